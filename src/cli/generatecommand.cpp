@@ -1,0 +1,7 @@
+#include "cli/commands.h"
+
+namespace vun::cli {
+
+int runGenerate(Invocation&) { return fail("generate: not available in this build"); }
+
+}  // namespace vun::cli

@@ -1,0 +1,61 @@
+#include <QString>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "cli/commands.h"
+#include "model/design.h"
+
+namespace {
+
+using vun::cli::Invocation;
+
+// The subcommands, in the order that the help lists them.
+struct Command {
+    const char* name;
+    const char* summary;
+    int (*run)(Invocation&);
+};
+
+const Command kCommands[] = {
+    {"dump", "dump PROJECT.vun              print the design as JSON", vun::cli::runDump},
+    {"resave", "resave IN.vun -o OUT.vun      read a project and write it again", vun::cli::runResave},
+    {"generate", "generate PROJECT.vun          write the page's script files beside it",
+     vun::cli::runGenerate},
+    {"render", "render PROJECT.vun -o OUT.png draw the page as the canvas shows it", vun::cli::runRender},
+};
+
+void printHelp(std::FILE* out) {
+    std::fprintf(out, "Usage: vun-cli COMMAND [ARGS]\n\nCommands:\n");
+    for (const Command& c : kCommands) std::fprintf(out, "  %s\n", c.summary);
+    std::fprintf(out, "\nOptions:\n  -h, --help     show this help\n  -v, --version  show the version\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        printHelp(stderr);
+        return vun::cli::kExitUsage;
+    }
+    const char* word = argv[1];
+    if (std::strcmp(word, "--help") == 0 || std::strcmp(word, "-h") == 0) {
+        printHelp(stdout);
+        return 0;
+    }
+    if (std::strcmp(word, "--version") == 0 || std::strcmp(word, "-v") == 0) {
+        std::printf("vun-cli %s\n", vun::kTitleBase);
+        return 0;
+    }
+    for (const Command& c : kCommands) {
+        if (std::strcmp(word, c.name) != 0) continue;
+        Invocation call{argc, argv, {}};
+        for (int i = 2; i < argc; ++i) call.args << QString::fromLocal8Bit(argv[i]);
+        return c.run(call);
+    }
+    std::fprintf(stderr, "vun-cli: unknown command '%s'\n", word);
+    printHelp(stderr);
+    return vun::cli::kExitUsage;
+}

@@ -1,0 +1,32 @@
+#include <QCommandLineParser>
+
+#include <memory>
+
+#include "cli/commands.h"
+#include "files/projectfile.h"
+
+namespace vun::cli {
+
+int runResave(Invocation& call) {
+    static const char kUsage[] = "resave IN.vun -o OUT.vun";
+    QCommandLineParser parser;
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("the project file to write"), QStringLiteral("file"));
+    parser.addOption(output);
+    parser.addPositionalArgument(QStringLiteral("in"), QStringLiteral("the project file to read"));
+    if (!parser.parse(QStringList{QStringLiteral("resave")} + call.args))
+        return usageError(parser.errorText(), kUsage);
+    if (parser.positionalArguments().size() != 1 || !parser.isSet(output))
+        return usageError(QStringLiteral("resave takes one project file and -o"), kUsage);
+
+    const std::string in = localPath(parser.positionalArguments().front());
+    const std::string out = localPath(parser.value(output));
+    auto design = std::make_unique<Design>();
+    initDesign(*design);
+    const ProjectReadResult result = readProjectFile(*design, in);
+    if (!result.ok()) return fail(in + ": " + result.reason);
+    if (auto error = writeProjectFile(*design, out)) return fail(error->message());
+    return 0;
+}
+
+}  // namespace vun::cli

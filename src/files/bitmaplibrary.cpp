@@ -1,0 +1,92 @@
+#include "files/bitmaplibrary.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "files/textparse.h"
+
+namespace vun {
+
+namespace {
+
+constexpr std::size_t kNumberLine = 49;
+constexpr std::size_t kNameLine = 299;
+
+// Reads the library bytes as the panel tools lay them out: bounded lines and raw data bytes.
+class ByteCursor {
+public:
+    explicit ByteCursor(std::string_view bytes) : m_bytes(bytes) {}
+
+    // Up to the next line feed, which is consumed, or up to `limit` characters; the rest of a
+    // longer line is read as the next line. A carriage return before the line feed is dropped.
+    std::string_view line(std::size_t limit) {
+        const std::size_t start = m_pos;
+        while (m_pos < m_bytes.size() && m_pos - start < limit) {
+            if (m_bytes[m_pos] == '\n') {
+                std::string_view l = m_bytes.substr(start, m_pos - start);
+                ++m_pos;
+                if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+                return l;
+            }
+            ++m_pos;
+        }
+        return m_bytes.substr(start, m_pos - start);
+    }
+
+    // The next byte, or -1 at the end of the file.
+    int byte() {
+        if (m_pos >= m_bytes.size()) return -1;
+        return static_cast<unsigned char>(m_bytes[m_pos++]);
+    }
+
+    // Skips `count` bytes (or to the end of the file).
+    void skip(std::int64_t count) {
+        const auto left = static_cast<std::int64_t>(m_bytes.size() - m_pos);
+        m_pos += static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, left));
+    }
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_pos = 0;
+};
+
+}  // namespace
+
+void readBitmapLibraryBytes(BitmapLibrary& library, std::string_view bytes) {
+    ByteCursor in(bytes);
+    const int count = parseNumber(in.line(kNumberLine));
+    // Records beyond the store are not read; the count says how many entries the store holds.
+    library.count = std::clamp(count, 0, kBitmapEntries);
+    for (int i = 0; i < library.count; ++i) {
+        BitmapEntry& entry = library.entries[static_cast<std::size_t>(i)];
+        entry.name = in.line(kNameLine);
+        entry.height = parseNumber(in.line(kNumberLine));
+        entry.width = parseNumber(in.line(kNumberLine));
+        entry.length = parseNumber(in.line(kNumberLine));
+        const std::int64_t bytes_in_record = std::int64_t{entry.length} + 1;
+        const std::int64_t stored = std::clamp<std::int64_t>(bytes_in_record, 0, kBitmapData);
+        for (std::int64_t j = 0; j < stored; ++j) entry.data[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(in.byte());
+        in.skip(bytes_in_record - stored);
+        in.line(kNumberLine);
+    }
+}
+
+std::optional<FileError> readBitmapLibrary(BitmapLibrary& library, const std::string& path) {
+    std::string bytes;
+    if (auto error = readWholeFile(path, bytes)) return error;
+    readBitmapLibraryBytes(library, bytes);
+    return std::nullopt;
+}
+
+int bitmapRowBytes(int width) { return static_cast<int>((std::int64_t{width} - 1) / 8 + 1); }
+
+bool bitmapPixelPainted(const BitmapEntry& entry, int x, int row) {
+    if (x < 0 || row < 0) return false;
+    const std::int64_t index = 1 + std::int64_t{row} * bitmapRowBytes(entry.width) + x / 8;
+    if (index < 0 || index >= kBitmapData) return false;
+    const int value = entry.data[static_cast<std::size_t>(index)];
+    if (value < 0) return false;
+    return (value & (1 << (7 - x % 8))) == 0;
+}
+
+}  // namespace vun

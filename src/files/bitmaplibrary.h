@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "files/atomicfile.h"
+#include "model/design.h"
+
+namespace vun {
+
+// Reads a bitmap library file into `library`. Entries and data bytes that the file does not reach
+// keep what an earlier library left there. A file that cannot be opened leaves the library as it was.
+std::optional<FileError> readBitmapLibrary(BitmapLibrary& library, const std::string& path);
+
+// Reads the bytes of a bitmap library file into `library`.
+void readBitmapLibraryBytes(BitmapLibrary& library, std::string_view bytes);
+
+// Bytes per stored row of a bitmap `width` pixels wide.
+int bitmapRowBytes(int width);
+
+// True when pixel `x` of stored row `row` (0 = bottom row) is painted: its bit is 0. Pixels whose
+// byte lies outside the entry's store, or past the end of the file it came from, are not painted.
+bool bitmapPixelPainted(const BitmapEntry& entry, int x, int row);
+
+}  // namespace vun

@@ -1,0 +1,50 @@
+#include "files/projectload.h"
+
+#include "files/bitmaplibrary.h"
+
+namespace vun {
+
+std::string fileNameOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+std::string resolveBesideProject(const std::string& project_path, const std::string& path) {
+    if (path.empty() || path.front() == '/') return path;
+    return folderOf(project_path) + path;
+}
+
+LoadResult loadProject(Design& design, const std::string& path) {
+    design.project_path = path;
+    design.project_title = fileNameOf(path);
+    LoadResult result;
+    result.project = readProjectFile(design, path);
+    if (!result.ok()) return result;
+
+    if (!design.page.last_bmp_filename.empty()) {
+        result.bitmap_library =
+            readBitmapLibrary(design.bitmaps, resolveBesideProject(path, design.page.last_bmp_filename));
+    }
+    design.cur_button = 0;
+    design.drag_button = 0;
+    design.cur_bargraph = 0;
+    design.drag_bargraph = 0;
+    rebuildSnapTables(design);
+    design.saved = 1;
+    return result;
+}
+
+std::optional<FileError> saveProject(Design& design, const std::string& path) {
+    design.project_path = path;
+    design.project_title = fileNameOf(path);
+    if (auto error = writeProjectFile(design, path)) return error;
+    design.saved = 1;
+    return std::nullopt;
+}
+
+}  // namespace vun

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "files/atomicfile.h"
+#include "files/projectfile.h"
+#include "model/design.h"
+
+namespace vun {
+
+// What a load reports: the project file's result and, apart from it, a bitmap library that could
+// not be read (the design loads without its bitmaps then).
+struct LoadResult {
+    ProjectReadResult project;
+    std::optional<FileError> bitmap_library;
+    bool ok() const { return project.ok(); }
+};
+
+// The file name part of a path, after its last '/' or '\'.
+std::string fileNameOf(const std::string& path);
+// The folder part of a path up to and including its last '/' or '\'; empty when it has none.
+std::string folderOf(const std::string& path);
+// A path named in a project file, resolved against the folder of the project file when relative.
+std::string resolveBesideProject(const std::string& project_path, const std::string& path);
+
+// Loads the project file at `path` as the designer does once the user has chosen it: names the
+// project, reads the file, then the bitmap library it names, and leaves the design unselected,
+// snapped and saved. A file that cannot be read or has the wrong header leaves the cleared design.
+LoadResult loadProject(Design& design, const std::string& path);
+
+// Saves the design as the project file `path` and names the project after it. On failure the
+// earlier file stays whole and `saved` is unchanged.
+std::optional<FileError> saveProject(Design& design, const std::string& path);
+
+}  // namespace vun

@@ -1,0 +1,154 @@
+#include "model/design.h"
+
+#include <cstdint>
+
+namespace vun {
+
+namespace {
+
+constexpr std::array<ColorRef, kUserColors> kDefaultUserColors = {
+    0xFF,     0xFF00,   0xFF0000, 0xFF00FF, 0xFFFF,   0xFFFF00, 0xFFFFFF, 0,
+    0xC8,     0xC800,   0xC80000, 0xC800C8, 0xC8C8,   0xC8C800, 0xC8C8C8, 0,
+};
+
+ButtonRecord templateButton() {
+    ButtonRecord b;
+    b.key = -1;
+    b.pos_x = 220;
+    b.pos_y = 50;
+    b.size_x = 80;
+    b.size_y = 40;
+    b.style_status = 0;
+    b.save_status = 0;
+    b.style_form = {2, 2};
+    b.style_color1 = {0, 0};
+    b.style_color2 = {0xFFFFFF, 0xFFFFFF};
+    b.bitmap = {-1, -1};
+    b.bitmap_color = {0xFFFFFF, 0xFFFFFF};
+    b.textstyle = {2, 2};
+    b.textcolor = {0, 0};
+    b.textlinedistance = {10, 10};
+    return b;
+}
+
+BargraphRecord templateBargraph() {
+    BargraphRecord g;
+    g.max = 36;
+    g.min = 0;
+    g.multi = 2;
+    g.pos_x = 100;
+    g.pos_y = 100;
+    g.size_set = 20;
+    g.size_x = 0;
+    g.size_y = 0;
+    g.style_color1 = 0;
+    g.style_color2 = 0xFFFFFF;
+    g.style_form = 1;
+    g.test = 10;
+    return g;
+}
+
+// Moves the slots above `slot` down by one, up to and including the slot at the count.
+template <typename Record>
+void closeGap(std::array<Record, kSlots>& table, int slot, int& count) {
+    if (slot < 1 || slot >= count) return;
+    for (int i = slot; i < count; ++i) {
+        if (i + 1 < kSlots) {
+            table[i] = table[i + 1];
+        } else {
+            table[i] = Record{};
+        }
+    }
+    --count;
+}
+
+}  // namespace
+
+void applyStartupDefaults(Design& design) {
+    ButtonRecord slot0 = design.buttons[0];
+    BargraphRecord bar0 = design.bargraphs[0];
+    design = Design{};
+    design.buttons[0] = std::move(slot0);
+    design.bargraphs[0] = std::move(bar0);
+    design.user_color = kDefaultUserColors;
+}
+
+void applyTemplateDefaults(Design& design) {
+    design.buttons[0] = templateButton();
+    design.bargraphs[0] = templateBargraph();
+    design.saved = 1;
+}
+
+void initDesign(Design& design) {
+    applyStartupDefaults(design);
+    rebuildSnapTables(design);
+    applyTemplateDefaults(design);
+}
+
+void clearBeforeLoad(Design& design) {
+    design.lastbutton = 1;
+    design.lastbargraph = 1;
+    design.page.grid_x = 20;
+    design.page.grid_y = 20;
+    design.page.res_x = 320;
+    design.page.res_y = 240;
+    design.page.backcolor = 1;
+    design.page.subpage = 0;
+    for (ButtonRecord& b : design.buttons) {
+        b.text[0].clear();
+        b.text[1].clear();
+        b.key = -1;
+        b.name = " ";
+    }
+    for (DefineEntry& e : design.foreign.entries) {
+        e.defines_key = 0;
+        e.defines_name = " ";
+    }
+}
+
+void applyBargraphExtent(BargraphRecord& bargraph) {
+    // 32-bit arithmetic as the panel does it, without undefined overflow.
+    const auto length = static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(bargraph.max) - bargraph.min) *
+        static_cast<std::uint32_t>(bargraph.multi));
+    if (bargraph.style_form == 1) {
+        bargraph.size_y = bargraph.size_set;
+        bargraph.size_x = length;
+    } else if (bargraph.style_form == 2) {
+        bargraph.size_x = bargraph.size_set;
+        bargraph.size_y = length;
+    }
+}
+
+bool insertButton(Design& design, const ButtonRecord& button) {
+    if (design.lastbutton < 1 || design.lastbutton >= kSlots) return false;
+    design.buttons[design.lastbutton] = button;
+    design.cur_button = design.lastbutton;
+    ++design.lastbutton;
+    return true;
+}
+
+bool insertBargraph(Design& design, const BargraphRecord& bargraph) {
+    if (design.lastbargraph < 1 || design.lastbargraph >= kSlots) return false;
+    design.bargraphs[design.lastbargraph] = bargraph;
+    design.cur_bargraph = design.lastbargraph;
+    ++design.lastbargraph;
+    return true;
+}
+
+void deleteButton(Design& design, int slot) {
+    closeGap(design.buttons, slot, design.lastbutton);
+    design.cur_button = 0;
+}
+
+void deleteBargraph(Design& design, int slot) {
+    closeGap(design.bargraphs, slot, design.lastbargraph);
+    design.cur_bargraph = 0;
+}
+
+std::string windowTitle(const Design& design, const std::string& file_name) {
+    if (file_name.empty()) return design.title_base;
+    return design.title_base + "  -  " + file_name;
+}
+
+}  // namespace vun

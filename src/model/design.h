@@ -1,0 +1,164 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vun {
+
+// A 24-bit colour 0x00BBGGRR, red in the low byte. Kept signed so that any value a project file
+// carries survives a load and a save unchanged.
+using ColorRef = std::int32_t;
+
+// Two values of one field for the two states of a button: element 0 is the off state, 1 the on state.
+template <typename T>
+using OnOffPair = std::array<T, 2>;
+
+// Every object table has this many slots; slot 0 is the template, objects use 1 … kSlots - 1.
+inline constexpr int kSlots = 300;
+// Length of each snap table, indexed by a page coordinate.
+inline constexpr int kSnapSize = 2000;
+inline constexpr int kUserColors = 16;
+inline constexpr const char* kTitleBase = "VUN-Design V1.77";
+
+// The element of a pair that a button in this state shows: anything but 0 counts as on.
+inline int stateIndex(int style_status) { return style_status == 0 ? 0 : 1; }
+
+// Settings of the page as a whole.
+struct PageSettings {
+    int grid_x = 20;
+    int grid_y = 20;
+    int res_x = 320;
+    int res_y = 240;
+    ColorRef backcolor = 0xFFFFFF;
+    int subpage = 0;
+    int paneltyp = 1;
+    std::string last_bmp_filename;
+};
+
+// One touch button; texts are Windows-1252 bytes and hold line breaks as CR LF.
+struct ButtonRecord {
+    int key = -1;
+    std::string name;
+    int pos_x = 0;
+    int pos_y = 0;
+    int size_x = 0;
+    int size_y = 0;
+    int style_status = 0;
+    int save_status = 0;
+    OnOffPair<int> style_form{0, 0};
+    OnOffPair<ColorRef> style_color1{0, 0};
+    OnOffPair<ColorRef> style_color2{0, 0};
+    OnOffPair<int> bitmap{0, 0};
+    OnOffPair<ColorRef> bitmap_color{0, 0};
+    OnOffPair<int> textstyle{0, 0};
+    OnOffPair<ColorRef> textcolor{0, 0};
+    OnOffPair<int> textlinedistance{0, 0};
+    OnOffPair<std::string> text;
+};
+
+// One bargraph; its size along the bar follows from max, min and multi.
+struct BargraphRecord {
+    int max = 0;
+    int min = 0;
+    int multi = 0;
+    int pos_x = 0;
+    int pos_y = 0;
+    int size_set = 0;
+    int size_x = 0;
+    int size_y = 0;
+    ColorRef style_color1 = 0;
+    ColorRef style_color2 = 0;
+    int style_form = 0;
+    int test = 0;
+    std::string name;
+};
+
+// One button that another page of the same folder has registered in the defines file.
+struct DefineEntry {
+    std::string defines_page;
+    std::string defines_name;
+    int defines_key = -1;
+};
+
+// The buttons of the other pages of the project folder. `entries` may hold one entry past
+// `defines_count`: the last, incomplete triple read at the end of the defines file.
+struct ForeignDefines {
+    std::vector<DefineEntry> entries;
+    int defines_count = 0;
+};
+
+inline constexpr int kBitmapEntries = 200;
+inline constexpr int kBitmapData = 10000;
+
+// One monochrome bitmap of a library; data[j] is data byte j of its record, -1 past the end of the file.
+struct BitmapEntry {
+    std::string name;
+    int height = 0;
+    int width = 0;
+    int length = 0;
+    std::array<std::int16_t, kBitmapData> data{};
+};
+
+// The bitmaps read from the library file last loaded.
+struct BitmapLibrary {
+    int count = 0;
+    std::vector<BitmapEntry> entries = std::vector<BitmapEntry>(kBitmapEntries);
+};
+
+// The whole state of one design: page, objects, colours, editing and document state.
+struct Design {
+    PageSettings page;
+    std::array<ButtonRecord, kSlots> buttons{};
+    std::array<BargraphRecord, kSlots> bargraphs{};
+    int lastbutton = 1;
+    int lastbargraph = 1;
+    std::array<ColorRef, kUserColors> user_color{};
+    ForeignDefines foreign;
+    BitmapLibrary bitmaps;
+
+    int cur_button = 0;
+    int cur_bargraph = 0;
+    int drag_button = 0;
+    int drag_bargraph = 0;
+    int grab_dx = 0;
+    int grab_dy = 0;
+
+    std::array<int, kSnapSize> snap_x{};
+    std::array<int, kSnapSize> snap_y{};
+
+    int saved = 1;
+    std::string project_path = "*.vun";
+    std::string project_title;
+    std::string title_base = kTitleBase;
+};
+
+// Sets every field to its start-up value except the template slot.
+void applyStartupDefaults(Design& design);
+// Sets the template slot to the values that a new object copies and marks the design saved.
+void applyTemplateDefaults(Design& design);
+// Start-up defaults, snap tables and template defaults, as the program is when it opens.
+void initDesign(Design& design);
+// Empties the design before a project file is read into it.
+void clearBeforeLoad(Design& design);
+
+// Rebuilds snap_x and snap_y from the page size and grid steps.
+void rebuildSnapTables(Design& design);
+// Fills one snap table for page size `res` and grid step `grid`.
+void snapTableFor(int res, int grid, std::array<int, kSnapSize>& table);
+
+// Derives size_x and size_y of one bargraph from its direction, range and scale.
+void applyBargraphExtent(BargraphRecord& bargraph);
+
+// Appends a copy of `button` at slot lastbutton and selects it; false when the table is full.
+bool insertButton(Design& design, const ButtonRecord& button);
+bool insertBargraph(Design& design, const BargraphRecord& bargraph);
+// Removes slot `slot`, moving the later slots down, and clears the selection.
+void deleteButton(Design& design, int slot);
+void deleteBargraph(Design& design, int slot);
+
+// The main window's title for a project file name (empty: no project named).
+std::string windowTitle(const Design& design, const std::string& file_name);
+
+}  // namespace vun
