@@ -27,6 +27,8 @@ void snapTableFor(int res, int grid, std::array<int, kSnapSize>& table) {
         for (; index < end; ++index) table[static_cast<std::size_t>(index)] = static_cast<int>(line);
         last_line = line;
     }
+    // A page too small to hold a grid line snaps to its first pixel.
+    last_line = std::max<std::int64_t>(last_line, 0);
     for (; index < kSnapSize; ++index) table[static_cast<std::size_t>(index)] = static_cast<int>(last_line);
 }
 

@@ -1,0 +1,224 @@
+#include "files/projectfile.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+#include "files/projectload.h"
+#include "support/testfiles.h"
+
+namespace vun {
+namespace {
+
+class ProjectFileTest : public testing::Test {
+protected:
+    void SetUp() override { initDesign(*m_design); }
+    Design& design() { return *m_design; }
+
+    // Reads `text` into the design and expects the read to succeed.
+    void read(const std::string& text) { ASSERT_TRUE(readProjectText(design(), text).ok()); }
+
+    // A file with the header and `lines`, one per line.
+    static std::string file(std::initializer_list<std::string> lines) {
+        std::string text = "HoK-VUN-V1.00\n\n";
+        for (const std::string& l : lines) text += l + "\n";
+        return text;
+    }
+
+private:
+    std::unique_ptr<Design> m_design = std::make_unique<Design>();
+};
+
+TEST_F(ProjectFileTest, EmptyDesignIsThirtyOneLines) {
+    EXPECT_EQ(projectFileText(design()), test::readBytes(test::dataPath("project/empty.vun")));
+}
+
+TEST_F(ProjectFileTest, OneButtonFromTheTemplate) {
+    ButtonRecord b = design().buttons[0];
+    b.key = 40;
+    b.name = "start";
+    b.pos_x = 50;
+    b.pos_y = 50;
+    b.text = {"Start", "Stop"};
+    insertButton(design(), b);
+    const std::string expected = test::readBytes(test::dataPath("project/one-button.vun"));
+    EXPECT_EQ(projectFileText(design()), expected);
+
+    read(expected);
+    EXPECT_EQ(design().lastbutton, 2);
+    EXPECT_EQ(design().buttons[1].name, "start");
+    EXPECT_EQ(design().buttons[1].text[1], "Stop");
+    EXPECT_EQ(design().buttons[1].textlinedistance[0], 10);
+    EXPECT_EQ(design().page.backcolor, 0xFFFFFF);
+}
+
+TEST_F(ProjectFileTest, LineBreaksInButtonTextsStayOnOneLine) {
+    ButtonRecord b = design().buttons[0];
+    b.text = {"A\r\nB", "x\ny\rz"};
+    insertButton(design(), b);
+    const std::string text = projectFileText(design());
+    EXPECT_NE(text.find("button_text_off_1:A\x02\x03" "B\n"), std::string::npos);
+    EXPECT_EQ(design().buttons[1].text[0], "A\r\nB");  // the design keeps its line breaks
+
+    read(text);
+    EXPECT_EQ(design().buttons[1].text[0], "A\r\nB");
+    EXPECT_EQ(design().buttons[1].text[1], "x\ny\rz");
+}
+
+TEST_F(ProjectFileTest, LongTextsAndValuesReadWhole) {
+    const std::string long_text(5000, 'T');
+    read(file({"lastbutton:2", "button_text_on_1:" + long_text, "button_name_1:" + std::string(250, 'n'),
+               "res_x:          320", "grid_x:-2147483648", "grid_y:99999999999", "backcolor:  +42xyz",
+               "subpage:junk", "lastbargraph:2", "bar_name_1:" + std::string(300, 'b')}));
+    EXPECT_EQ(design().buttons[1].text[1], long_text);
+    EXPECT_EQ(design().buttons[1].name.size(), 250u);
+    EXPECT_EQ(design().bargraphs[1].name.size(), 300u);
+    EXPECT_EQ(design().page.res_x, 320);
+    EXPECT_EQ(design().page.grid_x, INT_MIN);
+    EXPECT_EQ(design().page.grid_y, INT_MAX);
+    EXPECT_EQ(design().page.backcolor, 42);
+    EXPECT_EQ(design().page.subpage, 0);
+}
+
+TEST_F(ProjectFileTest, WrongHeaderIsRefusedAndLeavesTheDesignCleared) {
+    const std::string kBodies[] = {"", "HoK-VUN-V1.01\n\nlastbutton:2\n", "HoK-VUN-V1.00 \nlastbutton:2\n",
+                                   "hok-vun-v1.00\n", "\nHoK-VUN-V1.00\n", "HoK-VUN-V1.0"};
+    for (const std::string& body : kBodies) {
+        insertButton(design(), design().buttons[0]);
+        const ProjectReadResult result = readProjectText(design(), body);
+        EXPECT_EQ(result.status, ProjectReadResult::Status::WrongVersion) << body;
+        EXPECT_EQ(result.reason, "falsche Dateiversion");
+        EXPECT_EQ(design().lastbutton, 1);
+        EXPECT_EQ(design().lastbargraph, 1);
+    }
+}
+
+TEST_F(ProjectFileTest, WindowsLineEndsReadLikeTheOriginal) {
+    std::string text = test::readBytes(test::dataPath("../../examples/start.vun"));
+    std::string crlf;
+    for (char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    read(crlf);
+    EXPECT_EQ(projectFileText(design()), text);
+}
+
+TEST_F(ProjectFileTest, SlotLinesCountOnlyAfterTheirCount) {
+    read(file({"button_pos_x_3:99", "button_key_1:7", "lastbutton:4", "button_pos_y_3:33", "button_key_4:5",
+               "button_key_5:6", "bar_max_1:9", "bar_max_2:8"}));
+    EXPECT_EQ(design().buttons[3].pos_x, 0) << "read while lastbutton was still 1";
+    EXPECT_EQ(design().buttons[3].pos_y, 33);
+    EXPECT_EQ(design().buttons[1].key, 7);
+    EXPECT_EQ(design().buttons[4].key, 5) << "the slot at the count is accepted";
+    EXPECT_EQ(design().buttons[5].key, -1);
+    EXPECT_EQ(design().bargraphs[1].max, 9);
+    EXPECT_EQ(design().bargraphs[2].max, 0) << "lastbargraph is 1";
+}
+
+TEST_F(ProjectFileTest, LaterLinesOverwriteEarlierOnes) {
+    read(file({"res_x:100", "lastbutton:2", "button_name_1:first", "res_x:200", "button_name_1:second"}));
+    EXPECT_EQ(design().page.res_x, 200);
+    EXPECT_EQ(design().buttons[1].name, "second");
+}
+
+TEST_F(ProjectFileTest, OnlyExactKeysMatch) {
+    read(file({"lastbutton:3", "button_key_01:5", "button_textcolor_off_1:9", "button_key_1 :4",
+               "xbutton_key_1:4", "button_key_2:8", "user_color_16:1", "user_color_03:1", "user_color_15:77",
+               "--- Button 1 ---", "button_key_-1:3"}));
+    EXPECT_EQ(design().buttons[1].key, -1);
+    EXPECT_EQ(design().buttons[1].textcolor[0], 0);
+    EXPECT_EQ(design().buttons[2].key, 8);
+    EXPECT_EQ(design().user_color[3], 16711935);
+    EXPECT_EQ(design().user_color[15], 77);
+}
+
+TEST_F(ProjectFileTest, CountsFromAFileStayInsideTheTables) {
+    read(file({"lastbutton:100000", "button_key_299:3", "button_key_300:4", "lastbargraph:-5", "bar_max_1:3"}));
+    EXPECT_EQ(design().lastbutton, kSlots);
+    EXPECT_EQ(design().buttons[299].key, 3);
+    EXPECT_EQ(design().lastbargraph, 1);
+    EXPECT_EQ(design().bargraphs[1].max, 3);
+    const std::string text = projectFileText(design());
+    EXPECT_NE(text.find("--- Button 299 ---"), std::string::npos);
+    EXPECT_EQ(text.find("--- Button 300 ---"), std::string::npos);
+}
+
+TEST_F(ProjectFileTest, MissingLinesKeepTheClearedOrEarlierValues) {
+    design().page.paneltyp = 0;
+    design().page.backcolor = 0x123456;
+    read(file({"res_x:400"}));
+    EXPECT_EQ(design().page.backcolor, 1);
+    EXPECT_EQ(design().page.paneltyp, 0);
+    EXPECT_EQ(design().page.res_y, 240);
+}
+
+TEST_F(ProjectFileTest, FileThatCannotBeOpenedNamesTheReason) {
+    test::TempDir dir;
+    insertButton(design(), design().buttons[0]);
+    const ProjectReadResult result = readProjectFile(design(), dir.file("missing.vun"));
+    EXPECT_EQ(result.status, ProjectReadResult::Status::CannotOpen);
+    EXPECT_EQ(result.reason, "No such file or directory");
+    EXPECT_EQ(design().lastbutton, 1);
+}
+
+TEST_F(ProjectFileTest, LoadProjectLeavesTheDesignReadyToEdit) {
+    test::TempDir dir;
+    const std::string path = dir.file("start.vun");
+    test::writeBytes(path, test::readBytes(test::dataPath("../../examples/start.vun")));
+    design().cur_button = 2;
+    design().cur_bargraph = 1;
+    design().drag_bargraph = 1;
+    design().saved = 0;
+    const LoadResult result = loadProject(design(), path);
+    ASSERT_TRUE(result.ok());
+    EXPECT_FALSE(result.bitmap_library.has_value());
+    EXPECT_EQ(design().project_path, path);
+    EXPECT_EQ(design().project_title, "start.vun");
+    EXPECT_EQ(design().cur_button, 0);
+    EXPECT_EQ(design().cur_bargraph, 0);
+    EXPECT_EQ(design().drag_bargraph, 0);
+    EXPECT_EQ(design().saved, 1);
+    EXPECT_EQ(design().snap_x[158], 159);
+}
+
+TEST_F(ProjectFileTest, LoadReportsAMissingBitmapLibraryAndGoesOn) {
+    test::TempDir dir;
+    const std::string path = dir.file("page.vun");
+    test::writeBytes(path, file({"last_bmp_filename:lib/none.hob", "lastbutton:2", "button_key_1:9"}));
+    const LoadResult result = loadProject(design(), path);
+    ASSERT_TRUE(result.ok());
+    ASSERT_TRUE(result.bitmap_library.has_value());
+    EXPECT_EQ(result.bitmap_library->path, dir.file("lib/none.hob"));
+    EXPECT_EQ(design().buttons[1].key, 9);
+}
+
+TEST_F(ProjectFileTest, SaveWritesTheFileAndNamesTheProject) {
+    test::TempDir dir;
+    const std::string path = dir.file("page.vun");
+    design().saved = 0;
+    ASSERT_FALSE(saveProject(design(), path).has_value());
+    EXPECT_EQ(design().saved, 1);
+    EXPECT_EQ(design().project_title, "page.vun");
+    EXPECT_EQ(test::readBytes(path), projectFileText(design()));
+}
+
+TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileAndTheSavedFlag) {
+    test::TempDir dir;
+    // A folder that stands where the file should go makes the final rename fail.
+    const std::string path = dir.file("taken.vun");
+    std::filesystem::create_directories(path);
+    test::writeBytes(path + "/inside.txt", "keep");
+    design().saved = 0;
+    const auto error = saveProject(design(), path);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->path, path);
+    EXPECT_EQ(error->reason, "Is a directory");
+    EXPECT_EQ(design().saved, 0);
+    EXPECT_EQ(test::readBytes(path + "/inside.txt"), "keep");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
+}
+
+}  // namespace
+}  // namespace vun

@@ -1,0 +1,183 @@
+#include "model/design.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+
+namespace vun {
+namespace {
+
+class DesignTest : public testing::Test {
+protected:
+    void SetUp() override { initDesign(*m_design); }
+    Design& design() { return *m_design; }
+
+    // Inserts `count` buttons whose key tells their original slot.
+    void addButtons(int count) {
+        for (int i = 1; i <= count; ++i) {
+            ButtonRecord b = design().buttons[0];
+            b.key = i;
+            ASSERT_TRUE(insertButton(design(), b));
+        }
+    }
+
+private:
+    std::unique_ptr<Design> m_design = std::make_unique<Design>();
+};
+
+TEST_F(DesignTest, StartsEmptyWithTheTemplateObjects) {
+    const Design& d = design();
+    EXPECT_EQ(d.lastbutton, 1);
+    EXPECT_EQ(d.lastbargraph, 1);
+    EXPECT_EQ(d.saved, 1);
+    EXPECT_EQ(d.project_path, "*.vun");
+    EXPECT_EQ(d.title_base, "VUN-Design V1.77");
+    EXPECT_EQ(d.page.backcolor, 0xFFFFFF);
+    EXPECT_EQ(d.page.paneltyp, 1);
+
+    const ButtonRecord& b = d.buttons[0];
+    EXPECT_EQ(b.key, -1);
+    EXPECT_EQ(b.pos_x, 220);
+    EXPECT_EQ(b.pos_y, 50);
+    EXPECT_EQ(b.size_x, 80);
+    EXPECT_EQ(b.size_y, 40);
+    EXPECT_EQ(b.style_form, (OnOffPair<int>{2, 2}));
+    EXPECT_EQ(b.style_color1, (OnOffPair<ColorRef>{0, 0}));
+    EXPECT_EQ(b.style_color2, (OnOffPair<ColorRef>{0xFFFFFF, 0xFFFFFF}));
+    EXPECT_EQ(b.bitmap, (OnOffPair<int>{-1, -1}));
+    EXPECT_EQ(b.textstyle, (OnOffPair<int>{2, 2}));
+    EXPECT_EQ(b.textlinedistance, (OnOffPair<int>{10, 10}));
+
+    const BargraphRecord& g = d.bargraphs[0];
+    EXPECT_EQ(g.style_form, 1);
+    EXPECT_EQ(g.pos_x, 100);
+    EXPECT_EQ(g.pos_y, 100);
+    EXPECT_EQ(g.min, 0);
+    EXPECT_EQ(g.max, 36);
+    EXPECT_EQ(g.multi, 2);
+    EXPECT_EQ(g.size_set, 20);
+    EXPECT_EQ(g.test, 10);
+
+    const std::array<ColorRef, kUserColors> colors = {255,      65280,    16711680, 16711935, 65535,    16776960,
+                                                     16777215, 0,        200,      51200,    13107200, 13107400,
+                                                     51400,    13158400, 13158600, 0};
+    EXPECT_EQ(d.user_color, colors);
+}
+
+TEST_F(DesignTest, BargraphExtentFollowsDirection) {
+    BargraphRecord g = design().bargraphs[0];
+    applyBargraphExtent(g);
+    EXPECT_EQ(g.size_x, 72);
+    EXPECT_EQ(g.size_y, 20);
+    g.style_form = 2;
+    applyBargraphExtent(g);
+    EXPECT_EQ(g.size_x, 20);
+    EXPECT_EQ(g.size_y, 72);
+    g.style_form = 7;
+    g.max = 100;
+    applyBargraphExtent(g);
+    EXPECT_EQ(g.size_x, 20);
+    EXPECT_EQ(g.size_y, 72);
+}
+
+TEST_F(DesignTest, BargraphExtentWrapsLikeThePanelOnExtremeValues) {
+    BargraphRecord g = design().bargraphs[0];
+    g.max = INT_MAX;
+    g.min = INT_MIN;
+    g.multi = 2;
+    applyBargraphExtent(g);
+    EXPECT_EQ(g.size_x, -2);  // (2^32 - 1) * 2 in 32 bits
+}
+
+TEST_F(DesignTest, InsertAppendsAndSelects) {
+    addButtons(3);
+    EXPECT_EQ(design().lastbutton, 4);
+    EXPECT_EQ(design().cur_button, 3);
+    EXPECT_EQ(design().buttons[3].key, 3);
+
+    BargraphRecord g = design().bargraphs[0];
+    ASSERT_TRUE(insertBargraph(design(), g));
+    EXPECT_EQ(design().lastbargraph, 2);
+    EXPECT_EQ(design().cur_bargraph, 1);
+}
+
+TEST_F(DesignTest, InsertIntoFullTableDoesNothing) {
+    addButtons(kSlots - 1);
+    EXPECT_EQ(design().lastbutton, kSlots);
+    ButtonRecord extra = design().buttons[0];
+    extra.key = 999;
+    EXPECT_FALSE(insertButton(design(), extra));
+    EXPECT_EQ(design().lastbutton, kSlots);
+    EXPECT_EQ(design().buttons[kSlots - 1].key, kSlots - 1);
+}
+
+TEST_F(DesignTest, DeleteKeepsTheTableDense) {
+    addButtons(4);
+    design().cur_button = 2;
+    deleteButton(design(), 2);
+    EXPECT_EQ(design().lastbutton, 4);
+    EXPECT_EQ(design().cur_button, 0);
+    EXPECT_EQ(design().buttons[1].key, 1);
+    EXPECT_EQ(design().buttons[2].key, 3);
+    EXPECT_EQ(design().buttons[3].key, 4);
+    // The slot at the old count came down from one past it.
+    EXPECT_EQ(design().buttons[4].key, -1);
+}
+
+TEST_F(DesignTest, DeleteInFullTableStaysInside) {
+    addButtons(kSlots - 1);
+    deleteButton(design(), kSlots - 1);
+    EXPECT_EQ(design().lastbutton, kSlots - 1);
+    deleteButton(design(), 1);
+    EXPECT_EQ(design().buttons[1].key, 2);
+    EXPECT_EQ(design().buttons[kSlots - 1].key, -1);
+}
+
+TEST_F(DesignTest, DeleteOutsideTheObjectsChangesNothing) {
+    addButtons(2);
+    for (int slot : {0, 3, -1, kSlots, INT_MAX}) deleteButton(design(), slot);
+    EXPECT_EQ(design().lastbutton, 3);
+    EXPECT_EQ(design().buttons[2].key, 2);
+}
+
+TEST_F(DesignTest, ClearBeforeLoadEmptiesObjectsButKeepsTheRest) {
+    Design& d = design();
+    addButtons(2);
+    d.buttons[1].text = {"on", "off"};
+    d.buttons[1].pos_x = 77;
+    d.page = {5, 6, 700, 500, 123, 1, 0, "lib.hob"};
+    d.user_color[3] = 42;
+    d.foreign.entries = {{"other.vun", "Pump", 3}};
+    d.foreign.defines_count = 1;
+    d.saved = 0;
+    clearBeforeLoad(d);
+
+    EXPECT_EQ(d.lastbutton, 1);
+    EXPECT_EQ(d.lastbargraph, 1);
+    EXPECT_EQ(d.page.grid_x, 20);
+    EXPECT_EQ(d.page.res_y, 240);
+    EXPECT_EQ(d.page.backcolor, 1);
+    EXPECT_EQ(d.page.subpage, 0);
+    EXPECT_EQ(d.page.paneltyp, 0);
+    EXPECT_EQ(d.page.last_bmp_filename, "lib.hob");
+    EXPECT_EQ(d.buttons[1].key, -1);
+    EXPECT_EQ(d.buttons[1].name, " ");
+    EXPECT_EQ(d.buttons[1].text, (OnOffPair<std::string>{"", ""}));
+    EXPECT_EQ(d.buttons[1].pos_x, 77);
+    EXPECT_EQ(d.buttons[0].key, -1);
+    EXPECT_EQ(d.user_color[3], 42);
+    EXPECT_EQ(d.foreign.entries[0].defines_page, "other.vun");
+    EXPECT_EQ(d.foreign.entries[0].defines_name, " ");
+    EXPECT_EQ(d.foreign.entries[0].defines_key, 0);
+    EXPECT_EQ(d.foreign.defines_count, 1);
+    EXPECT_EQ(d.saved, 0);
+}
+
+TEST_F(DesignTest, WindowTitleNamesTheProject) {
+    EXPECT_EQ(windowTitle(design(), ""), "VUN-Design V1.77");
+    EXPECT_EQ(windowTitle(design(), "start.vun"), "VUN-Design V1.77  -  start.vun");
+}
+
+}  // namespace
+}  // namespace vun
