@@ -1,9 +1,10 @@
 #include "files/projectfile.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "files/textparse.h"
 
@@ -168,6 +169,26 @@ int trailingNumber(std::string_view key, std::string_view& prefix) {
     return parseNumber(number);
 }
 
+// Finds a key among a block's keys by its length first: a couple of short compares a line.
+template <typename Key>
+class KeyTable {
+public:
+    template <std::size_t N>
+    explicit KeyTable(const Key (&keys)[N]) {
+        for (const Key& k : keys) m_byLength[k.key.size()].push_back(&k);
+    }
+    const Key* find(std::string_view key) const {
+        if (key.size() >= m_byLength.size()) return nullptr;
+        for (const Key* k : m_byLength[key.size()]) {
+            if (k->key == key) return k;
+        }
+        return nullptr;
+    }
+
+private:
+    std::array<std::vector<const Key*>, 32> m_byLength;
+};
+
 int clampCount(int value) { return std::clamp(value, 1, kSlots); }
 
 // Reads the lines of one project file into a design, one hash look-up per line.
@@ -190,10 +211,12 @@ public:
             return;
         }
         if (slot < 1 || slot >= kSlots) return;
-        if (const auto it = buttonKeys().find(prefix); it != buttonKeys().end()) {
-            if (slot <= m_design.lastbutton) buttonLine(*it->second, m_design.buttons[slot], value);
-        } else if (const auto bar = bargraphKeys().find(prefix); bar != bargraphKeys().end()) {
-            if (slot <= m_design.lastbargraph) bargraphLine(*bar->second, m_design.bargraphs[slot], value);
+        static const KeyTable<ButtonKey> kButtons(kButtonKeys);
+        static const KeyTable<BargraphKey> kBargraphs(kBargraphKeys);
+        if (const ButtonKey* k = kButtons.find(prefix)) {
+            if (slot <= m_design.lastbutton) buttonLine(*k, m_design.buttons[slot], value);
+        } else if (const BargraphKey* bar = kBargraphs.find(prefix)) {
+            if (slot <= m_design.lastbargraph) bargraphLine(*bar, m_design.bargraphs[slot], value);
         }
     }
 
@@ -224,24 +247,6 @@ private:
     static void bargraphLine(const BargraphKey& k, BargraphRecord& g, std::string_view value) {
         if (k.number != nullptr) g.*k.number = parseNumber(value);
         else g.name = value;
-    }
-
-    static const std::unordered_map<std::string_view, const ButtonKey*>& buttonKeys() {
-        static const auto keys = [] {
-            std::unordered_map<std::string_view, const ButtonKey*> map;
-            for (const ButtonKey& k : kButtonKeys) map.emplace(k.key, &k);
-            return map;
-        }();
-        return keys;
-    }
-
-    static const std::unordered_map<std::string_view, const BargraphKey*>& bargraphKeys() {
-        static const auto keys = [] {
-            std::unordered_map<std::string_view, const BargraphKey*> map;
-            for (const BargraphKey& k : kBargraphKeys) map.emplace(k.key, &k);
-            return map;
-        }();
-        return keys;
     }
 
     Design& m_design;
