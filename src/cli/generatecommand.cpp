@@ -1,7 +1,31 @@
+#include <QCommandLineParser>
+
+#include <memory>
+
 #include "cli/commands.h"
+#include "codegen/scriptgenerator.h"
+#include "files/projectload.h"
 
 namespace vun::cli {
 
-int runGenerate(Invocation&) { return fail("generate: not available in this build"); }
+// Writes the five script files of a project as a save of it would, leaving the project file as it is.
+int runGenerate(Invocation& call) {
+    static const char kUsage[] = "generate PROJECT.vun";
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("the project file to read"));
+    if (!parser.parse(QStringList{QStringLiteral("generate")} + call.args))
+        return usageError(parser.errorText(), kUsage);
+    if (parser.positionalArguments().size() != 1)
+        return usageError(QStringLiteral("generate takes one project file"), kUsage);
+
+    const std::string path = localPath(parser.positionalArguments().front());
+    auto design = std::make_unique<Design>();
+    initDesign(*design);
+    // A bitmap library that cannot be read only matters for drawing, not for the scripts.
+    const LoadResult loaded = loadProject(*design, path);
+    if (!loaded.ok()) return fail(path + ": " + loaded.project.reason);
+    if (auto error = generateScripts(*design, path)) return fail(error->message());
+    return 0;
+}
 
 }  // namespace vun::cli

@@ -1,5 +1,7 @@
 #include "files/projectload.h"
 
+#include "codegen/definesfile.h"
+#include "codegen/scriptgenerator.h"
 #include "files/bitmaplibrary.h"
 
 namespace vun {
@@ -30,6 +32,7 @@ LoadResult loadProject(Design& design, const std::string& path) {
         result.bitmap_library =
             readBitmapLibrary(design.bitmaps, resolveBesideProject(path, design.page.last_bmp_filename));
     }
+    readDefinesFile(design);
     design.cur_button = 0;
     design.drag_button = 0;
     design.cur_bargraph = 0;
@@ -44,7 +47,7 @@ std::optional<FileError> saveProject(Design& design, const std::string& path) {
     design.project_title = fileNameOf(path);
     if (auto error = writeProjectFile(design, path)) return error;
     design.saved = 1;
-    return std::nullopt;
+    return generateScripts(design, path);
 }
 
 }  // namespace vun

@@ -1,0 +1,106 @@
+#include "codegen/definesfile.h"
+
+#include <algorithm>
+
+#include "codegen/scriptformat.h"
+#include "files/projectload.h"
+#include "files/textparse.h"
+
+namespace vun {
+
+namespace {
+
+// A line longer than this continues as the next line, as the panel tools have always read it.
+constexpr std::size_t kLineLimit = 299;
+
+// Reads the defines file line by line; `atEnd` turns true once a read has met the end of the text.
+class DefinesReader {
+public:
+    explicit DefinesReader(std::string_view text) : m_text(text) {}
+
+    bool atEnd() const { return m_at_end; }
+
+    std::string_view line() {
+        const std::size_t start = m_pos;
+        const std::size_t limit = std::min(m_text.size(), start + kLineLimit);
+        while (m_pos < limit && m_text[m_pos] != '\n') ++m_pos;
+        std::string_view l = m_text.substr(start, m_pos - start);
+        if (m_pos < m_text.size() && m_text[m_pos] == '\n') {
+            ++m_pos;
+            if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+        } else if (m_pos == m_text.size()) {
+            m_at_end = true;
+        }
+        return l;
+    }
+
+private:
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    bool m_at_end = false;
+};
+
+}  // namespace
+
+std::string definesFilePath(const std::string& project_path) {
+    return folderOf(project_path) + kDefinesFileName;
+}
+
+ForeignDefines parseDefinesText(std::string_view text, const std::string& own_page) {
+    ForeignDefines foreign;
+    DefinesReader reader(text);
+    bool last_stored = false;
+    while (!reader.atEnd()) {
+        const std::string_view page = reader.line();
+        const std::string_view name = reader.line();
+        const std::string_view key = reader.line();
+        last_stored = page != own_page;
+        if (last_stored) foreign.entries.push_back({std::string(page), std::string(name), parseNumber(key)});
+    }
+    // The triple that met the end of the file is kept past the count: after a final line feed it is
+    // empty, after a last line without one it is incomplete.
+    const std::size_t stored = foreign.entries.size();
+    foreign.defines_count = static_cast<int>(last_stored ? stored - 1 : stored);
+    return foreign;
+}
+
+std::string definesFileText(const Design& design, const ForeignDefines& others) {
+    std::string out;
+    const int count = std::clamp(design.lastbutton, 1, kSlots);
+    for (int slot = 1; slot < count; ++slot) {
+        const ButtonRecord& b = design.buttons[slot];
+        appendScript(out, "%s\n%s\n%d\n", {design.project_title, b.name, b.key});
+    }
+    const auto listed = std::min<std::size_t>(static_cast<std::size_t>(std::max(others.defines_count, 0)),
+                                              others.entries.size());
+    for (std::size_t i = 0; i < listed; ++i) {
+        const DefineEntry& e = others.entries[i];
+        appendScript(out, "%s\n%s\n%d\n", {e.defines_page, e.defines_name, e.defines_key});
+    }
+    return out;
+}
+
+namespace {
+
+// The other pages' triples of the defines file at `path`; none when it cannot be read.
+ForeignDefines readOtherPages(const std::string& path, const std::string& own_page) {
+    std::string text;
+    if (readWholeFile(path, text)) return ForeignDefines{};
+    return parseDefinesText(text, own_page);
+}
+
+}  // namespace
+
+void readDefinesFile(Design& design) {
+    design.foreign = readOtherPages(definesFilePath(design.project_path), design.project_title);
+}
+
+std::optional<FileError> writeDefinesFile(Design& design, const std::string& project_path) {
+    const std::string path = definesFilePath(project_path);
+    ForeignDefines others = readOtherPages(path, design.project_title);
+    if (auto error = writeFileAtomically(path, definesFileText(design, others))) return error;
+    design.foreign = std::move(others);
+    return std::nullopt;
+}
+
+}  // namespace vun

@@ -1,0 +1,50 @@
+#include "codegen/variablefiles.h"
+
+#include <algorithm>
+
+#include "codegen/scriptformat.h"
+#include "codegen/scriptgenerator.h"
+#include "files/projectload.h"
+
+namespace vun {
+
+std::string_view variableFileText() {
+    return "defvar vun__tmp0 = 0 \n"
+           "defvar vun__tmp1 = 0 \n"
+           "defvar vun__tmp2 = 0 \n"
+           "defvar vun__tmp3 = 0 \n"
+           "defvar vun__tmp4 = 0 \n"
+           "defvar vun__tmp5 = 0 \n"
+           "defvar vun__tmp6 = 0 \n"
+           "defvar vun__tmp7 = 0 \n"
+           "defvar vun__tmp8 = 0 \n"
+           "defvar vun__tmp9 = 0 \n"
+           "defvar vun__tmp10 = 0 \n"
+           "defvar vun__tmp11 = 0 \n"
+           "defstr vun__text1,50 \n\n";
+}
+
+std::string pageDefinesText(const Design& design) {
+    std::string out;
+    appendScript(out, "// Defines \n\n");
+    const int buttons = std::clamp(design.lastbutton, 1, kSlots);
+    for (int slot = 1; slot < buttons; ++slot) {
+        const ButtonRecord& b = design.buttons[slot];
+        if (!b.name.empty()) appendScript(out, "#define = ;%s \t(;%d)\n", {b.name, b.key});
+    }
+    appendScript(out, "\n// Bargraph Variablen \n\n");
+    const int bargraphs = std::clamp(design.lastbargraph, 1, kSlots);
+    for (int slot = 1; slot < bargraphs; ++slot) {
+        const BargraphRecord& g = design.bargraphs[slot];
+        appendScript(out, "defvar %s = %d\n", {g.name, g.test});
+    }
+    return out;
+}
+
+std::optional<FileError> writeVariableFiles(const Design& design, const std::string& project_path) {
+    if (auto error = writeFileAtomically(folderOf(project_path) + kVariableFileName, variableFileText()))
+        return error;
+    return writeFileAtomically(basePath(project_path) + "_.hok", pageDefinesText(design));
+}
+
+}  // namespace vun
