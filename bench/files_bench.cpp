@@ -31,8 +31,8 @@ std::string benchFile() {
 void setLineCounters(benchmark::State& state, const std::string& text) {
     const auto lines = static_cast<double>(std::count(text.begin(), text.end(), '\n'));
     state.counters["lines"] = lines;
-    state.counters["per_line"] =
-        benchmark::Counter(lines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_line"] = benchmark::Counter(
+        lines, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 

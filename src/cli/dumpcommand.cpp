@@ -14,14 +14,18 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string utf8(const std::string& text) { return fromWindows1252(text).toStdString(); }
+std::string utf8(const std::string& text) {
+    return fromWindows1252(text).toStdString();
+}
 
 template <typename T>
 Json pair(const OnOffPair<T>& p) {
     return Json::array({p[0], p[1]});
 }
 
-Json textPair(const OnOffPair<std::string>& p) { return Json::array({utf8(p[0]), utf8(p[1])}); }
+Json textPair(const OnOffPair<std::string>& p) {
+    return Json::array({utf8(p[0]), utf8(p[1])});
+}
 
 Json buttonJson(const ButtonRecord& b, int slot) {
     return Json{{"slot", slot},
@@ -78,7 +82,8 @@ Json designJson(const Design& d) {
     Json buttons = Json::array();
     for (int s = 1; s < d.lastbutton && s < kSlots; ++s) buttons.push_back(buttonJson(d.buttons[s], s));
     Json bargraphs = Json::array();
-    for (int s = 1; s < d.lastbargraph && s < kSlots; ++s) bargraphs.push_back(bargraphJson(d.bargraphs[s], s));
+    for (int s = 1; s < d.lastbargraph && s < kSlots; ++s)
+        bargraphs.push_back(bargraphJson(d.bargraphs[s], s));
     json["buttons"] = std::move(buttons);
     json["bargraphs"] = std::move(bargraphs);
     json["user_colors"] = d.user_color;

@@ -14,6 +14,8 @@ int usageError(const QString& message, const char* usage) {
     return kExitUsage;
 }
 
-std::string localPath(const QString& path) { return path.toLocal8Bit().toStdString(); }
+std::string localPath(const QString& path) {
+    return path.toLocal8Bit().toStdString();
+}
 
 }  // namespace vun::cli

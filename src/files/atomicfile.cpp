@@ -13,7 +13,9 @@ namespace vun {
 
 namespace {
 
-std::string systemReason(int error) { return std::strerror(error); }
+std::string systemReason(int error) {
+    return std::strerror(error);
+}
 
 // The mode a newly created file would get, or the mode of the file that is replaced.
 mode_t targetMode(const std::string& path) {

@@ -65,7 +65,8 @@ void readBitmapLibraryBytes(BitmapLibrary& library, std::string_view bytes) {
         entry.length = parseNumber(in.line(kNumberLine));
         const std::int64_t bytes_in_record = std::int64_t{entry.length} + 1;
         const std::int64_t stored = std::clamp<std::int64_t>(bytes_in_record, 0, kBitmapData);
-        for (std::int64_t j = 0; j < stored; ++j) entry.data[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(in.byte());
+        for (std::int64_t j = 0; j < stored; ++j)
+            entry.data[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(in.byte());
         in.skip(bytes_in_record - stored);
         in.line(kNumberLine);
     }
@@ -78,7 +79,9 @@ std::optional<FileError> readBitmapLibrary(BitmapLibrary& library, const std::st
     return std::nullopt;
 }
 
-int bitmapRowBytes(int width) { return static_cast<int>((std::int64_t{width} - 1) / 8 + 1); }
+int bitmapRowBytes(int width) {
+    return static_cast<int>((std::int64_t{width} - 1) / 8 + 1);
+}
 
 bool bitmapPixelPainted(const BitmapEntry& entry, int x, int row) {
     if (x < 0 || row < 0) return false;

@@ -84,8 +84,10 @@ constexpr std::string_view kUserColorKey = "user_color_";
 // Button texts keep their line breaks on one line as the bytes 2 (CR) and 3 (LF).
 std::string encodeLineBreaks(std::string text) {
     for (char& c : text) {
-        if (c == '\r') c = '\x02';
-        else if (c == '\n') c = '\x03';
+        if (c == '\r')
+            c = '\x02';
+        else if (c == '\n')
+            c = '\x03';
     }
     return text;
 }
@@ -93,8 +95,10 @@ std::string encodeLineBreaks(std::string text) {
 std::string decodeLineBreaks(std::string_view value) {
     std::string text(value);
     for (char& c : text) {
-        if (c == '\x02') c = '\r';
-        else if (c == '\x03') c = '\n';
+        if (c == '\x02')
+            c = '\r';
+        else if (c == '\x03')
+            c = '\n';
     }
     return text;
 }
@@ -139,10 +143,14 @@ void writeButtonBlock(LineWriter& w, std::string& out, const ButtonRecord& b, in
     w.number(slot);
     out += " ---\n";
     for (const ButtonKey& k : kButtonKeys) {
-        if (k.number != nullptr) w.numberLine(k.key, slot, b.*k.number);
-        else if (k.pair != nullptr) w.numberLine(k.key, slot, (b.*k.pair)[k.element]);
-        else if (k.is_name) w.textLine(k.key, slot, b.name);
-        else w.textLine(k.key, slot, encodeLineBreaks((b.*k.text)[k.element]));
+        if (k.number != nullptr)
+            w.numberLine(k.key, slot, b.*k.number);
+        else if (k.pair != nullptr)
+            w.numberLine(k.key, slot, (b.*k.pair)[k.element]);
+        else if (k.is_name)
+            w.textLine(k.key, slot, b.name);
+        else
+            w.textLine(k.key, slot, encodeLineBreaks((b.*k.text)[k.element]));
     }
 }
 
@@ -151,8 +159,10 @@ void writeBargraphBlock(LineWriter& w, std::string& out, const BargraphRecord& g
     w.number(slot);
     out += " ---\n";
     for (const BargraphKey& k : kBargraphKeys) {
-        if (k.number != nullptr) w.numberLine(k.key, slot, g.*k.number);
-        else w.textLine(k.key, slot, g.name);
+        if (k.number != nullptr)
+            w.numberLine(k.key, slot, g.*k.number);
+        else
+            w.textLine(k.key, slot, g.name);
     }
 }
 
@@ -189,7 +199,9 @@ private:
     std::array<std::vector<const Key*>, 32> m_byLength;
 };
 
-int clampCount(int value) { return std::clamp(value, 1, kSlots); }
+int clampCount(int value) {
+    return std::clamp(value, 1, kSlots);
+}
 
 // Reads the lines of one project file into a design, one hash look-up per line.
 class ProjectReader {
@@ -223,30 +235,47 @@ public:
 private:
     bool pageLine(std::string_view key, std::string_view value) {
         PageSettings& page = m_design.page;
-        if (key == "lastbutton") m_design.lastbutton = clampCount(parseNumber(value));
-        else if (key == "last_bmp_filename") page.last_bmp_filename = value;
-        else if (key == "grid_x") page.grid_x = parseNumber(value);
-        else if (key == "grid_y") page.grid_y = parseNumber(value);
-        else if (key == "res_x") page.res_x = parseNumber(value);
-        else if (key == "res_y") page.res_y = parseNumber(value);
-        else if (key == "backcolor") page.backcolor = parseNumber(value);
-        else if (key == "subpage") page.subpage = parseNumber(value);
-        else if (key == "paneltyp") page.paneltyp = parseNumber(value);
-        else if (key == "lastbargraph") m_design.lastbargraph = clampCount(parseNumber(value));
-        else return false;
+        if (key == "lastbutton")
+            m_design.lastbutton = clampCount(parseNumber(value));
+        else if (key == "last_bmp_filename")
+            page.last_bmp_filename = value;
+        else if (key == "grid_x")
+            page.grid_x = parseNumber(value);
+        else if (key == "grid_y")
+            page.grid_y = parseNumber(value);
+        else if (key == "res_x")
+            page.res_x = parseNumber(value);
+        else if (key == "res_y")
+            page.res_y = parseNumber(value);
+        else if (key == "backcolor")
+            page.backcolor = parseNumber(value);
+        else if (key == "subpage")
+            page.subpage = parseNumber(value);
+        else if (key == "paneltyp")
+            page.paneltyp = parseNumber(value);
+        else if (key == "lastbargraph")
+            m_design.lastbargraph = clampCount(parseNumber(value));
+        else
+            return false;
         return true;
     }
 
     static void buttonLine(const ButtonKey& k, ButtonRecord& b, std::string_view value) {
-        if (k.number != nullptr) b.*k.number = parseNumber(value);
-        else if (k.pair != nullptr) (b.*k.pair)[k.element] = parseNumber(value);
-        else if (k.is_name) b.name = value;
-        else (b.*k.text)[k.element] = decodeLineBreaks(value);
+        if (k.number != nullptr)
+            b.*k.number = parseNumber(value);
+        else if (k.pair != nullptr)
+            (b.*k.pair)[k.element] = parseNumber(value);
+        else if (k.is_name)
+            b.name = value;
+        else
+            (b.*k.text)[k.element] = decodeLineBreaks(value);
     }
 
     static void bargraphLine(const BargraphKey& k, BargraphRecord& g, std::string_view value) {
-        if (k.number != nullptr) g.*k.number = parseNumber(value);
-        else g.name = value;
+        if (k.number != nullptr)
+            g.*k.number = parseNumber(value);
+        else
+            g.name = value;
     }
 
     Design& m_design;

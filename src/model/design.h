@@ -23,7 +23,9 @@ inline constexpr int kUserColors = 16;
 inline constexpr const char* kTitleBase = "VUN-Design V1.77";
 
 // The element of a pair that a button in this state shows: anything but 0 counts as on.
-inline int stateIndex(int style_status) { return style_status == 0 ? 0 : 1; }
+inline int stateIndex(int style_status) {
+    return style_status == 0 ? 0 : 1;
+}
 
 // Settings of the page as a whole.
 struct PageSettings {

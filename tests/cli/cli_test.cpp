@@ -26,8 +26,10 @@ private:
 
 TEST_F(CliTest, DumpPrintsTheDesignAsJson) {
     const std::string file =
-        project("p.vun", "HoK-VUN-V1.00\n\nlastbutton:2\nbutton_key_1:40\nbutton_name_1:K\xFChler\n"
-                         "button_text_off_1:A\x02\x03" "B\nlastbargraph:2\nbar_name_1:level\nuser_color_2:7\n");
+        project("p.vun",
+                "HoK-VUN-V1.00\n\nlastbutton:2\nbutton_key_1:40\nbutton_name_1:K\xFChler\n"
+                "button_text_off_1:A\x02\x03"
+                "B\nlastbargraph:2\nbar_name_1:level\nuser_color_2:7\n");
     const test::CliRun r = run("dump " + file);
     ASSERT_EQ(r.status, 0) << r.err;
     const auto json = nlohmann::json::parse(r.out);
@@ -65,7 +67,8 @@ TEST_F(CliTest, FailuresNameTheFileAndTheReason) {
     } kCases[] = {
         {"dump " + bad, dir().file("bad.vun") + ": falsche Dateiversion"},
         {"dump " + shellQuote(missing), missing + ": No such file or directory"},
-        {"resave " + bad + " -o " + shellQuote(dir().file("x.vun")), dir().file("bad.vun") + ": falsche Dateiversion"},
+        {"resave " + bad + " -o " + shellQuote(dir().file("x.vun")),
+         dir().file("bad.vun") + ": falsche Dateiversion"},
         {"resave " + good + " -o " + shellQuote(dir().file("no/dir/x.vun")),
          dir().file("no/dir/x.vun") + ": No such file or directory"},
     };

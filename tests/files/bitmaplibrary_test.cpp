@@ -59,7 +59,8 @@ TEST_F(BitmapLibraryTest, DataBytesMayHoldLineFeedsAndCarriageReturns) {
 
 TEST_F(BitmapLibraryTest, WindowsLineEndsAreDroppedAroundTheData) {
     const std::string eol = "\r\n";
-    readBitmapLibraryBytes(lib(), library(2, record("one", 1, 8, "\x0F", eol) + record("two", 1, 4, "\xF0", eol), eol));
+    readBitmapLibraryBytes(
+        lib(), library(2, record("one", 1, 8, "\x0F", eol) + record("two", 1, 4, "\xF0", eol), eol));
     EXPECT_EQ(entry(0).name, "one");
     EXPECT_EQ(entry(1).name, "two");
     EXPECT_EQ(entry(1).width, 4);

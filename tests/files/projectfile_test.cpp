@@ -58,7 +58,9 @@ TEST_F(ProjectFileTest, LineBreaksInButtonTextsStayOnOneLine) {
     b.text = {"A\r\nB", "x\ny\rz"};
     insertButton(design(), b);
     const std::string text = projectFileText(design());
-    EXPECT_NE(text.find("button_text_off_1:A\x02\x03" "B\n"), std::string::npos);
+    EXPECT_NE(text.find("button_text_off_1:A\x02\x03"
+                        "B\n"),
+              std::string::npos);
     EXPECT_EQ(design().buttons[1].text[0], "A\r\nB");  // the design keeps its line breaks
 
     read(text);
@@ -82,8 +84,12 @@ TEST_F(ProjectFileTest, LongTextsAndValuesReadWhole) {
 }
 
 TEST_F(ProjectFileTest, WrongHeaderIsRefusedAndLeavesTheDesignCleared) {
-    const std::string kBodies[] = {"", "HoK-VUN-V1.01\n\nlastbutton:2\n", "HoK-VUN-V1.00 \nlastbutton:2\n",
-                                   "hok-vun-v1.00\n", "\nHoK-VUN-V1.00\n", "HoK-VUN-V1.0"};
+    const std::string kBodies[] = {"",
+                                   "HoK-VUN-V1.01\n\nlastbutton:2\n",
+                                   "HoK-VUN-V1.00 \nlastbutton:2\n",
+                                   "hok-vun-v1.00\n",
+                                   "\nHoK-VUN-V1.00\n",
+                                   "HoK-VUN-V1.0"};
     for (const std::string& body : kBodies) {
         insertButton(design(), design().buttons[0]);
         const ProjectReadResult result = readProjectText(design(), body);
@@ -135,7 +141,8 @@ TEST_F(ProjectFileTest, OnlyExactKeysMatch) {
 }
 
 TEST_F(ProjectFileTest, CountsFromAFileStayInsideTheTables) {
-    read(file({"lastbutton:100000", "button_key_299:3", "button_key_300:4", "lastbargraph:-5", "bar_max_1:3"}));
+    read(file(
+        {"lastbutton:100000", "button_key_299:3", "button_key_300:4", "lastbargraph:-5", "bar_max_1:3"}));
     EXPECT_EQ(design().lastbutton, kSlots);
     EXPECT_EQ(design().buttons[299].key, 3);
     EXPECT_EQ(design().lastbargraph, 1);
@@ -217,7 +224,8 @@ TEST_F(ProjectFileTest, FailedSaveKeepsTheOldFileAndTheSavedFlag) {
     EXPECT_EQ(error->reason, "Is a directory");
     EXPECT_EQ(design().saved, 0);
     EXPECT_EQ(test::readBytes(path + "/inside.txt"), "keep");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file left";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+        << "no temporary file left";
 }
 
 }  // namespace

@@ -32,11 +32,16 @@ private:
 
     int number() {
         switch (pick(0, 5)) {
-            case 0: return INT_MIN;
-            case 1: return INT_MAX;
-            case 2: return pick(-1000, 1000);
-            case 3: return pick(0, 0xFFFFFF);
-            default: return pick(INT_MIN, INT_MAX);
+            case 0:
+                return INT_MIN;
+            case 1:
+                return INT_MAX;
+            case 2:
+                return pick(-1000, 1000);
+            case 3:
+                return pick(0, 0xFFFFFF);
+            default:
+                return pick(INT_MIN, INT_MAX);
         }
     }
 

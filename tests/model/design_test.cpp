@@ -59,9 +59,9 @@ TEST_F(DesignTest, StartsEmptyWithTheTemplateObjects) {
     EXPECT_EQ(g.size_set, 20);
     EXPECT_EQ(g.test, 10);
 
-    const std::array<ColorRef, kUserColors> colors = {255,      65280,    16711680, 16711935, 65535,    16776960,
-                                                     16777215, 0,        200,      51200,    13107200, 13107400,
-                                                     51400,    13158400, 13158600, 0};
+    const std::array<ColorRef, kUserColors> colors = {
+        255, 65280, 16711680, 16711935, 65535, 16776960, 16777215, 0,
+        200, 51200, 13107200, 13107400, 51400, 13158400, 13158600, 0};
     EXPECT_EQ(d.user_color, colors);
 }
 

@@ -14,12 +14,12 @@ struct ColorCase {
 
 // Channel bounds, the worked colours and the high byte on both panel types and beyond.
 const ColorCase kCases[] = {
-    {0x00000063, 1, 0x000000, 0},   // red 99 is level 0
-    {0x00000064, 1, 0x000096, 1},   // red 100 is level 1
-    {0x00000096, 1, 0x000096, 1},   // red 150
-    {0x00000097, 1, 0x0000C8, 2},   // red 151
-    {0x000000C8, 1, 0x0000C8, 2},   // red 200
-    {0x000000C9, 1, 0x0000FF, 3},   // red 201
+    {0x00000063, 1, 0x000000, 0},  // red 99 is level 0
+    {0x00000064, 1, 0x000096, 1},  // red 100 is level 1
+    {0x00000096, 1, 0x000096, 1},  // red 150
+    {0x00000097, 1, 0x0000C8, 2},  // red 151
+    {0x000000C8, 1, 0x0000C8, 2},  // red 200
+    {0x000000C9, 1, 0x0000FF, 3},  // red 201
     {0x00808080, 1, 0x00969696, 21},
     {0x000000FF, 1, 0x0000FF, 3},
     {0x0000FF00, 1, 0x00FF00, 12},

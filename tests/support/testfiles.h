@@ -13,7 +13,8 @@ class TempDir {
 public:
     TempDir() {
         std::random_device rd;
-        m_path = std::filesystem::temp_directory_path() / ("vun-test-" + std::to_string(rd()) + std::to_string(rd()));
+        m_path = std::filesystem::temp_directory_path() /
+                 ("vun-test-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(m_path);
     }
     ~TempDir() {
@@ -41,6 +42,8 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
     out << bytes;
 }
 
-inline std::string dataPath(const std::string& relative) { return std::string(VUN_TEST_DATA) + "/" + relative; }
+inline std::string dataPath(const std::string& relative) {
+    return std::string(VUN_TEST_DATA) + "/" + relative;
+}
 
 }  // namespace vun::test
