@@ -1,0 +1,69 @@
+#include "render/bargraphpainter.h"
+
+#include <algorithm>
+
+#include "render/objectgeometry.h"
+#include "render/panelcolor.h"
+
+namespace vun {
+
+namespace {
+
+// Editor colours, never quantised.
+constexpr ColorRef kRestOutline = 0xFF0000;
+constexpr ColorRef kMarkerSelected = 0x00FF00;
+constexpr ColorRef kMarkerUnselected = 0xC8FFC8;
+
+constexpr int kHorizontal = 1;
+constexpr int kVertical = 2;
+// A bar longer than this reaches far beyond any canvas in any case; holding it there keeps
+// the corner arithmetic inside 64 bits.
+constexpr std::int64_t kLongestBar = std::int64_t{1} << 40;
+
+const BargraphRecord* bargraphAt(const Design& design, int slot) {
+    if (slot < 1 || slot >= kSlots) return nullptr;
+    return &design.bargraphs[static_cast<std::size_t>(slot)];
+}
+
+CanvasRect bargraphRect(const BargraphRecord& g) {
+    return outerRect(g.pos_x, g.pos_y, g.size_x, g.size_y);
+}
+
+}  // namespace
+
+std::int64_t barLength(const BargraphRecord& bargraph) {
+    return (std::int64_t{bargraph.test} - bargraph.min) * bargraph.multi;
+}
+
+void EraseBargraph(const Design& design, DrawSurface& surface, int slot) {
+    const BargraphRecord* g = bargraphAt(design, slot);
+    if (g == nullptr) return;
+    const ColorRef background = PanelColor(design.page.backcolor, design.page.paneltyp);
+    surface.rectangle(bargraphRect(*g), Pen{PenStyle::Solid, 1, background}, background);
+}
+
+void DrawBargraph(const Design& design, DrawSurface& surface, int slot, bool selected) {
+    const BargraphRecord* g = bargraphAt(design, slot);
+    if (g == nullptr) return;
+    const CanvasRect outer = bargraphRect(*g);
+    const int paneltyp = design.page.paneltyp;
+    surface.rectangle(outer, Pen{PenStyle::Dotted, 1, kRestOutline}, PanelColor(g->style_color2, paneltyp));
+
+    const ColorRef value = PanelColor(g->style_color1, paneltyp);
+    const std::int64_t len = std::min(barLength(*g), kLongestBar);
+    if (len > 0) {
+        const Pen pen{PenStyle::Solid, 1, value};
+        if (g->style_form == kHorizontal) {
+            surface.rectangle(CanvasRect{outer.l + 1, outer.t + 1, outer.l + 1 + len, outer.b - 1}, pen,
+                              value);
+        } else if (g->style_form == kVertical) {
+            surface.rectangle(CanvasRect{outer.l + 1, outer.b - 1 - len, outer.r - 1, outer.b - 1}, pen,
+                              value);
+        }
+    }
+    surface.rectangle(markerRect(outer),
+                      Pen{PenStyle::Solid, kMarkerPenWidth, selected ? kMarkerSelected : kMarkerUnselected},
+                      value);
+}
+
+}  // namespace vun

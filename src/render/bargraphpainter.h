@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/design.h"
+#include "render/drawsurface.h"
+
+namespace vun {
+
+// Draws bargraph `slot` with its test value: the rest area in a dotted blue outline, the value
+// bar and the green selection marker. Slots outside 1 … 299 draw nothing.
+void DrawBargraph(const Design& design, DrawSurface& surface, int slot, bool selected);
+
+// Paints the page background over the outer rectangle of bargraph `slot`.
+void EraseBargraph(const Design& design, DrawSurface& surface, int slot);
+
+// The length of the value bar in pixels, (test − min) × multi, computed without overflow.
+std::int64_t barLength(const BargraphRecord& bargraph);
+
+}  // namespace vun

@@ -1,0 +1,120 @@
+#include "render/buttonpainter.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "files/bitmaplibrary.h"
+#include "render/buttonstyle.h"
+#include "render/objectgeometry.h"
+#include "render/panelcolor.h"
+
+namespace vun {
+
+namespace {
+
+// Marker colours by selected flag and state; editor colours, never quantised.
+constexpr ColorRef kMarkerColors[2][2] = {
+    {0xFFC8C8, 0xC8C8FF},  // not selected: pale blue off, pale red on
+    {0xFF0000, 0x0000FF},  // selected: blue off, red on
+};
+
+const ButtonRecord* buttonAt(const Design& design, int slot) {
+    if (slot < 1 || slot >= kSlots) return nullptr;
+    return &design.buttons[static_cast<std::size_t>(slot)];
+}
+
+CanvasRect buttonRect(const ButtonRecord& b) {
+    return outerRect(b.pos_x, b.pos_y, b.size_x, b.size_y);
+}
+
+void drawFrame(const Design& design, DrawSurface& surface, const ButtonRecord& b, int s, ColorRef fill) {
+    const FrameStyle frame = frameStyle(b.style_form[s]);
+    if (frame.outline == FrameStyle::Outline::None) return;
+    const Pen pen = frame.outline == FrameStyle::Outline::Dotted
+                        ? Pen{PenStyle::Dotted, 1, frame.dotted_color}
+                        : Pen{PenStyle::Solid, 1, PanelColor(b.style_color1[s], design.page.paneltyp)};
+    const CanvasRect outer = buttonRect(b);
+    for (int i = 0; i < frame.rectangles; ++i)
+        surface.rectangle(inset(outer, frame.insets[static_cast<std::size_t>(i)]), pen, fill);
+}
+
+// The lines are d pixels apart and the block is centred on the text rectangle.
+void drawText(const Design& design, DrawSurface& surface, const ButtonRecord& b, int s) {
+    const FrameStyle frame = frameStyle(b.style_form[s]);
+    if (frame.outline == FrameStyle::Outline::None) return;
+    const CanvasRect area = inset(buttonRect(b), frame.text_inset);
+    const FontSpec font = buttonFont(b.textstyle[s]);
+    const ColorRef color = PanelColor(b.textcolor[s], design.page.paneltyp);
+    const std::vector<std::string_view> lines = buttonTextLines(b.text[s]);
+    const std::int64_t d = b.textlinedistance[s];
+    const std::int64_t n = static_cast<std::int64_t>(lines.size());
+    for (std::int64_t k = 0; k < n; ++k) {
+        const std::int64_t shift = k * d - (n - 1) * (d / 2);
+        surface.textLine(lines[static_cast<std::size_t>(k)],
+                         CanvasRect{area.l, area.t + shift, area.r, area.b + shift}, font, color);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string_view> buttonTextLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find("\r\n"); end != std::string_view::npos; end = text.find("\r\n", start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+void EraseButton(const Design& design, DrawSurface& surface, int slot) {
+    const ButtonRecord* b = buttonAt(design, slot);
+    if (b == nullptr) return;
+    const ColorRef background = PanelColor(design.page.backcolor, design.page.paneltyp);
+    surface.rectangle(buttonRect(*b), Pen{PenStyle::Solid, 1, background}, background);
+}
+
+void DrawButtonBitmap(const Design& design, DrawSurface& surface, int slot) {
+    const ButtonRecord* b = buttonAt(design, slot);
+    if (b == nullptr) return;
+    const int s = stateIndex(b->style_status);
+    const int number = b->bitmap[s];
+    if (number < 0 || number >= kBitmapEntries ||
+        static_cast<std::size_t>(number) >= design.bitmaps.entries.size())
+        return;
+    const BitmapEntry& entry = design.bitmaps.entries[static_cast<std::size_t>(number)];
+    const std::int64_t w = entry.width;
+    const std::int64_t h = entry.height;
+    if (w <= 0 || h <= 0) return;
+    const std::int64_t row_bytes = bitmapRowBytes(entry.width);
+    const std::int64_t x0 = std::int64_t{b->pos_x} - w / 2 + 4;
+    const std::int64_t y0 = std::int64_t{b->pos_y} - h / 2 + 4;
+    const ColorRef color = PanelColor(b->bitmap_color[s], design.page.paneltyp);
+    // Rows are stored from the bottom up; only the bytes the entry's store holds are visited,
+    // so no size in the file can make this loop long.
+    for (std::int64_t row = 0; row < h; ++row) {
+        const std::int64_t row_start = 1 + row * row_bytes;
+        if (row_start >= kBitmapData) break;
+        const std::int64_t columns = std::min(w, (kBitmapData - row_start) * 8);
+        const std::int64_t y = y0 + h - row;
+        for (std::int64_t c = 0; c < columns; ++c) {
+            if (bitmapPixelPainted(entry, static_cast<int>(c), static_cast<int>(row)))
+                surface.pixel(x0 + c, y, color);
+        }
+    }
+}
+
+void DrawButton(const Design& design, DrawSurface& surface, int slot, bool selected) {
+    const ButtonRecord* b = buttonAt(design, slot);
+    if (b == nullptr) return;
+    const int s = stateIndex(b->style_status);
+    const ColorRef fill = PanelColor(b->style_color2[s], design.page.paneltyp);
+    drawFrame(design, surface, *b, s, fill);
+    DrawButtonBitmap(design, surface, slot);
+    drawText(design, surface, *b, s);
+    surface.rectangle(markerRect(buttonRect(*b)),
+                      Pen{PenStyle::Solid, kMarkerPenWidth, kMarkerColors[selected][s]}, fill);
+}
+
+}  // namespace vun

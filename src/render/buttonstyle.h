@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+
+#include "render/drawsurface.h"
+
+namespace vun {
+
+// How one value of `style_form` frames a button: the outline pen, the insets of the rectangles
+// drawn from the outside in, and the inset of the rectangle its text is centred in.
+struct FrameStyle {
+    enum class Outline { Dotted, FrameColor, None };
+    Outline outline = Outline::FrameColor;
+    ColorRef dotted_color = 0;  // for Outline::Dotted; fixed, never quantised
+    int rectangles = 1;
+    std::array<int, 3> insets{0, 0, 0};
+    int text_inset = 0;
+};
+
+// The frame of `style_form`; values outside the table give the magenta dotted frame.
+FrameStyle frameStyle(int style_form);
+
+// The font of `textstyle`; values outside the table give the struck-out fallback.
+FontSpec buttonFont(int textstyle);
+
+inline constexpr const char* kButtonFace = "courier new";
+// The frame style that the panel shows without outline, fill or text.
+inline constexpr int kBitmapOnlyStyle = 20;
+
+}  // namespace vun

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/design.h"
+
+namespace vun {
+
+// A rectangle on the canvas: columns l … r − 1 and rows t … b − 1. Kept in 64 bits so that
+// positions and sizes of a design can be combined without overflow.
+struct CanvasRect {
+    std::int64_t l = 0;
+    std::int64_t t = 0;
+    std::int64_t r = 0;
+    std::int64_t b = 0;
+};
+
+enum class PenStyle { Solid, Dotted };
+
+// The outline of a rectangle. A dotted pen is always 1 pixel wide.
+struct Pen {
+    PenStyle style = PenStyle::Solid;
+    int width = 1;
+    ColorRef color = 0;
+};
+
+inline constexpr int kNormalWeight = 0;
+inline constexpr int kBoldWeight = 800;
+
+// A font as the panel styles name it: character cell height and average character width in
+// pixels, weight (0 normal) and strike-out.
+struct FontSpec {
+    std::string face;
+    int height = 0;
+    int width = 0;
+    int weight = kNormalWeight;
+    bool strikeout = false;
+    auto operator<=>(const FontSpec&) const = default;
+};
+
+// The drawing operations on which buttons, bargraphs and the page are drawn. Coordinates are
+// pixels of the canvas client area; page pixel (x, y) is canvas point (x + 4, y + 4). Nothing
+// drawn outside the surface has any effect.
+class DrawSurface {
+public:
+    virtual ~DrawSurface() = default;
+
+    // The area of `rect` (corners put in order first) filled with `fill` inside its border
+    // pixels, then outlined with `pen` along those border pixels.
+    virtual void rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) = 0;
+    // A dot of a 1-pixel pen at (x, y).
+    virtual void dot(std::int64_t x, std::int64_t y, ColorRef color) = 0;
+    // The single pixel (x, y).
+    virtual void pixel(std::int64_t x, std::int64_t y, ColorRef color) = 0;
+    // One line of Windows-1252 text centred in `rect` and clipped to it, on a transparent background.
+    virtual void textLine(std::string_view text, const CanvasRect& rect, const FontSpec& font,
+                          ColorRef color) = 0;
+};
+
+}  // namespace vun

@@ -1,0 +1,183 @@
+#include "render/imagesurface.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+#include "render/textcodec.h"
+
+namespace vun {
+
+namespace {
+
+constexpr ColorRef kGapWhite = 0xFFFFFF;
+// Of every six pixels of a dotted outline, the first three take the pen colour.
+constexpr std::int64_t kDotPeriod = 6;
+constexpr std::int64_t kDotOn = 3;
+
+std::uint32_t toPixel(ColorRef c) {
+    const auto v = static_cast<std::uint32_t>(c);
+    return 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu);
+}
+
+QColor toQColor(ColorRef c) {
+    const auto v = static_cast<std::uint32_t>(c);
+    return QColor(static_cast<int>(v & 0xFFu), static_cast<int>((v >> 8) & 0xFFu),
+                  static_cast<int>((v >> 16) & 0xFFu));
+}
+
+CanvasRect ordered(const CanvasRect& rect) {
+    return CanvasRect{std::min(rect.l, rect.r), std::min(rect.t, rect.b), std::max(rect.l, rect.r),
+                      std::max(rect.t, rect.b)};
+}
+
+// The steps j of a run c0 + j·d that lie in 0 … limit − 1, as [low, high]; empty when low > high.
+struct StepRange {
+    std::int64_t low;
+    std::int64_t high;
+};
+
+StepRange stepsInside(std::int64_t c0, int d, std::int64_t limit) {
+    if (d > 0) return {-c0, limit - 1 - c0};
+    if (d < 0) return {c0 - limit + 1, c0};
+    if (c0 >= 0 && c0 < limit) return {INT64_MIN / 2, INT64_MAX / 2};
+    return {1, 0};
+}
+
+}  // namespace
+
+ColorRef canvasWindowColor() {
+    const QColor c = QGuiApplication::palette().color(QPalette::Window);
+    return static_cast<ColorRef>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+ImageSurface::ImageSurface(int width, int height) {
+    resize(width, height);
+}
+
+void ImageSurface::resize(int width, int height) {
+    m_image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
+    m_image.fill(toQColor(canvasWindowColor()));
+}
+
+ColorRef ImageSurface::colorAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height()) return -1;
+    const QRgb p = m_image.pixel(x, y);
+    return static_cast<ColorRef>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
+}
+
+void ImageSurface::setPixel(std::int64_t x, std::int64_t y, std::uint32_t value) {
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height()) return;
+    reinterpret_cast<std::uint32_t*>(m_image.scanLine(static_cast<int>(y)))[x] = value;
+}
+
+void ImageSurface::fillArea(CanvasRect area, ColorRef color) {
+    area.l = std::max<std::int64_t>(area.l, 0);
+    area.t = std::max<std::int64_t>(area.t, 0);
+    area.r = std::min<std::int64_t>(area.r, m_image.width());
+    area.b = std::min<std::int64_t>(area.b, m_image.height());
+    if (area.l >= area.r || area.t >= area.b) return;
+    const std::uint32_t value = toPixel(color);
+    for (std::int64_t y = area.t; y < area.b; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(m_image.scanLine(static_cast<int>(y)));
+        std::fill(row + area.l, row + area.r, value);
+    }
+}
+
+void ImageSurface::rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) {
+    const CanvasRect area = ordered(rect);
+    if (area.l == area.r || area.t == area.b) return;
+    fillArea(CanvasRect{area.l + 1, area.t + 1, area.r - 1, area.b - 1}, fill);
+    if (pen.style == PenStyle::Dotted) {
+        outlineDotted(area, pen.color);
+    } else {
+        outlineSolid(area, pen);
+    }
+}
+
+// Every border pixel paints a w × w square; the squares of one side together form a band.
+void ImageSurface::outlineSolid(const CanvasRect& a, const Pen& pen) {
+    const std::int64_t w = std::max(pen.width, 1);
+    const std::int64_t o = w / 2;
+    const std::int64_t left = a.l - o;
+    const std::int64_t top = a.t - o;
+    const std::int64_t right = a.r - 1 - o + w;
+    const std::int64_t bottom = a.b - 1 - o + w;
+    fillArea(CanvasRect{left, top, right, a.t - o + w}, pen.color);
+    fillArea(CanvasRect{left, a.b - 1 - o, right, bottom}, pen.color);
+    fillArea(CanvasRect{left, top, a.l - o + w, bottom}, pen.color);
+    fillArea(CanvasRect{a.r - 1 - o, top, right, bottom}, pen.color);
+}
+
+// The border clockwise from the top left corner, each pixel once, numbered for the dot pattern.
+// Only the part of each side inside the image is visited, however long the side is.
+void ImageSurface::outlineDotted(const CanvasRect& a, ColorRef color) {
+    const std::int64_t w = a.r - a.l;
+    const std::int64_t h = a.b - a.t;
+    struct Side {
+        std::int64_t x0, y0;
+        int dx, dy;
+        std::int64_t count, first_index;
+    };
+    const Side sides[] = {
+        {a.l, a.t, 1, 0, w, 0},
+        {a.r - 1, a.t + 1, 0, 1, h - 1, w},
+        {a.r - 2, a.b - 1, -1, 0, h > 1 ? w - 1 : 0, w + h - 1},
+        {a.l, a.b - 2, 0, -1, w > 1 ? h - 2 : 0, 2 * w + h - 2},
+    };
+    const std::uint32_t on = toPixel(color);
+    const std::uint32_t off = toPixel(kGapWhite);
+    for (const Side& s : sides) {
+        const StepRange xs = stepsInside(s.x0, s.dx, m_image.width());
+        const StepRange ys = stepsInside(s.y0, s.dy, m_image.height());
+        const std::int64_t low = std::max({std::int64_t{0}, xs.low, ys.low});
+        const std::int64_t high = std::min({s.count - 1, xs.high, ys.high});
+        for (std::int64_t j = low; j <= high; ++j) {
+            const std::int64_t index = s.first_index + j;
+            setPixel(s.x0 + j * s.dx, s.y0 + j * s.dy, index % kDotPeriod < kDotOn ? on : off);
+        }
+    }
+}
+
+void ImageSurface::dot(std::int64_t x, std::int64_t y, ColorRef color) {
+    setPixel(x, y, toPixel(color));
+}
+
+void ImageSurface::pixel(std::int64_t x, std::int64_t y, ColorRef color) {
+    setPixel(x, y, toPixel(color));
+}
+
+void ImageSurface::textLine(std::string_view text, const CanvasRect& rect, const FontSpec& font,
+                            ColorRef color) {
+    if (text.empty() || rect.r <= rect.l || rect.b <= rect.t) return;
+    const std::int64_t clip_l = std::max<std::int64_t>(rect.l, 0);
+    const std::int64_t clip_t = std::max<std::int64_t>(rect.t, 0);
+    const std::int64_t clip_r = std::min<std::int64_t>(rect.r, m_image.width());
+    const std::int64_t clip_b = std::min<std::int64_t>(rect.b, m_image.height());
+    if (clip_l >= clip_r || clip_t >= clip_b) return;
+
+    const PanelFont& f = m_fonts.font(font);
+    const QString line = fromWindows1252(text);
+    const auto advance = static_cast<std::int64_t>(std::llround(f.metrics.horizontalAdvance(line)));
+    const std::int64_t cell = f.ascent + f.descent;
+    const std::int64_t x = rect.l + (rect.r - rect.l - advance) / 2;
+    const std::int64_t top = rect.t + (rect.b - rect.t - cell) / 2;
+    // Glyphs never reach further than a cell beyond their advance and cell; a line placed
+    // entirely beyond that leaves the image untouched and is not laid out at all.
+    if (x + advance + cell < clip_l || x - cell >= clip_r || top + 2 * cell < clip_t || top - cell >= clip_b)
+        return;
+
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setClipRect(QRect(static_cast<int>(clip_l), static_cast<int>(clip_t),
+                              static_cast<int>(clip_r - clip_l), static_cast<int>(clip_b - clip_t)));
+    painter.setFont(f.font);
+    painter.setPen(toQColor(color));
+    painter.drawText(QPointF(static_cast<double>(x), static_cast<double>(top + f.ascent)), line);
+}
+
+}  // namespace vun

@@ -1,0 +1,112 @@
+#include "render/pagepainter.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "render/bargraphpainter.h"
+#include "render/buttonpainter.h"
+#include "render/imagesurface.h"
+#include "render/panelcolor.h"
+
+namespace vun {
+
+namespace {
+
+// Editor colours, never quantised.
+constexpr ColorRef kFrameColor = 0xFF0000;
+constexpr int kFramePenWidth = 2;
+constexpr ColorRef kGridColor = 0x000000;
+constexpr int kLowestKey = 0;
+constexpr int kHighestKey = 255;
+
+int canvasPageSide(int res) {
+    return std::clamp(res, 0, kLargestCanvasPage);
+}
+
+// The distinct grid lines of snap table entries 0 … res; the table ends bound the indices.
+std::vector<int> gridLines(const std::array<int, kSnapSize>& table, int res) {
+    const int last = std::min(res, kSnapSize - 1);
+    if (last < 0) return {};
+    std::vector<int> lines(table.begin(), table.begin() + last + 1);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
+bool isSelected(int slot, int current, int dragged) {
+    return slot == current || slot == dragged;
+}
+
+}  // namespace
+
+CanvasSize canvasSize(const Design& design) {
+    return CanvasSize{canvasPageSide(design.page.res_x) + 2 * kCanvasBorder,
+                      canvasPageSide(design.page.res_y) + 2 * kCanvasBorder};
+}
+
+void DrawPage(const Design& design, DrawSurface& surface) {
+    const PageSettings& page = design.page;
+    surface.rectangle(CanvasRect{3, 3, std::int64_t{page.res_x} + 6, std::int64_t{page.res_y} + 6},
+                      Pen{PenStyle::Solid, kFramePenWidth, kFrameColor},
+                      PanelColor(page.backcolor, page.paneltyp));
+}
+
+// Every combination of a grid line across with a grid line down: the same dots as visiting
+// every table entry pair and skipping repeats, without the repeats.
+void DrawGrid(const Design& design, DrawSurface& surface) {
+    const PageSettings& page = design.page;
+    if (page.grid_x < 2 || page.grid_y < 2) return;
+    const std::vector<int> columns = gridLines(design.snap_x, page.res_x);
+    const std::vector<int> rows = gridLines(design.snap_y, page.res_y);
+    for (const int y : rows) {
+        for (const int x : columns)
+            surface.dot(std::int64_t{x} + kCanvasBorder, std::int64_t{y} + kCanvasBorder, kGridColor);
+    }
+}
+
+void RedrawObjects(const Design& design, DrawSurface& surface) {
+    DrawGrid(design, surface);
+
+    const int last_button = std::clamp(design.lastbutton, 1, kSlots);
+    std::vector<int> stacked;
+    for (int r = 1; r < last_button; ++r) {
+        const int key = design.buttons[static_cast<std::size_t>(r)].key;
+        if (key >= kLowestKey && key <= kHighestKey) stacked.push_back(r);
+    }
+    // A higher key lies over a lower one; equal keys keep their slot order.
+    std::stable_sort(stacked.begin(), stacked.end(), [&](int a, int b) {
+        return design.buttons[static_cast<std::size_t>(a)].key <
+               design.buttons[static_cast<std::size_t>(b)].key;
+    });
+    for (const int r : stacked) {
+        EraseButton(design, surface, r);
+        DrawButton(design, surface, r, isSelected(r, design.cur_button, design.drag_button));
+    }
+
+    const int last_bargraph = std::clamp(design.lastbargraph, 1, kSlots);
+    for (int r = 1; r < last_bargraph; ++r) {
+        EraseBargraph(design, surface, r);
+        DrawBargraph(design, surface, r, isSelected(r, design.cur_bargraph, design.drag_bargraph));
+    }
+}
+
+void redrawPage(const Design& design, DrawSurface& surface) {
+    DrawPage(design, surface);
+    RedrawObjects(design, surface);
+}
+
+QImage canvasPicture(const Design& design) {
+    const CanvasSize size = canvasSize(design);
+    ImageSurface surface(size.width, size.height);
+    redrawPage(design, surface);
+    return surface.image();
+}
+
+QImage pagePicture(const Design& design, const QImage& canvas) {
+    const int width = std::min(canvasPageSide(design.page.res_x), canvas.width() - 2 * kCanvasBorder);
+    const int height = std::min(canvasPageSide(design.page.res_y), canvas.height() - 2 * kCanvasBorder);
+    if (width <= 0 || height <= 0) return QImage();
+    return canvas.copy(kCanvasBorder, kCanvasBorder, width, height);
+}
+
+}  // namespace vun

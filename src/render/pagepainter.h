@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QImage>
+
+#include "model/design.h"
+#include "render/drawsurface.h"
+
+namespace vun {
+
+// Pages larger than the snap tables cannot be edited; the canvas shows at most this much of one.
+inline constexpr int kLargestCanvasPage = kSnapSize;
+// The canvas has this many pixels around the page on every side: the page frame and a margin.
+inline constexpr int kCanvasBorder = 4;
+
+// The size of the canvas client area for the design's page, frame included.
+struct CanvasSize {
+    int width = 0;
+    int height = 0;
+};
+CanvasSize canvasSize(const Design& design);
+
+// The page background inside its blue 2-pixel frame; covers every earlier drawing of the page.
+void DrawPage(const Design& design, DrawSurface& surface);
+
+// One black dot at every grid line crossing of the snap tables; nothing for a grid step below 2.
+void DrawGrid(const Design& design, DrawSurface& surface);
+
+// The grid, then every button by ascending key (keys outside 0 … 255 are not drawn), then every
+// bargraph over them, each erased first; the current and dragged objects drawn as selected.
+void RedrawObjects(const Design& design, DrawSurface& surface);
+
+// The page drawn anew: DrawPage, then RedrawObjects.
+void redrawPage(const Design& design, DrawSurface& surface);
+
+// The canvas picture of the design as it shows right after it was loaded.
+QImage canvasPicture(const Design& design);
+
+// The page alone out of a canvas picture: canvas columns and rows 4 … res + 3. Empty when the
+// page has no pixels.
+QImage pagePicture(const Design& design, const QImage& canvas);
+
+}  // namespace vun

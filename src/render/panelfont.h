@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+
+#include <map>
+
+#include "render/drawsurface.h"
+
+namespace vun {
+
+// A Qt font made to the cell height and average character width of a panel font, with the
+// metrics that centring a line needs.
+struct PanelFont {
+    QFont font;
+    QFontMetricsF metrics;
+    int ascent = 0;
+    int descent = 0;
+};
+
+// Makes the font for `spec`: the pixel size whose cell (ascent + descent) is the largest that
+// fits the height, stretched until the average character width matches, without antialiasing.
+PanelFont makePanelFont(const FontSpec& spec);
+
+// Keeps the fonts made so far; making one measures the face several times, drawing with it does not.
+class FontCache {
+public:
+    const PanelFont& font(const FontSpec& spec);
+
+private:
+    std::map<FontSpec, PanelFont> m_fonts;
+};
+
+}  // namespace vun
