@@ -1,0 +1,138 @@
+#include "codegen/scriptgenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "codegen/definesfile.h"
+#include "files/projectfile.h"
+#include "support/testfiles.h"
+
+namespace vun {
+namespace {
+
+using test::readBytes;
+using test::TempDir;
+using test::writeBytes;
+
+TEST(ScriptNames, ComeFromTheProjectPath) {
+    struct Case {
+        std::string path, base, page;
+    };
+    const Case cases[] = {
+        {"/p/start.vun", "/p/start", "start"},
+        {"start.vun", "start", "start"},
+        {"C:\\p\\start.vun", "C:\\p\\start", "start"},
+        {"/p/start.vun.bak", "/p/start.bak", "start.bak"},  // the first ".vun" goes, wherever it stands
+        {"/p/a.vunb.vun", "/p/ab.vun", "ab.vun"},
+        {"/p/x.vun/start.vun", "/p/x.vun/start", "start"},  // a folder's ".vun" stays
+        {"C:\\x.vun\\start.vun", "C:\\x.vun\\start", "start"},
+        {"/p/start.VUN", "/p/start", "start"},  // no ".vun": the last extension goes
+        {"/p/start.page.txt", "/p/start.page", "start.page"},
+        {"/p.d/start", "/p.d/start", "start"},
+        {"/p/.start", "/p/.start", ".start"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(basePath(c.path), c.base) << c.path;
+        EXPECT_EQ(pageName(c.path), c.page) << c.path;
+    }
+}
+
+TEST(PageScript, ClearsTheScreenInThePageColourUnlessASubpage) {
+    struct Case {
+        ColorRef backcolor;
+        int paneltyp, subpage;
+        const char* clearing;
+    };
+    const Case cases[] = {
+        {0xFFFFFF, 1, 0, "\t touchclear\n\t clear 63\n"},
+        {0xFFFFFF, 0, 0, "\t touchclear\n\t clear 1\n"},
+        {0x000000, 1, 0, "\t touchclear\n\t clear 0\n"},
+        {0x000000, 0, 0, "\t touchclear\n\t clear 0\n"},
+        {0x808080, 0, 0, "\t touchclear\n\t clear 2\n"},
+        {0xFFFFFF, 1, 1, ""},
+        {0xFFFFFF, 1, -1, ""},
+    };
+    for (const Case& c : cases) {
+        auto design = std::make_unique<Design>();
+        initDesign(*design);
+        design->page.backcolor = c.backcolor;
+        design->page.paneltyp = c.paneltyp;
+        design->page.subpage = c.subpage;
+        EXPECT_EQ(pageScriptText(*design, "start"),
+                  std::string("// HoK-VUN-Designer V1.00 -beta-\n\n::start  // *** Seitenaufbau ***\n") +
+                      c.clearing + "\t linestyle 0\n\t drawmode 1\n\t align 3 \n\nreturn\n\n");
+    }
+}
+
+// The five files in the order they are written, for a project start.vun in `dir`.
+std::vector<std::string> outputFiles(const TempDir& dir) {
+    return {dir.file("vun__std__variable.hok"), dir.file("start_.hok"), dir.file("vun__std__object.hok"),
+            dir.file(kDefinesFileName), dir.file("start.hok")};
+}
+
+std::unique_ptr<Design> pumpPage() {
+    auto design = std::make_unique<Design>();
+    initDesign(*design);
+    ButtonRecord b = design->buttons[0];
+    b.name = "Pump";
+    b.key = 3;
+    insertButton(*design, b);
+    design->project_title = "start.vun";
+    return design;
+}
+
+TEST(GenerateScripts, StopsAtTheFileThatCannotBeWrittenAndKeepsTheLaterOnes) {
+    for (std::size_t blocked = 0; blocked < 5; ++blocked) {
+        SCOPED_TRACE(blocked);
+        TempDir dir;
+        const std::vector<std::string> files = outputFiles(dir);
+        for (const std::string& f : files) writeBytes(f, "old\n");
+        std::filesystem::remove(files[blocked]);
+        std::filesystem::create_directory(files[blocked]);
+
+        auto design = pumpPage();
+        const auto error = generateScripts(*design, dir.file("start.vun"));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->path, files[blocked]);
+        EXPECT_FALSE(error->reason.empty());
+        for (std::size_t i = 0; i < 5; ++i) {
+            if (i == blocked) continue;
+            EXPECT_EQ(readBytes(files[i]) == "old\n", i > blocked) << files[i];
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(files[blocked]));
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+            EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
+    }
+}
+
+TEST(GenerateScripts, ReportsAMissingFolder) {
+    TempDir dir;
+    auto design = pumpPage();
+    const auto error = generateScripts(*design, dir.file("missing/start.vun"));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->path, dir.file("missing/vun__std__variable.hok"));
+    EXPECT_NE(error->message().find("No such file"), std::string::npos) << error->message();
+}
+
+TEST(GenerateScripts, ChangesNothingButTheOtherPagesTable) {
+    TempDir dir;
+    writeBytes(dir.file(kDefinesFileName), "b.vun\nLamp\n5\n");
+    auto design = pumpPage();
+    const std::string before = projectFileText(*design);
+    const auto copy = std::make_unique<Design>(*design);
+    ASSERT_FALSE(generateScripts(*design, dir.file("start.vun")));
+    EXPECT_EQ(projectFileText(*design), before);
+    EXPECT_EQ(design->project_title, copy->project_title);
+    EXPECT_EQ(design->project_path, copy->project_path);
+    EXPECT_EQ(design->saved, copy->saved);
+    EXPECT_EQ(design->cur_button, copy->cur_button);
+    EXPECT_EQ(design->foreign.defines_count, 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("start.vun")));
+}
+
+}  // namespace
+}  // namespace vun
