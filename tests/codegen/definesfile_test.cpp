@@ -67,7 +67,7 @@ TEST(ParseDefinesText, KeepsOtherPagesAndStoresTheLastTripleUncounted) {
     }
 }
 
-// A page with one button per (name, key), saved in `dir` as `file`.
+// An unsaved page with one button per (name, key).
 std::unique_ptr<Design> page(const std::vector<std::pair<std::string, int>>& buttons) {
     auto design = std::make_unique<Design>();
     initDesign(*design);
