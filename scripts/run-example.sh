@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds VUN-Design and runs its main job on the bundled example page.
+# Builds VUN-Design and runs its main job: the scripts of the bundled example page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -7,4 +7,8 @@ cmake --preset release >/dev/null
 cmake --build --preset release
 cli=build/release/src/cli/vun-cli
 "$cli" --version
-"$cli" dump examples/start.vun
+"$cli" generate examples/start.vun
+echo "Generated the scripts of examples/start.vun beside it:"
+for f in vun__std__variable.hok start_.hok vun__std__object.hok vun__defines.txt start.hok; do
+  printf '  examples/%-22s %6d bytes\n' "$f" "$(wc -c <"examples/$f")"
+done

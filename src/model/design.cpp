@@ -98,11 +98,11 @@ void clearBeforeLoad(Design& design) {
         b.text[0].clear();
         b.text[1].clear();
         b.key = -1;
-        b.name = " ";
+        b.name.assign(1, ' ');
     }
     for (DefineEntry& e : design.foreign.entries) {
         e.defines_key = 0;
-        e.defines_name = " ";
+        e.defines_name.assign(1, ' ');
     }
 }
 
