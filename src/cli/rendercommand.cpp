@@ -41,6 +41,13 @@ std::optional<int> slotOption(const QCommandLineParser& parser, const QCommandLi
     return ok ? slot : -1;
 }
 
+// Qt's own notes about the session (a missing runtime folder, say) are no concern of a picture
+// written to a file; only its critical and fatal messages reach standard error.
+void reportSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "vun-cli: %s\n", message.toLocal8Bit().constData());
+}
+
 std::optional<FileError> writeImage(const QImage& image, const std::string& path, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -50,10 +57,18 @@ std::optional<FileError> writeImage(const QImage& image, const std::string& path
                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-}  // namespace
+// What one render call asks for.
+struct RenderRequest {
+    std::string project;
+    std::string out;
+    const char* format = nullptr;
+    bool whole_canvas = false;
+    std::optional<int> button;
+    std::optional<int> bargraph;
+};
 
-// Draws the canvas of a project as it shows right after the project is loaded.
-int runRender(Invocation& call) {
+// Reads the arguments into `request`; 0, or the usage error's exit status.
+int parseRequest(const Invocation& call, RenderRequest& request) {
     QCommandLineParser parser;
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("the picture to write (.png or .ppm)"),
@@ -71,19 +86,37 @@ int runRender(Invocation& call) {
         return usageError(parser.errorText(), kUsage);
     if (parser.positionalArguments().size() != 1 || !parser.isSet(output))
         return usageError(QStringLiteral("render takes one project file and -o"), kUsage);
-    const char* format = formatFor(parser.value(output));
-    if (format == nullptr)
+    request.format = formatFor(parser.value(output));
+    if (request.format == nullptr)
         return usageError(QStringLiteral("the output file must end in .png or .ppm"), kUsage);
-    const std::optional<int> current_button = slotOption(parser, button);
-    const std::optional<int> current_bargraph = slotOption(parser, bargraph);
-    if (current_button == -1 || current_bargraph == -1)
+    request.button = slotOption(parser, button);
+    request.bargraph = slotOption(parser, bargraph);
+    if (request.button == -1 || request.bargraph == -1)
         return usageError(QStringLiteral("--button and --bargraph take a slot number"), kUsage);
+    request.project = localPath(parser.positionalArguments().front());
+    request.out = localPath(parser.value(output));
+    request.whole_canvas = parser.isSet(canvas);
+    return 0;
+}
 
-    chooseOffscreenWithoutDisplay();
-    QGuiApplication app(call.argc, call.argv);
+// Makes `slot` the current object; the reason when the page has no such object.
+std::optional<std::string> selectSlot(std::optional<int> slot, int count, const char* kind, int& current) {
+    if (!slot) return std::nullopt;
+    if (*slot < 1 || *slot >= count)
+        return "no " + std::string(kind) + " " + std::to_string(*slot) + " (the page has " +
+               std::to_string(count - 1) + ")";
+    current = *slot;
+    return std::nullopt;
+}
 
-    const std::string path = localPath(parser.positionalArguments().front());
-    const std::string out = localPath(parser.value(output));
+}  // namespace
+
+// Draws the canvas of a project as it shows right after the project is loaded.
+int runRender(Invocation& call) {
+    RenderRequest request;
+    if (const int usage = parseRequest(call, request)) return usage;
+
+    const std::string& path = request.project;
     auto design = std::make_unique<Design>();
     initDesign(*design);
     const LoadResult loaded = loadProject(*design, path);
@@ -91,26 +124,20 @@ int runRender(Invocation& call) {
     if (loaded.bitmap_library)
         std::fprintf(stderr, "vun-cli: warning: %s (drawn without bitmaps)\n",
                      loaded.bitmap_library->message().c_str());
+    if (auto reason = selectSlot(request.button, design->lastbutton, "button", design->cur_button))
+        return fail(path + ": " + *reason);
+    if (auto reason = selectSlot(request.bargraph, design->lastbargraph, "bargraph", design->cur_bargraph))
+        return fail(path + ": " + *reason);
 
-    if (current_button) {
-        if (*current_button < 1 || *current_button >= design->lastbutton)
-            return fail(path + ": no button " + std::to_string(*current_button) + " (the page has " +
-                        std::to_string(design->lastbutton - 1) + ")");
-        design->cur_button = *current_button;
-    }
-    if (current_bargraph) {
-        if (*current_bargraph < 1 || *current_bargraph >= design->lastbargraph)
-            return fail(path + ": no bargraph " + std::to_string(*current_bargraph) + " (the page has " +
-                        std::to_string(design->lastbargraph - 1) + ")");
-        design->cur_bargraph = *current_bargraph;
-    }
-
+    chooseOffscreenWithoutDisplay();
+    qInstallMessageHandler(reportSeriousQtMessages);
+    QGuiApplication app(call.argc, call.argv);
     const QImage picture = canvasPicture(*design);
-    const QImage image = parser.isSet(canvas) ? picture : pagePicture(*design, picture);
+    const QImage image = request.whole_canvas ? picture : pagePicture(*design, picture);
     if (image.isNull())
         return fail(path + ": the page of " + std::to_string(design->page.res_x) + " x " +
                     std::to_string(design->page.res_y) + " pixels has nothing to draw");
-    if (auto error = writeImage(image, out, format)) return fail(error->message());
+    if (auto error = writeImage(image, request.out, request.format)) return fail(error->message());
     return 0;
 }
 

@@ -29,6 +29,17 @@ QColor toQColor(ColorRef c) {
                   static_cast<int>((v >> 16) & 0xFFu));
 }
 
+// Far beyond anything a design can place, and small enough that perimeter arithmetic stays in range.
+constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 50;
+
+std::int64_t limited(std::int64_t c) {
+    return std::clamp(c, -kCoordinateLimit, kCoordinateLimit);
+}
+
+CanvasRect limited(const CanvasRect& rect) {
+    return CanvasRect{limited(rect.l), limited(rect.t), limited(rect.r), limited(rect.b)};
+}
+
 CanvasRect ordered(const CanvasRect& rect) {
     return CanvasRect{std::min(rect.l, rect.r), std::min(rect.t, rect.b), std::max(rect.l, rect.r),
                       std::max(rect.t, rect.b)};
@@ -88,7 +99,7 @@ void ImageSurface::fillArea(CanvasRect area, ColorRef color) {
 }
 
 void ImageSurface::rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) {
-    const CanvasRect area = ordered(rect);
+    const CanvasRect area = ordered(limited(rect));
     if (area.l == area.r || area.t == area.b) return;
     fillArea(CanvasRect{area.l + 1, area.t + 1, area.r - 1, area.b - 1}, fill);
     if (pen.style == PenStyle::Dotted) {
@@ -150,8 +161,9 @@ void ImageSurface::pixel(std::int64_t x, std::int64_t y, ColorRef color) {
     setPixel(x, y, toPixel(color));
 }
 
-void ImageSurface::textLine(std::string_view text, const CanvasRect& rect, const FontSpec& font,
+void ImageSurface::textLine(std::string_view text, const CanvasRect& unlimited, const FontSpec& font,
                             ColorRef color) {
+    const CanvasRect rect = limited(unlimited);
     if (text.empty() || rect.r <= rect.l || rect.b <= rect.t) return;
     const std::int64_t clip_l = std::max<std::int64_t>(rect.l, 0);
     const std::int64_t clip_t = std::max<std::int64_t>(rect.t, 0);

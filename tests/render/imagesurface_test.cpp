@@ -1,0 +1,230 @@
+#include "render/imagesurface.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "render/renderfixture.h"
+
+namespace vun {
+namespace {
+
+using test::inkBox;
+using test::pixelsNot;
+
+constexpr ColorRef kRed = 0x0000FF;
+constexpr ColorRef kGreen = 0x00FF00;
+constexpr ColorRef kWhite = 0xFFFFFF;
+
+// Compares the surface with a picture written as rows of characters; each character's colour
+// comes from `legend`.
+void expectPicture(const ImageSurface& s, const std::vector<std::string>& rows,
+                   const std::vector<std::pair<char, ColorRef>>& legend) {
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+            ColorRef want = -2;
+            for (const auto& [ch, color] : legend)
+                if (ch == rows[y][x]) want = color;
+            EXPECT_EQ(s.colorAt(x, y), want) << "pixel (" << x << "," << y << ")";
+        }
+    }
+}
+
+TEST(ImageSurface, StartsInThePlatformWindowColour) {
+    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    const ColorRef expected = window.red() | (window.green() << 8) | (window.blue() << 16);
+    EXPECT_EQ(canvasWindowColor(), expected);
+    ImageSurface s(20, 10);
+    EXPECT_EQ(s.image().format(), QImage::Format_RGB32);
+    EXPECT_AREA_COLOR(s, (CanvasRect{0, 0, 20, 10}), expected);
+}
+
+TEST(ImageSurface, ColourRefHasRedInTheLowByteAndIgnoresTheHighByte) {
+    ImageSurface s(3, 1);
+    s.pixel(0, 0, kRed);
+    s.pixel(1, 0, 0x12345678);
+    EXPECT_EQ(s.image().pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(s.image().pixel(1, 0), qRgb(0x78, 0x56, 0x34));
+}
+
+// A solid outline on the border pixels, fill strictly inside; the corners may come in any order.
+TEST(ImageSurface, RectangleCoversColumnsLToRMinusOneWithCornersInAnyOrder) {
+    const std::vector<std::string> picture = {
+        "----------", "--RRRRRR--", "--R....R--", "--R....R--", "--RRRRRR--", "----------",
+    };
+    const CanvasRect orders[] = {{2, 1, 8, 5}, {8, 5, 2, 1}, {2, 5, 8, 1}, {8, 1, 2, 5}};
+    for (const CanvasRect& rect : orders) {
+        ImageSurface s(10, 6);
+        s.rectangle(rect, Pen{PenStyle::Solid, 1, kRed}, kGreen);
+        SCOPED_TRACE(std::to_string(rect.l) + "," + std::to_string(rect.t));
+        expectPicture(s, picture, {{'-', canvasWindowColor()}, {'R', kRed}, {'.', kGreen}});
+    }
+}
+
+TEST(ImageSurface, EmptyAndThinRectangles) {
+    ImageSurface s(10, 10);
+    s.rectangle(CanvasRect{5, 1, 5, 9}, Pen{PenStyle::Solid, 3, kRed}, kGreen);
+    s.rectangle(CanvasRect{1, 4, 9, 4}, Pen{PenStyle::Dotted, 1, kRed}, kGreen);
+    EXPECT_AREA_COLOR(s, (CanvasRect{0, 0, 10, 10}), canvasWindowColor());
+
+    // One or two pixels wide: all border, no fill.
+    s.rectangle(CanvasRect{1, 1, 2, 5}, Pen{PenStyle::Solid, 1, kRed}, kGreen);
+    s.rectangle(CanvasRect{4, 1, 6, 5}, Pen{PenStyle::Solid, 1, kRed}, kGreen);
+    expectPicture(s, {"----------", "-R--RR----", "-R--RR----", "-R--RR----", "-R--RR----", "----------"},
+                  {{'-', canvasWindowColor()}, {'R', kRed}});
+}
+
+// Three on, three off, counted clockwise from the top left corner, each border pixel once.
+TEST(ImageSurface, DottedOutlineRunsClockwiseWithWhiteGaps) {
+    struct Case {
+        CanvasRect rect;
+        std::vector<std::string> picture;
+    };
+    const Case cases[] = {
+        {{1, 1, 6, 5}, {"-------", "-RRRWW-", "-R...W-", "-R...R-", "-WWWRR-", "-------"}},
+        {{0, 0, 8, 1}, {"RRRWWWRR"}},
+        {{0, 0, 1, 8}, {"R", "R", "R", "W", "W", "W", "R", "R"}},
+        {{0, 0, 2, 4}, {"RR", "RR", "RW", "WW"}},
+    };
+    for (const Case& c : cases) {
+        ImageSurface s(static_cast<int>(c.picture[0].size()), static_cast<int>(c.picture.size()));
+        s.rectangle(c.rect, Pen{PenStyle::Dotted, 1, kRed}, kGreen);
+        SCOPED_TRACE(c.picture[0]);
+        expectPicture(s, c.picture, {{'-', canvasWindowColor()}, {'R', kRed}, {'W', kWhite}, {'.', kGreen}});
+    }
+}
+
+// Each border pixel paints a w × w square starting w/2 up and left of it.
+TEST(ImageSurface, WidePensPaintSquaresOnTheBorder) {
+    ImageSurface two(11, 10);
+    two.rectangle(CanvasRect{3, 3, 9, 8}, Pen{PenStyle::Solid, 2, kRed}, kGreen);
+    expectPicture(two,
+                  {"-----------", "-----------", "--RRRRRRR--", "--RRRRRRR--", "--RR...RR--", "--RR...RR--",
+                   "--RRRRRRR--", "--RRRRRRR--", "-----------"},
+                  {{'-', canvasWindowColor()}, {'R', kRed}, {'.', kGreen}});
+
+    // The selection marker: a 3 × 3 area with a 3-pixel pen is a solid 5 × 5 square.
+    ImageSurface three(8, 8);
+    three.rectangle(CanvasRect{2, 2, 5, 5}, Pen{PenStyle::Solid, 3, kRed}, kGreen);
+    expectPicture(three, {"--------", "-RRRRR--", "-RRRRR--", "-RRRRR--", "-RRRRR--", "-RRRRR--", "--------"},
+                  {{'-', canvasWindowColor()}, {'R', kRed}});
+}
+
+// A rectangle cut by the image edges shows exactly the part that a large image shows there.
+TEST(ImageSurface, ClippedOutlinesMatchTheUnclippedPicture) {
+    const Pen pens[] = {{PenStyle::Dotted, 1, kRed}, {PenStyle::Solid, 3, kRed}, {PenStyle::Solid, 1, kRed}};
+    const CanvasRect rects[] = {
+        {-7, -5, 9, 6}, {3, -9, 15, 4}, {-13, 2, 5, 17}, {-20, -20, 30, 30}, {6, 7, 23, 19}};
+    constexpr int kOffset = 40;
+    for (const Pen& pen : pens) {
+        for (const CanvasRect& r : rects) {
+            ImageSurface big(100, 100);
+            big.rectangle(CanvasRect{r.l + kOffset, r.t + kOffset, r.r + kOffset, r.b + kOffset}, pen,
+                          kGreen);
+            ImageSurface small(10, 10);
+            small.rectangle(r, pen, kGreen);
+            for (int y = 0; y < 10; ++y)
+                for (int x = 0; x < 10; ++x)
+                    ASSERT_EQ(small.colorAt(x, y), big.colorAt(x + kOffset, y + kOffset))
+                        << "rect " << r.l << "," << r.t << "," << r.r << "," << r.b << " at " << x << ","
+                        << y;
+        }
+    }
+}
+
+// Sides billions of pixels long are visited only where they cross the image.
+TEST(ImageSurface, HugeRectanglesAreClippedBeforeTheyAreWalked) {
+    const std::int64_t far = std::int64_t{INT_MAX} * 4;
+    ImageSurface s(16, 8);
+    s.rectangle(CanvasRect{-far, -far, far, far}, Pen{PenStyle::Solid, 3, kRed}, kGreen);
+    EXPECT_AREA_COLOR(s, (CanvasRect{0, 0, 16, 8}), kGreen);
+
+    s.rectangle(CanvasRect{-5'000'000'000, 2, 5'000'000'000, 6}, Pen{PenStyle::Dotted, 1, kRed}, kGreen);
+    for (int x = 0; x < 16; ++x) {
+        const bool on = (x + 5'000'000'000) % 6 < 3;
+        EXPECT_EQ(s.colorAt(x, 2), on ? kRed : kWhite) << x;
+    }
+    // Corners at the ends of the 64-bit range: the border lies outside, the fill covers the image.
+    s.rectangle(CanvasRect{INT64_MIN, 0, INT64_MAX, INT64_MAX}, Pen{PenStyle::Dotted, 1, kRed}, kWhite);
+    s.rectangle(CanvasRect{INT64_MAX, INT64_MAX, INT64_MIN, INT64_MIN}, Pen{PenStyle::Solid, 3, kRed},
+                kWhite);
+    EXPECT_AREA_COLOR(s, (CanvasRect{0, 0, 16, 8}), kWhite);
+}
+
+TEST(ImageSurface, DotsAndPixelsSetOnePixelAndIgnoreTheOutside) {
+    ImageSurface s(4, 3);
+    const std::int64_t outside[][2] = {{-1, 0},       {4, 0}, {0, -1}, {0, 3}, {INT64_MIN, INT64_MAX},
+                                       {INT64_MAX, 1}};
+    for (const auto& p : outside) {
+        s.dot(p[0], p[1], kRed);
+        s.pixel(p[0], p[1], kRed);
+    }
+    EXPECT_AREA_COLOR(s, (CanvasRect{0, 0, 4, 3}), canvasWindowColor());
+    s.dot(1, 2, kRed);
+    s.pixel(3, 0, kGreen);
+    expectPicture(s, {"---G", "----", "-R--"}, {{'-', canvasWindowColor()}, {'R', kRed}, {'G', kGreen}});
+}
+
+class SurfaceText : public ::testing::Test {
+protected:
+    SurfaceText() { s.rectangle(CanvasRect{0, 0, 140, 80}, Pen{PenStyle::Solid, 1, kWhite}, kWhite); }
+    const FontSpec font{"courier new", 15, 7, kNormalWeight, false};
+    ImageSurface s{140, 80};
+};
+
+// The cell is centred: ink lies within the cell rows and is centred across within a pixel or two.
+TEST_F(SurfaceText, OneLineIsCentredInItsRectangleInHardPixels) {
+    const CanvasRect rect{20, 10, 121, 51};
+    s.textLine("HHHH", rect, font, kRed);
+    const CanvasRect ink = inkBox(s, CanvasRect{0, 0, 140, 80}, kWhite);
+    ASSERT_GT(ink.r, ink.l);
+    const std::int64_t cell_top = rect.t + (rect.b - rect.t - 15) / 2;
+    EXPECT_GE(ink.t, cell_top);
+    EXPECT_LE(ink.b, cell_top + 15);
+    EXPECT_NEAR(static_cast<double>(ink.l + ink.r) / 2, static_cast<double>(rect.l + rect.r) / 2, 2.0);
+    EXPECT_NEAR(static_cast<double>(ink.r - ink.l), 4 * 7, 4.0);
+    // Without antialiasing every inked pixel is the text colour.
+    for (auto y = ink.t; y < ink.b; ++y)
+        for (auto x = ink.l; x < ink.r; ++x) {
+            const ColorRef c = s.colorAt(static_cast<int>(x), static_cast<int>(y));
+            EXPECT_TRUE(c == kRed || c == kWhite) << x << "," << y << " " << c;
+        }
+}
+
+TEST_F(SurfaceText, TextIsClippedToItsRectangle) {
+    const CanvasRect rect{30, 30, 60, 40};
+    s.textLine("MMMMMMMMMMMMMMMMMMMM", rect, FontSpec{"courier new", 15, 8, kNormalWeight, true}, kRed);
+    const CanvasRect ink = inkBox(s, CanvasRect{0, 0, 140, 80}, kWhite);
+    ASSERT_GT(ink.r, ink.l);
+    EXPECT_GE(ink.l, rect.l);
+    EXPECT_GE(ink.t, rect.t);
+    EXPECT_LE(ink.r, rect.r);
+    EXPECT_LE(ink.b, rect.b);
+}
+
+// A line is centred in its whole rectangle however large, and drawn only where that puts it.
+TEST_F(SurfaceText, HugeRectanglesCentreFarAwayAndInsideOutOnesDrawNothing) {
+    const std::int64_t far = std::int64_t{INT_MAX} * 2;
+    const CanvasRect rects[] = {{-far, -far, far - 1000, far - 1000},
+                                {200, 10, 300, 50},
+                                {-90, -40, -1, -1},
+                                {120, 10, 20, 50},
+                                {20, 50, 120, 10},
+                                {far, 0, far + 100, 40},
+                                {INT64_MIN, INT64_MIN, 0, INT64_MAX}};
+    for (const CanvasRect& r : rects) s.textLine("HHHH", r, font, kRed);
+    EXPECT_AREA_COLOR(s, (CanvasRect{0, 0, 140, 80}), kWhite);
+
+    s.textLine("HHHH", CanvasRect{-far, -far, far + 140, far + 80}, font, kRed);
+    const CanvasRect ink = inkBox(s, CanvasRect{0, 0, 140, 80}, kWhite);
+    EXPECT_NEAR(static_cast<double>(ink.l + ink.r) / 2, 70, 2.0);
+    s.textLine("HHHH", CanvasRect{INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX}, font, kRed);
+}
+
+}  // namespace
+}  // namespace vun

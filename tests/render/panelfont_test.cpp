@@ -1,0 +1,48 @@
+#include "render/panelfont.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include "render/buttonstyle.h"
+
+namespace vun {
+namespace {
+
+// Every text style of the button table gets its cell height and average width, as near as the
+// whole pixel sizes of the face allow.
+TEST(PanelFont, MatchesTheCellHeightAndAverageWidthOfEveryTextStyle) {
+    for (const int style : {1, 2, 3, 4, 5, 6, 101, 102, 103, 104, 105, 106, 0}) {
+        const FontSpec spec = buttonFont(style);
+        const PanelFont f = makePanelFont(spec);
+        SCOPED_TRACE(style);
+        EXPECT_LE(f.ascent + f.descent, spec.height);
+        EXPECT_GE(f.ascent + f.descent, spec.height - 1);
+        EXPECT_NEAR(f.metrics.averageCharWidth(), spec.width, 0.5);
+        EXPECT_NEAR(f.metrics.horizontalAdvance(QStringLiteral("0123456789")), 10.0 * spec.width, 5.0);
+        EXPECT_TRUE(QFontInfo(f.font).fixedPitch());
+        EXPECT_EQ(f.font.styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
+        EXPECT_EQ(f.font.strikeOut(), spec.strikeout);
+        EXPECT_EQ(QFontInfo(f.font).bold(), spec.weight == kBoldWeight);
+    }
+}
+
+TEST(PanelFont, TheCommonSizesAreExact) {
+    for (const int style : {1, 2, 3, 4, 6}) {
+        const FontSpec spec = buttonFont(style);
+        const PanelFont f = makePanelFont(spec);
+        EXPECT_EQ(f.ascent + f.descent, spec.height) << style;
+    }
+}
+
+TEST(PanelFont, CacheMakesEachFontOnce) {
+    FontCache cache;
+    const PanelFont& a = cache.font(buttonFont(2));
+    const PanelFont& b = cache.font(buttonFont(102));
+    EXPECT_EQ(&a, &cache.font(buttonFont(2)));
+    EXPECT_NE(&a, &b);
+}
+
+}  // namespace
+}  // namespace vun
