@@ -72,29 +72,42 @@ ImageSurface::ImageSurface(int width, int height) {
 void ImageSurface::resize(int width, int height) {
     m_image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
     m_image.fill(toQColor(canvasWindowColor()));
+    m_width = m_image.width();
+    m_height = m_image.height();
+    m_bits = nullptr;
+}
+
+// The pixel store is looked up again only when it may have moved: after a resize, or when a copy
+// handed out through image() still shares it and writing must detach.
+std::uint32_t* ImageSurface::row(std::int64_t y) {
+    if (m_bits == nullptr || !m_image.isDetached()) {
+        m_bits = reinterpret_cast<std::uint32_t*>(m_image.bits());
+        m_stride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t));
+    }
+    return m_bits + y * m_stride;
 }
 
 ColorRef ImageSurface::colorAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height()) return -1;
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return -1;
     const QRgb p = m_image.pixel(x, y);
     return static_cast<ColorRef>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
 }
 
 void ImageSurface::setPixel(std::int64_t x, std::int64_t y, std::uint32_t value) {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height()) return;
-    reinterpret_cast<std::uint32_t*>(m_image.scanLine(static_cast<int>(y)))[x] = value;
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    row(y)[x] = value;
 }
 
 void ImageSurface::fillArea(CanvasRect area, ColorRef color) {
     area.l = std::max<std::int64_t>(area.l, 0);
     area.t = std::max<std::int64_t>(area.t, 0);
-    area.r = std::min<std::int64_t>(area.r, m_image.width());
-    area.b = std::min<std::int64_t>(area.b, m_image.height());
+    area.r = std::min<std::int64_t>(area.r, m_width);
+    area.b = std::min<std::int64_t>(area.b, m_height);
     if (area.l >= area.r || area.t >= area.b) return;
     const std::uint32_t value = toPixel(color);
     for (std::int64_t y = area.t; y < area.b; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(m_image.scanLine(static_cast<int>(y)));
-        std::fill(row + area.l, row + area.r, value);
+        std::uint32_t* line = row(y);
+        std::fill(line + area.l, line + area.r, value);
     }
 }
 
@@ -142,8 +155,8 @@ void ImageSurface::outlineDotted(const CanvasRect& a, ColorRef color) {
     const std::uint32_t on = toPixel(color);
     const std::uint32_t off = toPixel(kGapWhite);
     for (const Side& s : sides) {
-        const StepRange xs = stepsInside(s.x0, s.dx, m_image.width());
-        const StepRange ys = stepsInside(s.y0, s.dy, m_image.height());
+        const StepRange xs = stepsInside(s.x0, s.dx, m_width);
+        const StepRange ys = stepsInside(s.y0, s.dy, m_height);
         const std::int64_t low = std::max({std::int64_t{0}, xs.low, ys.low});
         const std::int64_t high = std::min({s.count - 1, xs.high, ys.high});
         for (std::int64_t j = low; j <= high; ++j) {
@@ -167,8 +180,8 @@ void ImageSurface::textLine(std::string_view text, const CanvasRect& unlimited, 
     if (text.empty() || rect.r <= rect.l || rect.b <= rect.t) return;
     const std::int64_t clip_l = std::max<std::int64_t>(rect.l, 0);
     const std::int64_t clip_t = std::max<std::int64_t>(rect.t, 0);
-    const std::int64_t clip_r = std::min<std::int64_t>(rect.r, m_image.width());
-    const std::int64_t clip_b = std::min<std::int64_t>(rect.b, m_image.height());
+    const std::int64_t clip_r = std::min<std::int64_t>(rect.r, m_width);
+    const std::int64_t clip_b = std::min<std::int64_t>(rect.b, m_height);
     if (clip_l >= clip_r || clip_t >= clip_b) return;
 
     const PanelFont& f = m_fonts.font(font);
@@ -182,6 +195,8 @@ void ImageSurface::textLine(std::string_view text, const CanvasRect& unlimited, 
     if (x + advance + cell < clip_l || x - cell >= clip_r || top + 2 * cell < clip_t || top - cell >= clip_b)
         return;
 
+    // Beginning to paint detaches an image that a copy still shares, so the pixel store moves.
+    m_bits = nullptr;
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);

@@ -27,8 +27,8 @@ public:
     void resize(int width, int height);
 
     const QImage& image() const { return m_image; }
-    int width() const { return m_image.width(); }
-    int height() const { return m_image.height(); }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
     // The colour of one pixel as a ColorRef; -1 outside the image.
     ColorRef colorAt(int x, int y) const;
 
@@ -38,8 +38,14 @@ private:
     void outlineSolid(const CanvasRect& area, const Pen& pen);
     void outlineDotted(const CanvasRect& area, ColorRef color);
     void setPixel(std::int64_t x, std::int64_t y, std::uint32_t value);
+    // The start of pixel row y, 0 <= y < height, ready for writing.
+    std::uint32_t* row(std::int64_t y);
 
     QImage m_image;
+    int m_width = 0;
+    int m_height = 0;
+    std::uint32_t* m_bits = nullptr;
+    qsizetype m_stride = 0;
     FontCache m_fonts;
 };
 

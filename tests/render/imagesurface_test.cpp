@@ -6,6 +6,7 @@
 #include <QPalette>
 
 #include <climits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,6 +169,27 @@ TEST(ImageSurface, DotsAndPixelsSetOnePixelAndIgnoreTheOutside) {
     s.dot(1, 2, kRed);
     s.pixel(3, 0, kGreen);
     expectPicture(s, {"---G", "----", "-R--"}, {{'-', canvasWindowColor()}, {'R', kRed}, {'G', kGreen}});
+}
+
+// The canvas window keeps what image() gave it; later drawing must not change that copy.
+TEST(ImageSurface, CopiesOfTheImageKeepWhatWasDrawnWhenTheyWereTaken) {
+    ImageSurface s(6, 4);
+    s.pixel(1, 1, kRed);
+    const QImage before = s.image();
+    s.pixel(2, 2, kGreen);
+    s.rectangle(CanvasRect{0, 0, 6, 4}, Pen{PenStyle::Solid, 1, kGreen}, kGreen);
+    EXPECT_EQ(before.pixel(1, 1), qRgb(255, 0, 0));
+    const QColor window = QGuiApplication::palette().color(QPalette::Window);
+    EXPECT_EQ(before.pixel(2, 2), window.rgb());
+    EXPECT_EQ(before.pixel(0, 0), window.rgb());
+    EXPECT_EQ(s.colorAt(1, 1), kGreen);
+
+    // Text goes through QPainter, which moves the pixels away from a shared copy on its own.
+    auto copy = std::make_unique<QImage>(s.image());
+    s.textLine("HH", CanvasRect{0, 0, 6, 4}, FontSpec{"courier new", 15, 7, kNormalWeight, false}, kRed);
+    copy.reset();
+    s.pixel(3, 1, kRed);
+    EXPECT_EQ(s.colorAt(3, 1), kRed);
 }
 
 class SurfaceText : public ::testing::Test {
