@@ -43,7 +43,7 @@ void drawText(const Design& design, DrawSurface& surface, const ButtonRecord& b,
     const FrameStyle frame = frameStyle(b.style_form[s]);
     if (frame.outline == FrameStyle::Outline::None) return;
     const CanvasRect area = inset(buttonRect(b), frame.text_inset);
-    const FontSpec font = buttonFont(b.textstyle[s]);
+    const FontDescription font = buttonFont(b.textstyle[s]);
     const ColorRef color = PanelColor(b.textcolor[s], design.page.paneltyp);
     const std::vector<std::string_view> lines = buttonTextLines(b.text[s]);
     const std::int64_t d = b.textlinedistance[s];

@@ -50,12 +50,12 @@ FrameStyle frameStyle(int style_form) {
     return row == std::end(kFrames) ? kOtherFrame : row->frame;
 }
 
-FontSpec buttonFont(int textstyle) {
+FontDescription buttonFont(int textstyle) {
     const auto* row = std::find_if(std::begin(kFonts), std::end(kFonts),
                                    [&](const FontRow& r) { return r.textstyle == textstyle; });
     const bool known = row != std::end(kFonts);
     const FontRow& f = known ? *row : kOtherFont;
-    return FontSpec{kButtonFace, f.height, f.width, f.weight, !known};
+    return FontDescription{kButtonFace, f.height, f.width, f.weight, !known};
 }
 
 }  // namespace vun

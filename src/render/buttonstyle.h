@@ -21,7 +21,7 @@ struct FrameStyle {
 FrameStyle frameStyle(int style_form);
 
 // The font of `textstyle`; values outside the table give the struck-out fallback.
-FontSpec buttonFont(int textstyle);
+FontDescription buttonFont(int textstyle);
 
 inline constexpr const char* kButtonFace = "courier new";
 // The frame style that the panel shows without outline, fill or text.

@@ -32,13 +32,13 @@ inline constexpr int kBoldWeight = 800;
 
 // A font as the panel styles name it: character cell height and average character width in
 // pixels, weight (0 normal) and strike-out.
-struct FontSpec {
+struct FontDescription {
     std::string face;
     int height = 0;
     int width = 0;
     int weight = kNormalWeight;
     bool strikeout = false;
-    auto operator<=>(const FontSpec&) const = default;
+    auto operator<=>(const FontDescription&) const = default;
 };
 
 // The drawing operations on which buttons, bargraphs and the page are drawn. Coordinates are
@@ -56,7 +56,7 @@ public:
     // The single pixel (x, y).
     virtual void pixel(std::int64_t x, std::int64_t y, ColorRef color) = 0;
     // One line of Windows-1252 text centred in `rect` and clipped to it, on a transparent background.
-    virtual void textLine(std::string_view text, const CanvasRect& rect, const FontSpec& font,
+    virtual void textLine(std::string_view text, const CanvasRect& rect, const FontDescription& font,
                           ColorRef color) = 0;
 };
 

@@ -174,7 +174,7 @@ void ImageSurface::pixel(std::int64_t x, std::int64_t y, ColorRef color) {
     setPixel(x, y, toPixel(color));
 }
 
-void ImageSurface::textLine(std::string_view text, const CanvasRect& unlimited, const FontSpec& font,
+void ImageSurface::textLine(std::string_view text, const CanvasRect& unlimited, const FontDescription& font,
                             ColorRef color) {
     const CanvasRect rect = limited(unlimited);
     if (text.empty() || rect.r <= rect.l || rect.b <= rect.t) return;

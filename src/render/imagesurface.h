@@ -20,7 +20,7 @@ public:
     void rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) override;
     void dot(std::int64_t x, std::int64_t y, ColorRef color) override;
     void pixel(std::int64_t x, std::int64_t y, ColorRef color) override;
-    void textLine(std::string_view text, const CanvasRect& rect, const FontSpec& font,
+    void textLine(std::string_view text, const CanvasRect& rect, const FontDescription& font,
                   ColorRef color) override;
 
     // Starts again with an image of the new size in the window colour.

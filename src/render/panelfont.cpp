@@ -20,12 +20,12 @@ const QImage& measuringDevice() {
     return device;
 }
 
-QFont baseFont(const FontSpec& spec) {
-    QFont font(QString::fromLatin1(spec.face.data(), static_cast<qsizetype>(spec.face.size())));
+QFont baseFont(const FontDescription& wanted) {
+    QFont font(QString::fromLatin1(wanted.face.data(), static_cast<qsizetype>(wanted.face.size())));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
-    font.setWeight(spec.weight <= 0 ? QFont::Normal : QFont::Weight(std::clamp(spec.weight, 1, 1000)));
-    font.setStrikeOut(spec.strikeout);
+    font.setWeight(wanted.weight <= 0 ? QFont::Normal : QFont::Weight(std::clamp(wanted.weight, 1, 1000)));
+    font.setStrikeOut(wanted.strikeout);
     return font;
 }
 
@@ -76,17 +76,17 @@ int stretchFor(QFont font, int width) {
 
 }  // namespace
 
-PanelFont makePanelFont(const FontSpec& spec) {
-    QFont font = baseFont(spec);
-    font.setPixelSize(pixelSizeFor(font, spec.height));
-    font.setStretch(stretchFor(font, spec.width));
+PanelFont makePanelFont(const FontDescription& wanted) {
+    QFont font = baseFont(wanted);
+    font.setPixelSize(pixelSizeFor(font, wanted.height));
+    font.setStretch(stretchFor(font, wanted.width));
     const QFontMetrics metrics(font, &measuringDevice());
     return PanelFont{font, QFontMetricsF(font, &measuringDevice()), metrics.ascent(), metrics.descent()};
 }
 
-const PanelFont& FontCache::font(const FontSpec& spec) {
-    auto it = m_fonts.find(spec);
-    if (it == m_fonts.end()) it = m_fonts.emplace(spec, makePanelFont(spec)).first;
+const PanelFont& FontCache::font(const FontDescription& wanted) {
+    auto it = m_fonts.find(wanted);
+    if (it == m_fonts.end()) it = m_fonts.emplace(wanted, makePanelFont(wanted)).first;
     return it->second;
 }
 

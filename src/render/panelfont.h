@@ -18,17 +18,17 @@ struct PanelFont {
     int descent = 0;
 };
 
-// Makes the font for `spec`: the pixel size whose cell (ascent + descent) is the largest that
+// Makes the font for `wanted`: the pixel size whose cell (ascent + descent) is the largest that
 // fits the height, stretched until the average character width matches, without antialiasing.
-PanelFont makePanelFont(const FontSpec& spec);
+PanelFont makePanelFont(const FontDescription& wanted);
 
 // Keeps the fonts made so far; making one measures the face several times, drawing with it does not.
 class FontCache {
 public:
-    const PanelFont& font(const FontSpec& spec);
+    const PanelFont& font(const FontDescription& wanted);
 
 private:
-    std::map<FontSpec, PanelFont> m_fonts;
+    std::map<FontDescription, PanelFont> m_fonts;
 };
 
 }  // namespace vun

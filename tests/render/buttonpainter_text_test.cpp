@@ -104,14 +104,14 @@ TEST_F(ButtonText, FontAndColourComeFromTheShownState) {
     button().textcolor = {0x808080, 0x0000FF};
     auto texts = lines();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].font, (FontSpec{"courier new", 15, 7, kBoldWeight, false}));
+    EXPECT_EQ(texts[0].font, (FontDescription{"courier new", 15, 7, kBoldWeight, false}));
     EXPECT_EQ(texts[0].color, 0x969696);
 
     button().style_status = 1;
     design->page.paneltyp = 0;
     texts = lines();
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].font, (FontSpec{"courier new", 15, 8, kNormalWeight, true}));
+    EXPECT_EQ(texts[0].font, (FontDescription{"courier new", 15, 8, kNormalWeight, true}));
     EXPECT_EQ(texts[0].color, 0xC8C8C8);
 }
 

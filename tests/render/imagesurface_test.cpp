@@ -186,7 +186,8 @@ TEST(ImageSurface, CopiesOfTheImageKeepWhatWasDrawnWhenTheyWereTaken) {
 
     // Text goes through QPainter, which moves the pixels away from a shared copy on its own.
     auto copy = std::make_unique<QImage>(s.image());
-    s.textLine("HH", CanvasRect{0, 0, 6, 4}, FontSpec{"courier new", 15, 7, kNormalWeight, false}, kRed);
+    s.textLine("HH", CanvasRect{0, 0, 6, 4}, FontDescription{"courier new", 15, 7, kNormalWeight, false},
+               kRed);
     copy.reset();
     s.pixel(3, 1, kRed);
     EXPECT_EQ(s.colorAt(3, 1), kRed);
@@ -195,7 +196,7 @@ TEST(ImageSurface, CopiesOfTheImageKeepWhatWasDrawnWhenTheyWereTaken) {
 class SurfaceText : public ::testing::Test {
 protected:
     SurfaceText() { s.rectangle(CanvasRect{0, 0, 140, 80}, Pen{PenStyle::Solid, 1, kWhite}, kWhite); }
-    const FontSpec font{"courier new", 15, 7, kNormalWeight, false};
+    const FontDescription font{"courier new", 15, 7, kNormalWeight, false};
     ImageSurface s{140, 80};
 };
 
@@ -220,7 +221,8 @@ TEST_F(SurfaceText, OneLineIsCentredInItsRectangleInHardPixels) {
 
 TEST_F(SurfaceText, TextIsClippedToItsRectangle) {
     const CanvasRect rect{30, 30, 60, 40};
-    s.textLine("MMMMMMMMMMMMMMMMMMMM", rect, FontSpec{"courier new", 15, 8, kNormalWeight, true}, kRed);
+    s.textLine("MMMMMMMMMMMMMMMMMMMM", rect, FontDescription{"courier new", 15, 8, kNormalWeight, true},
+               kRed);
     const CanvasRect ink = inkBox(s, CanvasRect{0, 0, 140, 80}, kWhite);
     ASSERT_GT(ink.r, ink.l);
     EXPECT_GE(ink.l, rect.l);

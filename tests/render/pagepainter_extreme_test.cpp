@@ -103,6 +103,10 @@ const Hostile kHostile[] = {
          for (BargraphRecord* g : {&bar(d), &d.bargraphs[2]})
              g->test = INT_MAX, g->min = INT_MIN, g->multi = INT_MAX;
      }},
+    {"control and unassigned bytes in texts",
+     [](Design& d) {
+         first(d).text = {std::string("A\rB\nC\t\x81\x9d\xff\0x\x7f", 13), "\r\n\r\n\r"};
+     }},
     {"odd colours and panel type", [](Design& d) { d.page.paneltyp = INT_MIN, d.page.backcolor = -1; }},
 };
 

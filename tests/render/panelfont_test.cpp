@@ -14,25 +14,25 @@ namespace {
 // whole pixel sizes of the face allow.
 TEST(PanelFont, MatchesTheCellHeightAndAverageWidthOfEveryTextStyle) {
     for (const int style : {1, 2, 3, 4, 5, 6, 101, 102, 103, 104, 105, 106, 0}) {
-        const FontSpec spec = buttonFont(style);
-        const PanelFont f = makePanelFont(spec);
+        const FontDescription wanted = buttonFont(style);
+        const PanelFont f = makePanelFont(wanted);
         SCOPED_TRACE(style);
-        EXPECT_LE(f.ascent + f.descent, spec.height);
-        EXPECT_GE(f.ascent + f.descent, spec.height - 1);
-        EXPECT_NEAR(f.metrics.averageCharWidth(), spec.width, 0.5);
-        EXPECT_NEAR(f.metrics.horizontalAdvance(QStringLiteral("0123456789")), 10.0 * spec.width, 5.0);
+        EXPECT_LE(f.ascent + f.descent, wanted.height);
+        EXPECT_GE(f.ascent + f.descent, wanted.height - 1);
+        EXPECT_NEAR(f.metrics.averageCharWidth(), wanted.width, 0.5);
+        EXPECT_NEAR(f.metrics.horizontalAdvance(QStringLiteral("0123456789")), 10.0 * wanted.width, 5.0);
         EXPECT_TRUE(QFontInfo(f.font).fixedPitch());
         EXPECT_EQ(f.font.styleStrategy() & QFont::NoAntialias, QFont::NoAntialias);
-        EXPECT_EQ(f.font.strikeOut(), spec.strikeout);
-        EXPECT_EQ(QFontInfo(f.font).bold(), spec.weight == kBoldWeight);
+        EXPECT_EQ(f.font.strikeOut(), wanted.strikeout);
+        EXPECT_EQ(QFontInfo(f.font).bold(), wanted.weight == kBoldWeight);
     }
 }
 
 TEST(PanelFont, TheCommonSizesAreExact) {
     for (const int style : {1, 2, 3, 4, 6}) {
-        const FontSpec spec = buttonFont(style);
-        const PanelFont f = makePanelFont(spec);
-        EXPECT_EQ(f.ascent + f.descent, spec.height) << style;
+        const FontDescription wanted = buttonFont(style);
+        const PanelFont f = makePanelFont(wanted);
+        EXPECT_EQ(f.ascent + f.descent, wanted.height) << style;
     }
 }
 

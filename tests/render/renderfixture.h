@@ -83,7 +83,7 @@ public:
     struct Text {
         std::string text;
         CanvasRect rect;
-        FontSpec font;
+        FontDescription font;
         ColorRef color;
     };
     struct Rectangle {
@@ -97,7 +97,7 @@ public:
     }
     void dot(std::int64_t, std::int64_t, ColorRef) override { ++dots; }
     void pixel(std::int64_t, std::int64_t, ColorRef) override { ++pixels; }
-    void textLine(std::string_view text, const CanvasRect& rect, const FontSpec& font,
+    void textLine(std::string_view text, const CanvasRect& rect, const FontDescription& font,
                   ColorRef color) override {
         texts.push_back({std::string(text), rect, font, color});
     }
