@@ -14,7 +14,7 @@ std::unique_ptr<Design> makeDesign(int buttons, int bargraphs, int res_x, int re
     const int columns = std::max(1, res_x / 90);
     for (int i = 0; i < buttons && i + 1 < kSlots; ++i) {
         ButtonRecord b = design->buttons[0];
-        b.key = 40 + i;
+        b.key = 1 + i % 255;  // touch keys are 0 … 255; a full page shares some
         b.name = "button_" + std::to_string(i + 1);
         b.pos_x = 45 + (i % columns) * 90;
         b.pos_y = 25 + (i / columns) * 50 % std::max(1, res_y - 50);

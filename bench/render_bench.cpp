@@ -15,16 +15,8 @@ namespace {
 using vun::Design;
 using vun::ImageSurface;
 
-// Every button key within 0 … 255, so that every button is drawn.
-void keepKeysDrawable(Design& design) {
-    for (int r = 1; r < design.lastbutton; ++r)
-        design.buttons[static_cast<std::size_t>(r)].key = 40 + (r - 1) % 216;
-}
-
 std::unique_ptr<Design> typicalPage() {
-    auto design = vun::bench::makeDesign(30, 5, 320, 240);
-    keepKeysDrawable(*design);
-    return design;
+    return vun::bench::makeDesign(30, 5, 320, 240);
 }
 
 std::unique_ptr<Design> fullPage() {
@@ -32,7 +24,6 @@ std::unique_ptr<Design> fullPage() {
     design->page.grid_x = 2;
     design->page.grid_y = 2;
     vun::rebuildSnapTables(*design);
-    keepKeysDrawable(*design);
     return design;
 }
 
