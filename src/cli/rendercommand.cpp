@@ -34,11 +34,15 @@ const char* formatFor(const QString& path) {
 }
 
 // The slot an option names, or nothing when the option is not given; -1 when it is not a number.
-std::optional<int> slotOption(const QCommandLineParser& parser, const QCommandLineOption& option) {
-    if (!parser.isSet(option)) return std::nullopt;
+// Reads a slot option into `slot`; false when it is given something that is not a number.
+bool slotOption(const QCommandLineParser& parser, const QCommandLineOption& option,
+                std::optional<int>& slot) {
+    slot.reset();
+    if (!parser.isSet(option)) return true;
     bool ok = false;
-    const int slot = parser.value(option).toInt(&ok);
-    return ok ? slot : -1;
+    const int value = parser.value(option).toInt(&ok);
+    if (ok) slot = value;
+    return ok;
 }
 
 // Qt's own notes about the session (a missing runtime folder, say) are no concern of a picture
@@ -89,9 +93,7 @@ int parseRequest(const Invocation& call, RenderRequest& request) {
     request.format = formatFor(parser.value(output));
     if (request.format == nullptr)
         return usageError(QStringLiteral("the output file must end in .png or .ppm"), kUsage);
-    request.button = slotOption(parser, button);
-    request.bargraph = slotOption(parser, bargraph);
-    if (request.button == -1 || request.bargraph == -1)
+    if (!slotOption(parser, button, request.button) || !slotOption(parser, bargraph, request.bargraph))
         return usageError(QStringLiteral("--button and --bargraph take a slot number"), kUsage);
     request.project = localPath(parser.positionalArguments().front());
     request.out = localPath(parser.value(output));
