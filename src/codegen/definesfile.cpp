@@ -82,22 +82,32 @@ std::string definesFileText(const Design& design, const ForeignDefines& others) 
 
 namespace {
 
-// The other pages' triples of the defines file at `path`; none when it cannot be read.
-ForeignDefines readOtherPages(const std::string& path, const std::string& own_page) {
+// Reads the other pages' triples of the defines file at `path` into `others`; none when it cannot
+// be read, and then the reason.
+std::optional<FileError> readOtherPages(const std::string& path, const std::string& own_page,
+                                        ForeignDefines& others) {
     std::string text;
-    if (readWholeFile(path, text)) return ForeignDefines{};
-    return parseDefinesText(text, own_page);
+    if (auto error = readWholeFile(path, text)) {
+        others = ForeignDefines{};
+        return error;
+    }
+    others = parseDefinesText(text, own_page);
+    return std::nullopt;
 }
 
 }  // namespace
 
 void readDefinesFile(Design& design) {
-    design.foreign = readOtherPages(definesFilePath(design.project_path), design.project_title);
+    readOtherPages(definesFilePath(design.project_path), design.project_title, design.foreign);
 }
 
 std::optional<FileError> writeDefinesFile(Design& design, const std::string& project_path) {
     const std::string path = definesFilePath(project_path);
-    ForeignDefines others = readOtherPages(path, design.project_title);
+    ForeignDefines others;
+    // Only a folder without a defines file starts a new one: a file that is there but cannot be
+    // read would lose the other pages' entries if it were replaced.
+    if (auto error = readOtherPages(path, design.project_title, others); error && !error->fileMissing())
+        return error;
     if (auto error = writeFileAtomically(path, definesFileText(design, others))) return error;
     design.foreign = std::move(others);
     return std::nullopt;

@@ -13,8 +13,8 @@ namespace vun {
 
 namespace {
 
-std::string systemReason(int error) {
-    return std::strerror(error);
+FileError systemError(const std::string& path, int error) {
+    return {path, std::strerror(error), error};
 }
 
 // The mode a newly created file would get, or the mode of the file that is replaced.
@@ -40,18 +40,22 @@ bool writeAll(int fd, std::string_view contents) {
 
 }  // namespace
 
+bool FileError::fileMissing() const {
+    return error_number == ENOENT;
+}
+
 std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view contents) {
     std::vector<char> temp(path.begin(), path.end());
     const char suffix[] = ".tmp-XXXXXX";
     temp.insert(temp.end(), suffix, suffix + sizeof(suffix));
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return FileError{path, systemReason(errno)};
+    if (fd < 0) return systemError(path, errno);
 
     const std::string temp_path(temp.data());
     auto fail = [&](int error) {
         ::close(fd);
         ::unlink(temp_path.c_str());
-        return FileError{path, systemReason(error)};
+        return systemError(path, error);
     };
     if (::fchmod(fd, targetMode(path)) != 0) return fail(errno);
     if (!writeAll(fd, contents)) return fail(errno);
@@ -59,19 +63,19 @@ std::optional<FileError> writeFileAtomically(const std::string& path, std::strin
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temp_path.c_str());
-        return FileError{path, systemReason(error)};
+        return systemError(path, error);
     }
     if (::rename(temp_path.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temp_path.c_str());
-        return FileError{path, systemReason(error)};
+        return systemError(path, error);
     }
     return std::nullopt;
 }
 
 std::optional<FileError> readWholeFile(const std::string& path, std::string& contents) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return FileError{path, systemReason(errno)};
+    if (f == nullptr) return systemError(path, errno);
     contents.clear();
     char buffer[65536];
     std::size_t n = 0;
@@ -79,7 +83,7 @@ std::optional<FileError> readWholeFile(const std::string& path, std::string& con
     const bool failed = std::ferror(f) != 0;
     const int error = errno;
     std::fclose(f);
-    if (failed) return FileError{path, systemReason(error)};
+    if (failed) return systemError(path, error);
     return std::nullopt;
 }
 

@@ -6,11 +6,14 @@
 
 namespace vun {
 
-// A file operation that failed: the file's path and the system's reason.
+// A file operation that failed: the file's path, the system's reason and its error number (0 when
+// the failure is not the system's).
 struct FileError {
     std::string path;
     std::string reason;
+    int error_number = 0;
     std::string message() const { return path + ": " + reason; }
+    bool fileMissing() const;
 };
 
 // Writes `contents` to a temporary file in the folder of `path`, flushes it to disk and renames

@@ -53,6 +53,9 @@ TEST(ParseDefinesText, KeepsOtherPagesAndStoresTheLastTripleUncounted) {
         {"one triple", "a.vun\nPump\n3\n", 1, {{"a.vun", "Pump", 3}, {"", "", 0}}},
         {"own page skipped", "start.vun\nPump\n3\nstart.vun\n\n0\n", 0, {{"", "", 0}}},
         {"no final line feed", "a.vun\nPump\n3", 0, {{"a.vun", "Pump", 3}}},
+        // The triple that meets the end of the file is left out only when it was stored.
+        {"own page last, no final line feed", "b.vun\nX\n1\nstart.vun\nY\n2", 1, {{"b.vun", "X", 1}}},
+        {"only the own page, no final line feed", "start.vun\nY\n2", 0, {}},
         {"incomplete last triple", "a.vun\nPump\n3\nb.vun\n", 1, {{"a.vun", "Pump", 3}, {"b.vun", "", 0}}},
         {"carriage returns", "a.vun\r\nPump\r\n3\r\n", 1, {{"a.vun", "Pump", 3}, {"", "", 0}}},
         {"key text",
@@ -171,6 +174,25 @@ TEST(DefinesFile, AMissingFileResetsTheTable) {
     ASSERT_TRUE(loadProject(*design, with.file("a.vun")).ok());
     ASSERT_EQ(design->foreign.defines_count, 1);
     ASSERT_TRUE(loadProject(*design, without.file("a.vun")).ok());
+    expectTriples(design->foreign, 0, {});
+}
+
+// A defines file that is there but cannot be read holds other pages' entries that a save must not
+// throw away: the save stops at it instead. A link that points at itself cannot be read even by root.
+TEST(DefinesFile, AnUnreadableFileIsNotReplaced) {
+    TempDir dir;
+    const std::string path = dir.file(kDefinesFileName);
+    std::filesystem::create_symlink(kDefinesFileName, path);
+    auto design = page({{"Pump", 3}});
+    const auto error = saveProject(*design, dir.file("a.vun"));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->path, path);
+    EXPECT_EQ(error->reason, "Too many levels of symbolic links");
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("a.hok"))) << "the generation stops at the defines file";
+
+    // Loading goes on without the entries, as with a missing file.
+    ASSERT_TRUE(loadProject(*design, dir.file("a.vun")).ok());
     expectTriples(design->foreign, 0, {});
 }
 
