@@ -9,10 +9,10 @@
 namespace vun {
 namespace {
 
-constexpr ColorRef kBlack = 0x000000;
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kBlue = 0xFF0000;
-constexpr ColorRef kGreen = 0x00FF00;
+using test::kBlack;
+using test::kBlue;
+using test::kGreen;
+using test::kWhite;
 
 // The template bargraph at (50, 50): 72 × 20, test 10 of 0 … 36 at 2 pixels a step.
 class BargraphPaint : public ::testing::Test {

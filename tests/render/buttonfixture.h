@@ -10,12 +10,6 @@
 
 namespace vun::test {
 
-inline constexpr ColorRef kBlack = 0x000000;
-inline constexpr ColorRef kWhite = 0xFFFFFF;
-inline constexpr ColorRef kRed = 0x0000FF;
-inline constexpr ColorRef kGreen = 0x00FF00;
-inline constexpr ColorRef kBlue = 0xFF0000;
-
 // The template button at (50, 50), where a new button is placed, on a white page.
 class ButtonPaint : public ::testing::Test {
 protected:

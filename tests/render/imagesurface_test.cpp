@@ -15,12 +15,12 @@
 namespace vun {
 namespace {
 
+using test::kGreen;
+using test::kRed;
+using test::kWhite;
+
 using test::inkBox;
 using test::pixelsNot;
-
-constexpr ColorRef kRed = 0x0000FF;
-constexpr ColorRef kGreen = 0x00FF00;
-constexpr ColorRef kWhite = 0xFFFFFF;
 
 // Compares the surface with a picture written as rows of characters; each character's colour
 // comes from `legend`.

@@ -13,13 +13,13 @@
 namespace vun {
 namespace {
 
-using test::RecordingSurface;
+using test::kBlack;
+using test::kBlue;
+using test::kGreen;
+using test::kRed;
+using test::kWhite;
 
-constexpr ColorRef kBlack = 0x000000;
-constexpr ColorRef kWhite = 0xFFFFFF;
-constexpr ColorRef kBlue = 0xFF0000;
-constexpr ColorRef kRed = 0x0000FF;
-constexpr ColorRef kGreen = 0x00FF00;
+using test::RecordingSurface;
 
 class PagePaint : public ::testing::Test {
 protected:

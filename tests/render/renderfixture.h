@@ -13,6 +13,13 @@
 
 namespace vun::test {
 
+// Colours the tests name, as 0x00BBGGRR.
+inline constexpr ColorRef kBlack = 0x000000;
+inline constexpr ColorRef kWhite = 0xFFFFFF;
+inline constexpr ColorRef kRed = 0x0000FF;
+inline constexpr ColorRef kGreen = 0x00FF00;
+inline constexpr ColorRef kBlue = 0xFF0000;
+
 // A design in its start-up state; designs are large, so they live on the heap.
 inline std::unique_ptr<Design> startupDesign() {
     auto design = std::make_unique<Design>();
