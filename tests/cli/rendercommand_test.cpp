@@ -11,17 +11,15 @@
 #include "files/projectload.h"
 #include "render/pagepainter.h"
 #include "render/renderfixture.h"
+#include "support/runcli.h"
 #include "support/testfiles.h"
 
 namespace vun {
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using test::CliRun;
 
+// Runs `vun-cli render` with `args`; without the platform it also has no display to find.
 CliRun runCli(const QStringList& args, bool with_platform = true) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
