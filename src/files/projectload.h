@@ -29,8 +29,9 @@ std::string resolveBesideProject(const std::string& project_path, const std::str
 // snapped and saved. A file that cannot be read or has the wrong header leaves the cleared design.
 LoadResult loadProject(Design& design, const std::string& path);
 
-// Saves the design as the project file `path` and names the project after it. On failure the
-// earlier file stays whole and `saved` is unchanged.
+// Saves the design as the project file `path`, names the project after it and writes the page's
+// scripts beside it. When the project file cannot be written the earlier file stays whole and
+// `saved` is unchanged; a script that cannot be written is reported after the project is saved.
 std::optional<FileError> saveProject(Design& design, const std::string& path);
 
 }  // namespace vun
