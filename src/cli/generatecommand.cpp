@@ -4,7 +4,7 @@
 
 #include "cli/commands.h"
 #include "codegen/scriptgenerator.h"
-#include "files/projectload.h"
+#include "project/projectload.h"
 
 namespace vun::cli {
 

@@ -10,7 +10,7 @@
 
 #include "cli/commands.h"
 #include "files/atomicfile.h"
-#include "files/projectload.h"
+#include "project/projectload.h"
 #include "render/pagepainter.h"
 
 namespace vun::cli {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "codegen/scriptformat.h"
-#include "render/panelcolor.h"
+#include "model/panelcolor.h"
 
 namespace vun {
 

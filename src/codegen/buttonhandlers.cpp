@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "codegen/scriptformat.h"
-#include "render/panelcolor.h"
+#include "model/panelcolor.h"
 
 namespace vun {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "codegen/scriptformat.h"
-#include "files/projectload.h"
+#include "files/paths.h"
 #include "files/textparse.h"
 
 namespace vun {

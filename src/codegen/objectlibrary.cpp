@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "files/projectload.h"
+#include "files/paths.h"
 
 namespace vun {
 

@@ -8,8 +8,8 @@
 #include "codegen/objectlibrary.h"
 #include "codegen/scriptformat.h"
 #include "codegen/variablefiles.h"
-#include "files/projectload.h"
-#include "render/panelcolor.h"
+#include "files/paths.h"
+#include "model/panelcolor.h"
 
 namespace vun {
 

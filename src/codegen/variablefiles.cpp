@@ -4,7 +4,7 @@
 
 #include "codegen/scriptformat.h"
 #include "codegen/scriptgenerator.h"
-#include "files/projectload.h"
+#include "files/paths.h"
 
 namespace vun {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "render/objectgeometry.h"
-#include "render/panelcolor.h"
+#include "model/panelcolor.h"
 
 namespace vun {
 

@@ -6,7 +6,7 @@
 #include "files/bitmaplibrary.h"
 #include "render/buttonstyle.h"
 #include "render/objectgeometry.h"
-#include "render/panelcolor.h"
+#include "model/panelcolor.h"
 
 namespace vun {
 

@@ -6,7 +6,7 @@
 #include "render/bargraphpainter.h"
 #include "render/buttonpainter.h"
 #include "render/imagesurface.h"
-#include "render/panelcolor.h"
+#include "model/panelcolor.h"
 
 namespace vun {
 

@@ -8,7 +8,7 @@
 
 #include "files/bitmaplibrary.h"
 #include "files/projectfile.h"
-#include "files/projectload.h"
+#include "project/projectload.h"
 #include "render/pagepainter.h"
 #include "render/renderfixture.h"
 #include "support/runcli.h"

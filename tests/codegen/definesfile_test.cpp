@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "files/projectload.h"
+#include "project/projectload.h"
 #include "support/testfiles.h"
 
 namespace vun {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "codegen/scriptgenerator.h"
-#include "files/projectload.h"
+#include "project/projectload.h"
 #include "support/runcli.h"
 #include "support/testfiles.h"
 

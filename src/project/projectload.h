@@ -4,6 +4,7 @@
 #include <string>
 
 #include "files/atomicfile.h"
+#include "files/paths.h"
 #include "files/projectfile.h"
 #include "model/design.h"
 
@@ -16,13 +17,6 @@ struct LoadResult {
     std::optional<FileError> bitmap_library;
     bool ok() const { return project.ok(); }
 };
-
-// The file name part of a path, after its last '/' or '\'.
-std::string fileNameOf(const std::string& path);
-// The folder part of a path up to and including its last '/' or '\'; empty when it has none.
-std::string folderOf(const std::string& path);
-// A path named in a project file, resolved against the folder of the project file when relative.
-std::string resolveBesideProject(const std::string& project_path, const std::string& path);
 
 // Loads the project file at `path` as the designer does once the user has chosen it: names the
 // project, reads the file, then the bitmap library it names, and leaves the design unselected,

@@ -1,4 +1,4 @@
-#include "render/panelcolor.h"
+#include "model/panelcolor.h"
 
 #include <cstdint>
 

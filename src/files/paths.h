@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace vun {
+
+// The file name part of a path, after its last '/' or '\'.
+std::string fileNameOf(const std::string& path);
+// The folder part of a path up to and including its last '/' or '\'; empty when it has none.
+std::string folderOf(const std::string& path);
+// A path named in a project file, resolved against the folder of the project file when relative.
+std::string resolveBesideProject(const std::string& project_path, const std::string& path);
+
+}  // namespace vun
