@@ -333,7 +333,7 @@ ProjectReadResult readProjectFile(Design& design, const std::string& path) {
     std::string text;
     if (auto error = readWholeFile(path, text)) {
         clearBeforeLoad(design);
-        return {ProjectReadResult::Status::CannotOpen, error->reason};
+        return {ProjectReadResult::Status::CannotOpen, error->reason, error->error_number};
     }
     return readProjectText(design, text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,10 @@ struct ProjectReadResult {
     enum class Status { Ok, CannotOpen, WrongVersion };
     Status status = Status::Ok;
     std::string reason;  // the system's reason, or "falsche Dateiversion"
+    int error_number = 0;  // the system's error number when the file could not be read
     bool ok() const { return status == Status::Ok; }
+    // A file that is not there is how a new page begins, not a failure worth a message.
+    bool fileMissing() const { return status == Status::CannotOpen && error_number == ENOENT; }
 };
 
 // Clears the design and reads the project file text into it. Lines of slots beyond the counts

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "document/designdocument.h"
+#include "render/imagesurface.h"
+
+namespace vun {
+
+// The canvas: the page as the panel shows it, drawn by the page painter into an offscreen
+// picture on every change of the design and shown as it stands. Its size is the canvas client
+// area of the page, fixed.
+class CanvasWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    CanvasWidget(DesignDocument& document, QWidget* parent);
+
+    // The picture that the canvas shows, brought up to date first.
+    const QImage& picture();
+
+signals:
+    // The mouse is over page pixel (x, y).
+    void pointerMoved(int x, int y);
+    // Enter on the canvas: the canvas window's close command.
+    void closeRequested();
+    // The canvas took a new size with the page.
+    void resized();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void onChanged(DesignChanges what);
+    void fitPage();
+
+    DesignDocument& m_document;
+    ImageSurface m_surface;
+    bool m_stale = true;
+};
+
+}  // namespace vun

@@ -1,0 +1,222 @@
+#include "app/canvaswindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "app/canvaswidget.h"
+#include "dialogs/bargraphwindow.h"
+#include "dialogs/buttonwindow.h"
+#include "dialogs/helpwindow.h"
+#include "dialogs/settingswindow.h"
+#include "render/textcodec.h"
+
+namespace vun {
+
+namespace {
+
+QString aboutText() {
+    return QStringLiteral("%1\nDesigner of touch panel pages and their scripts.")
+        .arg(QString::fromUtf8(kTitleBase));
+}
+
+// A status bar label that never widens the window beyond its canvas.
+QLabel* statusLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(1);
+    return label;
+}
+
+}  // namespace
+
+CCanvasDlg::CCanvasDlg(DesignDocument& document, Prompts& prompts)
+    : m_document(document), m_prompts(prompts), m_flows(document, prompts) {
+    setObjectName(QStringLiteral("CCanvasDlg"));
+    auto* holder = new QWidget(this);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_canvas = new CanvasWidget(document, holder);
+    layout->addWidget(m_canvas, 0, Qt::AlignLeft | Qt::AlignTop);
+    setCentralWidget(holder);
+
+    m_pointer = statusLabel(this);
+    m_current = statusLabel(this);
+    statusBar()->addWidget(m_pointer, 2);
+    statusBar()->addWidget(m_current, 5);
+    statusBar()->setSizeGripEnabled(false);
+    buildMenus();
+
+    setWindowTitle(m_document.title());
+    connect(&m_document, &DesignDocument::titleChanged, this, &QWidget::setWindowTitle);
+    connect(&m_document, &DesignDocument::changed, this, [this](DesignChanges what) {
+        if (what & DesignChange::PageSize) fitAndCentre();
+        showCurrentObject();
+    });
+    connect(m_canvas, &CanvasWidget::pointerMoved, this, &CCanvasDlg::showPointer);
+    connect(m_canvas, &CanvasWidget::closeRequested, this, &QWidget::close);
+    showCurrentObject();
+}
+
+CCanvasDlg::~CCanvasDlg() = default;
+
+void CCanvasDlg::start(const std::optional<std::string>& path) {
+    fitAndCentre();
+    show();
+    m_canvas->setFocus();
+    if (path) m_flows.openAtStartup(this, *path);
+}
+
+void CCanvasDlg::buildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Open…"), QKeySequence::Open, this, [this] { m_flows.loadFlow(this); });
+    file->addAction(tr("&Save…"), QKeySequence::Save, this, [this] { m_flows.saveFlow(this); });
+    file->addSeparator();
+    file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
+
+    QMenu* windows = menuBar()->addMenu(tr("&Windows"));
+    windows->addAction(tr("S&election"), this, &CCanvasDlg::openSelectionWindow);
+    windows->addAction(tr("&Button"), this, &CCanvasDlg::openButtonWindow);
+    windows->addAction(tr("B&argraph"), this, &CCanvasDlg::openBargraphWindow);
+    windows->addAction(tr("&Settings"), this, &CCanvasDlg::openSettingsWindow);
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&Keys"), QKeySequence(Qt::Key_F1), this, &CCanvasDlg::openHelpWindow);
+    help->addAction(tr("&About"), this, [this] { m_prompts.inform(this, aboutText()); });
+}
+
+void CCanvasDlg::openSelectionWindow() {
+    const bool is_new = m_select.isNull();
+    if (is_new) {
+        m_select = new CSelectDlg(this);
+        connect(m_select, &CSelectDlg::command, this, &CCanvasDlg::onSelectCommand);
+    }
+    showToolWindow(m_select, is_new);
+}
+
+void CCanvasDlg::openButtonWindow() {
+    openPropertyWindow(m_button);
+}
+
+void CCanvasDlg::openBargraphWindow() {
+    openPropertyWindow(m_bargraph);
+}
+
+void CCanvasDlg::openSettingsWindow() {
+    openPropertyWindow(m_settings);
+}
+
+template <typename Window>
+void CCanvasDlg::openPropertyWindow(Window*& window) {
+    const bool is_new = window == nullptr;
+    if (is_new) window = new Window(m_document, m_prompts, this);
+    showToolWindow(window, is_new);
+}
+
+void CCanvasDlg::openHelpWindow() {
+    CHelpDlg::run(this);
+}
+
+void CCanvasDlg::showToolWindow(QWidget* window, bool is_new) {
+    if (is_new) window->move(m_canvas->mapToGlobal(QPoint(0, 0)));
+    window->show();
+    window->raise();
+}
+
+void CCanvasDlg::onSelectCommand(SelectCommand which) {
+    // Each command closes the selection window before it acts; the next open makes a new one at
+    // its first place.
+    if (m_select) {
+        m_select->hide();
+        m_select->deleteLater();
+        m_select = nullptr;
+    }
+    switch (which) {
+        case SelectCommand::Button:
+            openButtonWindow();
+            break;
+        case SelectCommand::Bargraph:
+            openBargraphWindow();
+            break;
+        case SelectCommand::Settings:
+            openSettingsWindow();
+            break;
+        case SelectCommand::Store:
+            m_flows.saveFlow(this);
+            break;
+        case SelectCommand::Load:
+            m_flows.loadFlow(this);
+            break;
+    }
+}
+
+bool CCanvasDlg::runCloseCommand() {
+    QList<QWidget*> shown;
+    for (QWidget* window : {static_cast<QWidget*>(m_select.data()), static_cast<QWidget*>(m_button),
+                            static_cast<QWidget*>(m_bargraph), static_cast<QWidget*>(m_settings)}) {
+        if (window != nullptr && window->isVisible()) {
+            shown.append(window);
+            window->hide();
+        }
+    }
+    if (m_flows.offerToSave(this) == FlowOutcome::Done) return true;
+    // Back to the design as it was left, tool windows included.
+    for (QWidget* window : shown) window->show();
+    return false;
+}
+
+void CCanvasDlg::closeEvent(QCloseEvent* event) {
+    if (m_closing || runCloseCommand()) {
+        m_closing = true;
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void CCanvasDlg::fitAndCentre() {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    centralWidget()->adjustSize();
+    adjustSize();
+    setFixedSize(sizeHint());
+    if (const QScreen* s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void CCanvasDlg::showPointer(int x, int y) {
+    m_pointer->setText(QStringLiteral("x %1  y %2").arg(x).arg(y));
+}
+
+void CCanvasDlg::showCurrentObject() {
+    const Design& d = m_document.design();
+    auto describe = [](const QString& kind, int slot, const QString& label, int x, int y, int w, int h) {
+        return QStringLiteral("%1 %2 (%3)  %4, %5  %6 × %7")
+            .arg(kind)
+            .arg(slot)
+            .arg(label)
+            .arg(x)
+            .arg(y)
+            .arg(w)
+            .arg(h);
+    };
+    if (d.cur_bargraph >= 1 && d.cur_bargraph < d.lastbargraph && d.cur_bargraph < kSlots) {
+        const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
+        m_current->setText(describe(tr("Bargraph"), d.cur_bargraph, fromWindows1252(g.name), g.pos_x, g.pos_y,
+                                    g.size_x, g.size_y));
+    } else if (d.cur_button >= 1 && d.cur_button < d.lastbutton && d.cur_button < kSlots) {
+        const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
+        const QString label = b.name.empty() ? QStringLiteral("key %1").arg(b.key) : fromWindows1252(b.name);
+        m_current->setText(describe(tr("Button"), d.cur_button, label, b.pos_x, b.pos_y, b.size_x, b.size_y));
+    } else {
+        m_current->setText(tr("no selection"));
+    }
+}
+
+}  // namespace vun

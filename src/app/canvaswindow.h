@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <optional>
+#include <string>
+
+#include "app/selectionwindow.h"
+#include "document/designdocument.h"
+#include "document/projectflows.h"
+#include "document/prompts.h"
+
+class QLabel;
+
+namespace vun {
+
+class CanvasWidget;
+class CBargraphDlg;
+class CButtonDlg;
+class CSettingsDlg;
+
+// The main window: the canvas with its menu and status bar, owner of the tool windows. Closing it
+// by any way (Enter on the canvas, the close box, Quit) runs the close command.
+class CCanvasDlg : public QMainWindow {
+    Q_OBJECT
+
+public:
+    CCanvasDlg(DesignDocument& document, Prompts& prompts);
+    ~CCanvasDlg() override;
+
+    // Shows the window centred on the screen and opens the project named on the command line.
+    void start(const std::optional<std::string>& path);
+
+    CanvasWidget* canvas() const { return m_canvas; }
+    ProjectFlows& flows() { return m_flows; }
+
+    // The tool windows: each is created hidden on first use at the top-left corner of the
+    // canvas, then shown. Null until then; the selection window again after each of its commands.
+    CSelectDlg* selectionWindow() const { return m_select; }
+    CButtonDlg* buttonWindow() const { return m_button; }
+    CBargraphDlg* bargraphWindow() const { return m_bargraph; }
+    CSettingsDlg* settingsWindow() const { return m_settings; }
+    void openSelectionWindow();
+    void openButtonWindow();
+    void openBargraphWindow();
+    void openSettingsWindow();
+    void openHelpWindow();
+
+    // The close command: closes the tool windows and offers to save unsaved changes. False when
+    // the user goes back to the design (Cancel, or a save that was cancelled or failed).
+    bool runCloseCommand();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void onSelectCommand(SelectCommand which);
+    // Creates a property window on first use, then shows it.
+    template <typename Window>
+    void openPropertyWindow(Window*& window);
+    // Shows a tool window, placing it at the canvas's top-left corner when it is new.
+    void showToolWindow(QWidget* window, bool is_new);
+    // Fits the window to the canvas and centres it on the screen.
+    void fitAndCentre();
+    void showPointer(int x, int y);
+    void showCurrentObject();
+
+    DesignDocument& m_document;
+    Prompts& m_prompts;
+    ProjectFlows m_flows;
+    CanvasWidget* m_canvas = nullptr;
+    QLabel* m_pointer = nullptr;
+    QLabel* m_current = nullptr;
+    QPointer<CSelectDlg> m_select;
+    CButtonDlg* m_button = nullptr;
+    CBargraphDlg* m_bargraph = nullptr;
+    CSettingsDlg* m_settings = nullptr;
+    bool m_closing = false;
+};
+
+}  // namespace vun

@@ -1,0 +1,115 @@
+#include "app/designerapp.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+
+#include <cstdio>
+
+#include "app/canvaswindow.h"
+#include "model/design.h"
+
+namespace vun {
+
+namespace {
+
+constexpr int kExitUsage = 2;
+
+QCommandLineParser& describe(QCommandLineParser& parser) {
+    parser.setApplicationDescription(
+        QStringLiteral("Designs the pages of a touch panel and writes their scripts."));
+    parser.addPositionalArgument(QStringLiteral("PROJECT.vun"), QStringLiteral("The project file to open."),
+                                 QStringLiteral("[PROJECT.vun]"));
+    return parser;
+}
+
+// The raw arguments that the parser took as positional: everything after the program's name that
+// is not an option, and everything after "--".
+std::vector<std::string> positionalBytes(const std::vector<std::string>& raw) {
+    std::vector<std::string> positional;
+    bool options_end = false;
+    for (std::size_t i = 1; i < raw.size(); ++i) {
+        if (!options_end && raw[i] == "--") {
+            options_end = true;
+        } else if (options_end || raw[i].empty() || raw[i].front() != '-' || raw[i] == "-") {
+            positional.push_back(raw[i]);
+        }
+    }
+    return positional;
+}
+
+}  // namespace
+
+DesignerCommandLine parseDesignerCommandLine(const QStringList& args, const std::vector<std::string>& raw) {
+    QCommandLineParser parser;
+    describe(parser);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    DesignerCommandLine result;
+    if (!parser.parse(args)) {
+        result.action = DesignerCommandLine::Action::UsageError;
+        result.text = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(help)) {
+        result.action = DesignerCommandLine::Action::Help;
+        // The usage line names the program as users call it, whatever path started it.
+        QString text = parser.helpText();
+        const qsizetype options = text.indexOf(QStringLiteral(" [options]"));
+        if (options > 0) text.replace(0, options, QStringLiteral("Usage: vun-design"));
+        result.text = text;
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.action = DesignerCommandLine::Action::Version;
+        result.text = QStringLiteral("vun-design %1\n").arg(QString::fromUtf8(kTitleBase));
+        return result;
+    }
+    const std::vector<std::string> positional = positionalBytes(raw);
+    if (positional.size() > 1) {
+        result.action = DesignerCommandLine::Action::UsageError;
+        result.text = QStringLiteral("Only one project file can be opened.");
+    } else if (positional.size() == 1 && positional.front().empty()) {
+        result.action = DesignerCommandLine::Action::UsageError;
+        result.text = QStringLiteral("The project file's path is empty.");
+    } else if (positional.size() == 1) {
+        result.project_path = positional.front();
+    }
+    return result;
+}
+
+int runDesigner(int argc, char** argv) {
+    std::vector<std::string> raw(argv, argv + argc);
+    QStringList args;
+    for (const std::string& a : raw) args.append(QString::fromLocal8Bit(a));
+    const DesignerCommandLine command = parseDesignerCommandLine(args, raw);
+    switch (command.action) {
+        case DesignerCommandLine::Action::Help:
+        case DesignerCommandLine::Action::Version:
+            std::fputs(command.text.toLocal8Bit().constData(), stdout);
+            return 0;
+        case DesignerCommandLine::Action::UsageError:
+            std::fprintf(stderr, "vun-design: %s (try --help)\n", command.text.toLocal8Bit().constData());
+            return kExitUsage;
+        case DesignerCommandLine::Action::Run:
+            break;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vun-design"));
+    QApplication::setWindowIcon(designerIcon());
+    DesignDocument document;
+    QtPrompts prompts;
+    CCanvasDlg window(document, prompts);
+    window.start(command.project_path);
+    return QApplication::exec();
+}
+
+QIcon designerIcon() {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/vun-design-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace vun

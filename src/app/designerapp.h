@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QIcon>
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vun {
+
+// What the designer's command line asks for.
+struct DesignerCommandLine {
+    enum class Action { Run, Help, Version, UsageError };
+    Action action = Action::Run;
+    std::optional<std::string> project_path;  // the file system's bytes of the path given
+    QString text;                             // help, version or the usage error, to print
+};
+
+// Parses `vun-design [PROJECT.vun]` with --help and --version; `raw` holds the arguments as the
+// bytes the program received, so that a path reaches the file system unchanged.
+DesignerCommandLine parseDesignerCommandLine(const QStringList& args, const std::vector<std::string>& raw);
+
+// The program's own icon, in the sizes the desktop asks for.
+QIcon designerIcon();
+
+// The designer program: parses the command line, opens the canvas window and runs until it closes.
+int runDesigner(int argc, char** argv);
+
+}  // namespace vun

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <span>
+#include <vector>
+
+class QWidget;
+
+namespace vun {
+
+// The kinds of control that the window templates hold.
+enum class ControlKind {
+    PushButton,         // a command button
+    DefaultPushButton,  // the button that Enter presses
+    Text,               // static text, left-aligned, tabs shown as tab stops
+};
+
+// One control of a window template: its id (0 for none), kind, caption and rectangle in dialog units.
+struct ControlSpec {
+    int id = 0;
+    ControlKind kind = ControlKind::PushButton;
+    const char* caption = "";
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    const char* name = nullptr;  // object name for a control without an id
+};
+
+// A dialog unit is this much of a pixel across and down.
+inline constexpr double kUnitX = 1.5;
+inline constexpr double kUnitY = 1.625;
+
+// A template rectangle in pixels from the top-left of the client area: each edge rounded to the
+// nearest pixel, halves away from zero.
+QRect dialogRect(int x, int y, int w, int h);
+// The client area of a template of `w` × `h` dialog units.
+QSize dialogClientSize(int w, int h);
+
+// The object name by which windows and tests find a control: "c" and its id, or its own name.
+QString controlName(const ControlSpec& spec);
+
+// The windows' font: the application's sans-serif font at about 8 point, made smaller until every
+// push button caption of `controls` fits its button.
+QFont dialogFont(std::span<const ControlSpec> controls);
+
+// Creates the controls of a template on `client` at their places, in tab order, with the font
+// that fits them; returns them in template order.
+std::vector<QWidget*> placeControls(QWidget* client, std::span<const ControlSpec> controls);
+
+}  // namespace vun

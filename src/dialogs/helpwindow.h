@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDialog>
+
+namespace vun {
+
+// The window "Hilfe" that lists the keys of the canvas; it lives only while it is shown.
+class CHelpDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit CHelpDlg(QWidget* parent);
+
+    // Shows the help window modally over `parent` until the user closes it.
+    static void run(QWidget* parent);
+};
+
+}  // namespace vun

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "dialogs/toolwindow.h"
+
+namespace vun {
+
+class DesignDocument;
+class Prompts;
+
+// The tool window "Settings".
+class CSettingsDlg : public ToolWindow {
+    Q_OBJECT
+
+public:
+    CSettingsDlg(DesignDocument& document, Prompts& prompts, QWidget* owner);
+
+private:
+    DesignDocument& m_document;
+    Prompts& m_prompts;
+};
+
+}  // namespace vun

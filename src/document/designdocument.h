@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QFlags>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "files/atomicfile.h"
+#include "model/design.h"
+#include "project/projectload.h"
+
+namespace vun {
+
+// What a change of the design touched, so that every window refreshes only what it shows.
+enum class DesignChange {
+    Objects = 0x1,    // buttons or bargraphs: positions, sizes, styles, texts, counts
+    Selection = 0x2,  // the current or dragged object
+    Page = 0x4,       // page settings other than the size: grid, background, panel, library
+    PageSize = 0x8,   // the page size, and with it the canvas size
+    Loaded = 0x10,    // a whole design replaced by a load
+};
+Q_DECLARE_FLAGS(DesignChanges, DesignChange)
+Q_DECLARE_OPERATORS_FOR_FLAGS(DesignChanges)
+
+// The one design of the designer and the place through which every edit passes: it marks the
+// design unsaved, and every change it announces makes the canvas repaint and the tool windows
+// refresh what they show.
+class DesignDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DesignDocument(QObject* parent = nullptr);
+    ~DesignDocument() override;
+
+    const Design& design() const { return *m_design; }
+
+    // Applies `change` to the design, marks it unsaved and announces `what`.
+    void edit(DesignChanges what, const std::function<void(Design&)>& change);
+    // Applies a change of the editing state alone (what is selected or dragged): announced, but
+    // not a change of anything the project file stores.
+    void changeSelection(const std::function<void(Design&)>& change);
+
+    bool isSaved() const { return m_design->saved == 1; }
+    // The window title: the program's name, and the project's file name once one is named.
+    QString title() const;
+    // The project path as the file dialogs show it.
+    QString projectPath() const;
+
+    // Names the project at `path` and reads it, as start-up and the load flow do.
+    LoadResult load(const std::string& path);
+    // Writes the project file at `path` and its scripts beside it.
+    std::optional<FileError> save(const std::string& path);
+
+signals:
+    // Emitted after every change; the canvas repaints on each.
+    void changed(vun::DesignChanges what);
+    void titleChanged(const QString& title);
+
+private:
+    void announce(DesignChanges what);
+
+    std::unique_ptr<Design> m_design;
+    QString m_title;
+};
+
+}  // namespace vun

@@ -1,0 +1,75 @@
+#include "document/projectflows.h"
+
+#include <QFile>
+
+namespace vun {
+
+namespace {
+
+QString decoded(const std::string& bytes) {
+    return QFile::decodeName(QByteArray::fromStdString(bytes));
+}
+
+}  // namespace
+
+std::string pathBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QString errorText(const FileError& error) {
+    return decoded(error.path) + QStringLiteral(": ") + QString::fromLocal8Bit(error.reason);
+}
+
+ProjectFlows::ProjectFlows(DesignDocument& document, Prompts& prompts)
+    : m_document(document), m_prompts(prompts) {}
+
+void ProjectFlows::openAtStartup(QWidget* parent, const std::string& path) {
+    readProject(parent, path, true);
+}
+
+FlowOutcome ProjectFlows::saveFlow(QWidget* parent) {
+    const std::optional<QString> chosen = m_prompts.chooseSaveFile(parent, m_document.projectPath());
+    if (!chosen) return FlowOutcome::Cancelled;
+    if (const auto error = m_document.save(pathBytes(*chosen))) {
+        m_prompts.inform(parent, errorText(*error));
+        return FlowOutcome::Failed;
+    }
+    return FlowOutcome::Done;
+}
+
+FlowOutcome ProjectFlows::loadFlow(QWidget* parent) {
+    if (const FlowOutcome asked = offerToSave(parent); asked != FlowOutcome::Done) return asked;
+    const std::optional<QString> chosen = m_prompts.chooseOpenFile(parent, m_document.projectPath());
+    if (!chosen) return FlowOutcome::Cancelled;
+    readProject(parent, pathBytes(*chosen), false);
+    return FlowOutcome::Done;
+}
+
+FlowOutcome ProjectFlows::offerToSave(QWidget* parent) {
+    if (m_document.isSaved()) return FlowOutcome::Done;
+    switch (m_prompts.askSaveChanges(parent)) {
+        case SaveAnswer::No:
+            return FlowOutcome::Done;
+        case SaveAnswer::Cancel:
+            return FlowOutcome::Cancelled;
+        case SaveAnswer::Yes:
+            break;
+    }
+    return saveFlow(parent);
+}
+
+void ProjectFlows::readProject(QWidget* parent, const std::string& path, bool quiet_when_missing) {
+    const LoadResult result = m_document.load(path);
+    const ProjectReadResult& project = result.project;
+    if (project.status == ProjectReadResult::Status::WrongVersion) {
+        m_prompts.inform(parent, QString::fromUtf8(kWrongVersion));
+    } else if (project.status == ProjectReadResult::Status::CannotOpen) {
+        if (!(quiet_when_missing && project.fileMissing()))
+            m_prompts.inform(parent, errorText(FileError{path, project.reason, project.error_number}));
+    } else if (result.bitmap_library) {
+        m_prompts.inform(parent, errorText(*result.bitmap_library) +
+                                     QStringLiteral("\nThe page is shown without its bitmaps."));
+    }
+}
+
+}  // namespace vun

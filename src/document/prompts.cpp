@@ -1,0 +1,73 @@
+#include "document/prompts.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace vun {
+
+namespace {
+
+const QString kFilter = QStringLiteral("VUN-Files (*.vun)");
+
+QColor toQColor(ColorRef c) {
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+ColorRef toColorRef(const QColor& c) {
+    return static_cast<ColorRef>(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+// A file dialog on the project file filter that starts at `initial`: its folder and, when it
+// names one, its file. It never moves the process's current folder.
+std::optional<QString> runFileDialog(QWidget* parent, const QString& initial, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave ? QObject::tr("Save") : QObject::tr("Open"));
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(kFilter);
+    dialog.setDefaultSuffix(QStringLiteral("vun"));
+    const QFileInfo start(initial);
+    if (!start.path().isEmpty()) dialog.setDirectory(start.absolutePath());
+    if (!start.fileName().contains(QLatin1Char('*'))) dialog.selectFile(start.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+QString messageTitle() {
+    return QStringLiteral("VUN-Design");
+}
+
+SaveAnswer QtPrompts::askSaveChanges(QWidget* parent) {
+    const auto answer =
+        QMessageBox::question(parent, messageTitle(), QStringLiteral("Änderungen speichern ?"),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) return SaveAnswer::Yes;
+    if (answer == QMessageBox::No) return SaveAnswer::No;
+    return SaveAnswer::Cancel;
+}
+
+void QtPrompts::inform(QWidget* parent, const QString& text) {
+    QMessageBox::information(parent, messageTitle(), text, QMessageBox::Ok);
+}
+
+std::optional<QString> QtPrompts::chooseSaveFile(QWidget* parent, const QString& initial) {
+    return runFileDialog(parent, initial, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtPrompts::chooseOpenFile(QWidget* parent, const QString& initial) {
+    return runFileDialog(parent, initial, QFileDialog::AcceptOpen);
+}
+
+std::optional<ColorRef> QtPrompts::chooseColor(QWidget* parent, ColorRef initial,
+                                               std::array<ColorRef, kUserColors>& user_colors) {
+    for (int i = 0; i < kUserColors; ++i) QColorDialog::setCustomColor(i, toQColor(user_colors[i]));
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), parent);
+    for (int i = 0; i < kUserColors; ++i) user_colors[i] = toColorRef(QColorDialog::customColor(i));
+    if (!chosen.isValid()) return std::nullopt;
+    return toColorRef(chosen);
+}
+
+}  // namespace vun

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+#include "model/design.h"
+
+class QWidget;
+
+namespace vun {
+
+// The three answers to "Änderungen speichern ?": Cancel goes back to the design.
+enum class SaveAnswer { Yes, No, Cancel };
+
+// Every modal question and chooser of the designer. The windows call it; the program answers with
+// the Qt dialogs, tests with scripted answers.
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+
+    // Asks "Änderungen speichern ?" with Yes, No and Cancel.
+    virtual SaveAnswer askSaveChanges(QWidget* parent) = 0;
+    // Shows a message with an OK button.
+    virtual void inform(QWidget* parent, const QString& text) = 0;
+    // The project file to save to, starting at `initial`; nothing when the user cancels.
+    virtual std::optional<QString> chooseSaveFile(QWidget* parent, const QString& initial) = 0;
+    // The project file to open, starting at `initial`; nothing when the user cancels.
+    virtual std::optional<QString> chooseOpenFile(QWidget* parent, const QString& initial) = 0;
+    // A colour, starting at `initial`, with the design's 16 user colours offered and updated.
+    virtual std::optional<ColorRef> chooseColor(QWidget* parent, ColorRef initial,
+                                                std::array<ColorRef, kUserColors>& user_colors) = 0;
+};
+
+// The prompts as the program shows them: message boxes, file dialogs and the colour dialog.
+class QtPrompts : public Prompts {
+public:
+    SaveAnswer askSaveChanges(QWidget* parent) override;
+    void inform(QWidget* parent, const QString& text) override;
+    std::optional<QString> chooseSaveFile(QWidget* parent, const QString& initial) override;
+    std::optional<QString> chooseOpenFile(QWidget* parent, const QString& initial) override;
+    std::optional<ColorRef> chooseColor(QWidget* parent, ColorRef initial,
+                                        std::array<ColorRef, kUserColors>& user_colors) override;
+};
+
+// The title of every message box of the designer.
+QString messageTitle();
+
+}  // namespace vun

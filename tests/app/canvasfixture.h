@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <memory>
+
+#include "app/canvaswidget.h"
+#include "app/canvaswindow.h"
+#include "document/designdocument.h"
+#include "support/scriptedprompts.h"
+#include "support/testfiles.h"
+
+namespace vun::test {
+
+// The designer as the program starts it, with scripted prompts and a folder of its own.
+class CanvasFixture : public testing::Test {
+protected:
+    void start(const std::optional<std::string>& path = std::nullopt) {
+        m_window = std::make_unique<CCanvasDlg>(m_document, prompts);
+        m_window->start(path);
+        QApplication::processEvents();
+    }
+
+    CCanvasDlg& window() { return *m_window; }
+    DesignDocument& document() { return m_document; }
+    const Design& design() const { return m_document.design(); }
+
+    // An edit as any window makes it: one button more, from the template.
+    void insertAButton() {
+        m_document.edit(DesignChange::Objects, [](Design& d) { insertButton(d, d.buttons[0]); });
+    }
+    // Copies the example page into the test's folder.
+    std::string examplePage(const std::string& name = "start.vun") const {
+        const std::string path = dir.file(name);
+        writeBytes(path, readBytes(dataPath("../../examples/start.vun")));
+        return path;
+    }
+
+    TempDir dir;
+    ScriptedPrompts prompts;
+
+private:
+    DesignDocument m_document;
+    std::unique_ptr<CCanvasDlg> m_window;
+};
+
+}  // namespace vun::test

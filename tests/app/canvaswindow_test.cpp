@@ -1,0 +1,192 @@
+#include "app/canvaswindow.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <filesystem>
+
+#include "app/canvasfixture.h"
+#include "dialogs/buttonwindow.h"
+#include "files/projectfile.h"
+#include "render/pagepainter.h"
+
+namespace vun::test {
+namespace {
+
+using CanvasWindowTest = CanvasFixture;
+
+TEST_F(CanvasWindowTest, StartsWithTheEmptyDefaultPage) {
+    start();
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77"));
+    EXPECT_EQ(window().canvas()->size(), QSize(328, 248));
+    EXPECT_EQ(window().size().width(), 328) << "the window fits its canvas";
+    EXPECT_EQ(window().minimumSize(), window().maximumSize()) << "not resizable";
+    EXPECT_FALSE(window().windowIcon().isNull());
+    EXPECT_EQ(design().lastbutton, 1);
+    EXPECT_EQ(design().cur_button, 0);
+    EXPECT_EQ(design().saved, 1);
+    EXPECT_TRUE(window().close());
+    EXPECT_EQ(prompts.save_questions, 0);
+}
+
+TEST_F(CanvasWindowTest, StartsWithTheProjectNamedOnTheCommandLine) {
+    const std::string path = examplePage();
+    start(path);
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  start.vun"));
+    EXPECT_EQ(design().project_path, path);
+    EXPECT_EQ(design().lastbutton, 4);
+    EXPECT_TRUE(prompts.messages.empty());
+
+    auto expected = std::make_unique<Design>();
+    initDesign(*expected);
+    ASSERT_TRUE(loadProject(*expected, path).ok());
+    EXPECT_EQ(window().canvas()->picture(), canvasPicture(*expected));
+}
+
+TEST_F(CanvasWindowTest, ANewNameOpensAnEmptyPageWithoutAMessage) {
+    start(dir.file("new.vun"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  new.vun"));
+    EXPECT_TRUE(prompts.messages.empty());
+    EXPECT_EQ(design().lastbutton, 1);
+    EXPECT_EQ(design().saved, 1);
+}
+
+TEST_F(CanvasWindowTest, AFileThatCannotBeReadIsNamedWithItsReason) {
+    const struct {
+        const char* body;  // nullptr: a folder stands at the path
+        const char* message_end;
+    } cases[] = {{"HoK-VUN-V1.01\n", nullptr}, {nullptr, ": Is a directory"}};
+    for (const auto& c : cases) {
+        const std::string path = dir.file("bad.vun");
+        std::filesystem::remove_all(path);
+        if (c.body != nullptr) {
+            writeBytes(path, c.body);
+        } else {
+            std::filesystem::create_directory(path);
+        }
+        prompts.messages.clear();
+        start(path);
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        if (c.message_end == nullptr) {
+            EXPECT_EQ(prompts.messages[0], QStringLiteral("falsche Dateiversion"));
+        } else {
+            EXPECT_EQ(prompts.messages[0], QString::fromStdString(path) + QString::fromUtf8(c.message_end));
+        }
+        EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  bad.vun"));
+        EXPECT_EQ(design().lastbutton, 1);
+    }
+}
+
+// How a close after an unsaved change ends, for each answer.
+struct CloseCase {
+    const char* name;
+    SaveAnswer answer;
+    enum { None, Chosen, Cancelled, Blocked } dialog;
+    bool closes;
+};
+
+class CloseAfterChangeTest : public CanvasFixture, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseAfterChangeTest, EndsAsTheAnswerSays) {
+    const CloseCase& c = GetParam();
+    start();
+    window().openButtonWindow();
+    insertAButton();
+    ASSERT_EQ(design().saved, 0);
+
+    const std::string path = dir.file("page.vun");
+    prompts.save_answers.push_back(c.answer);
+    if (c.dialog == CloseCase::Cancelled) prompts.save_files.push_back(std::nullopt);
+    if (c.dialog == CloseCase::Chosen) prompts.save_files.push_back(QString::fromStdString(path));
+    if (c.dialog == CloseCase::Blocked) {
+        // A folder where the project file should go makes the save fail.
+        std::filesystem::create_directory(path);
+        prompts.save_files.push_back(QString::fromStdString(path));
+    }
+
+    EXPECT_EQ(window().close(), c.closes);
+    EXPECT_EQ(prompts.save_questions, 1);
+    EXPECT_TRUE(prompts.save_files.empty()) << "every scripted dialog was shown";
+    EXPECT_EQ(window().isVisible(), !c.closes);
+    if (c.dialog == CloseCase::Chosen) {
+        EXPECT_EQ(readBytes(path), projectFileText(design()));
+        EXPECT_TRUE(std::filesystem::exists(dir.file("page.hok")));
+        EXPECT_EQ(design().saved, 1);
+    } else {
+        EXPECT_EQ(design().saved, 0) << "the change stays unsaved";
+        EXPECT_EQ(design().lastbutton, 2);
+    }
+    if (c.dialog == CloseCase::Blocked) {
+        ASSERT_EQ(prompts.messages.size(), 1u);
+        EXPECT_EQ(prompts.messages[0], QString::fromStdString(path) + QStringLiteral(": Is a directory"));
+    }
+    if (!c.closes) {
+        EXPECT_TRUE(window().buttonWindow()->isVisible()) << "back to the design as it was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseAfterChangeTest,
+    testing::Values(CloseCase{"Yes", SaveAnswer::Yes, CloseCase::Chosen, true},
+                    CloseCase{"No", SaveAnswer::No, CloseCase::None, true},
+                    CloseCase{"Cancel", SaveAnswer::Cancel, CloseCase::None, false},
+                    CloseCase{"YesThenCancel", SaveAnswer::Yes, CloseCase::Cancelled, false},
+                    CloseCase{"YesThenFailure", SaveAnswer::Yes, CloseCase::Blocked, false}),
+    [](const testing::TestParamInfo<CloseCase>& param) { return std::string(param.param.name); });
+
+TEST_F(CanvasWindowTest, EnterOnTheCanvasClosesAndEscapeDoesNot) {
+    start();
+    insertAButton();
+    prompts.save_answers = {SaveAnswer::Cancel, SaveAnswer::No};
+    QTest::keyClick(window().canvas(), Qt::Key_Escape);
+    EXPECT_EQ(prompts.save_questions, 0);
+    EXPECT_TRUE(window().isVisible());
+    QTest::keyClick(window().canvas(), Qt::Key_Return);
+    EXPECT_EQ(prompts.save_questions, 1);
+    EXPECT_TRUE(window().isVisible());
+    QTest::keyClick(window().canvas(), Qt::Key_Enter);
+    EXPECT_FALSE(window().isVisible());
+}
+
+TEST_F(CanvasWindowTest, LoadWithUnsavedChangesAsksFirst) {
+    const std::string other = examplePage("other.vun");
+    start();
+    insertAButton();
+
+    // Cancel goes back to the design without a file dialog.
+    prompts.save_answers = {SaveAnswer::Cancel};
+    EXPECT_EQ(window().flows().loadFlow(&window()), FlowOutcome::Cancelled);
+    EXPECT_EQ(design().lastbutton, 2);
+
+    // Yes whose save is cancelled does not load over the changes.
+    prompts.save_answers = {SaveAnswer::Yes};
+    prompts.save_files = {std::nullopt};
+    EXPECT_EQ(window().flows().loadFlow(&window()), FlowOutcome::Cancelled);
+    EXPECT_EQ(design().lastbutton, 2);
+
+    // Yes saves, then the chosen file is read.
+    const std::string saved = dir.file("mine.vun");
+    prompts.save_answers = {SaveAnswer::Yes};
+    prompts.save_files = {QString::fromStdString(saved)};
+    prompts.open_files = {QString::fromStdString(other)};
+    EXPECT_EQ(window().flows().loadFlow(&window()), FlowOutcome::Done);
+    EXPECT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(prompts.initial_files.back(), QString::fromStdString(saved))
+        << "the open dialog starts at the saved file";
+    EXPECT_EQ(design().lastbutton, 4);
+    EXPECT_EQ(design().saved, 1);
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  other.vun"));
+    EXPECT_EQ(prompts.save_questions, 3);
+}
+
+TEST_F(CanvasWindowTest, APageOfAnotherSizeResizesTheCanvasAndTheWindow) {
+    start();
+    document().edit(DesignChange::PageSize, [](Design& d) { d.page.res_x = 400; });
+    EXPECT_EQ(window().canvas()->size(), QSize(408, 248));
+    EXPECT_EQ(window().width(), 408);
+    EXPECT_EQ(window().canvas()->picture().size(), QSize(408, 248));
+}
+
+}  // namespace
+}  // namespace vun::test

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/canvasfixture.h"
+#include "app/selectionwindow.h"
+#include "dialogs/bargraphwindow.h"
+#include "dialogs/buttonwindow.h"
+#include "dialogs/dialoglayout.h"
+#include "dialogs/helpwindow.h"
+#include "dialogs/settingswindow.h"
+
+namespace vun::test {
+namespace {
+
+using ToolWindowsTest = CanvasFixture;
+
+// A control's expected place: its template rectangle at 1.5 × 1.625 pixels a unit.
+struct Placed {
+    const char* name;
+    QRect pixels;
+};
+
+void expectPlaces(QWidget* window, std::initializer_list<Placed> places) {
+    for (const Placed& p : places) {
+        auto* control = window->findChild<QWidget*>(QString::fromUtf8(p.name));
+        ASSERT_NE(control, nullptr) << p.name;
+        EXPECT_EQ(control->geometry(), p.pixels) << p.name;
+    }
+}
+
+TEST_F(ToolWindowsTest, SelectionWindowFollowsTheLayoutRule) {
+    start();
+    window().openSelectionWindow();
+    CSelectDlg* select = window().selectionWindow();
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->windowTitle(), QStringLiteral("Auswahl"));
+    EXPECT_EQ(select->size(), QSize(108, 132));
+    // Edges round to the nearest pixel: 5 units down is 8.125 → 8, 20 units down is 32.5 → 33.
+    expectPlaces(select, {{"c1073", QRect(8, 8, 90, 25)},
+                          {"c1078", QRect(8, 34, 90, 25)},
+                          {"c1074", QRect(8, 65, 90, 24)},
+                          {"c1075", QRect(8, 91, 45, 33)},
+                          {"c1077", QRect(53, 91, 45, 33)}});
+    for (const char* name : {"c1073", "c1078", "c1074", "c1075", "c1077"}) {
+        auto* button = select->findChild<QPushButton*>(QString::fromUtf8(name));
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width()) << name;
+    }
+    EXPECT_EQ(select->pos(), window().canvas()->mapToGlobal(QPoint(0, 0)))
+        << "at the canvas's top-left corner";
+    EXPECT_EQ(select->parentWidget(), &window());
+    EXPECT_TRUE(select->windowFlags() & Qt::Tool);
+}
+
+TEST_F(ToolWindowsTest, HelpWindowFollowsTheLayoutRuleAndClosesWithOk) {
+    start();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* help = qobject_cast<CHelpDlg*>(QApplication::activeModalWidget());
+        ASSERT_NE(help, nullptr);
+        seen = true;
+        EXPECT_EQ(help->windowTitle(), QStringLiteral("Hilfe"));
+        EXPECT_EQ(help->size(), QSize(281, 180));
+        expectPlaces(help, {{"c1", QRect(98, 146, 75, 23)},
+                            {"text1", QRect(15, 8, 255, 16)},
+                            {"text3", QRect(15, 49, 248, 16)},
+                            {"text6", QRect(15, 114, 248, 16)}});
+        QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("c1")), Qt::LeftButton);
+    });
+    window().openHelpWindow();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(ToolWindowsTest, EachSelectionCommandClosesTheSelectionWindowFirst) {
+    const struct {
+        const char* button;
+        QWidget* (*opened)(CCanvasDlg&);
+        const char* title;
+    } cases[] = {
+        {"c1073", [](CCanvasDlg& w) -> QWidget* { return w.buttonWindow(); }, "Button"},
+        {"c1078", [](CCanvasDlg& w) -> QWidget* { return w.bargraphWindow(); }, "Bargraph"},
+        {"c1074", [](CCanvasDlg& w) -> QWidget* { return w.settingsWindow(); }, "Settings"},
+    };
+    start();
+    for (const auto& c : cases) {
+        window().openSelectionWindow();
+        QTest::mouseClick(window().selectionWindow()->findChild<QPushButton*>(QString::fromUtf8(c.button)),
+                          Qt::LeftButton);
+        EXPECT_EQ(window().selectionWindow(), nullptr) << c.button;
+        QWidget* opened = c.opened(window());
+        ASSERT_NE(opened, nullptr) << c.button;
+        EXPECT_TRUE(opened->isVisible());
+        EXPECT_EQ(opened->windowTitle(), QString::fromUtf8(c.title));
+    }
+    EXPECT_EQ(window().buttonWindow()->size(), QSize(153, 514));
+    EXPECT_EQ(window().bargraphWindow()->size(), QSize(153, 254));
+    EXPECT_EQ(window().settingsWindow()->size(), QSize(146, 505));
+}
+
+TEST_F(ToolWindowsTest, StoreClosesTheSelectionWindowBeforeTheSaveDialog) {
+    start();
+    window().openSelectionWindow();
+    bool selection_shown = true;
+    prompts.on_file_dialog = [&] {
+        selection_shown = window().selectionWindow() != nullptr && window().selectionWindow()->isVisible();
+    };
+    const std::string path = dir.file("page.vun");
+    prompts.save_files = {QString::fromStdString(path)};
+    QTest::mouseClick(window().selectionWindow()->findChild<QPushButton*>(QStringLiteral("c1075")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(selection_shown);
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  page.vun"));
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(ToolWindowsTest, HiddenToolWindowsShowAgainWhereTheyWere) {
+    start();
+    window().openButtonWindow();
+    CButtonDlg* button = window().buttonWindow();
+    QTest::keyClick(button, Qt::Key_Escape);
+    EXPECT_FALSE(button->isVisible());
+    button->move(button->pos() + QPoint(30, 20));
+    const QPoint moved = button->pos();
+    window().openButtonWindow();
+    EXPECT_EQ(window().buttonWindow(), button) << "created once";
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->pos(), moved);
+    EXPECT_TRUE(window().close());
+    EXPECT_FALSE(button->isVisible()) << "the close command closes the tool windows";
+}
+
+}  // namespace
+}  // namespace vun::test

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "document/prompts.h"
+
+namespace vun::test {
+
+// Prompts that answer from a script and record what they were asked. A question without a
+// scripted answer fails the test and is answered with Cancel.
+class ScriptedPrompts : public Prompts {
+public:
+    std::deque<SaveAnswer> save_answers;
+    std::deque<std::optional<QString>> save_files;
+    std::deque<std::optional<QString>> open_files;
+    std::deque<std::optional<ColorRef>> colors;
+    std::vector<QString> messages;
+    std::vector<QString> initial_files;
+    int save_questions = 0;
+    // Runs as a file dialog opens, to look at the windows at that moment.
+    std::function<void()> on_file_dialog;
+
+    SaveAnswer askSaveChanges(QWidget*) override {
+        ++save_questions;
+        return next(save_answers, SaveAnswer::Cancel, "Änderungen speichern ?");
+    }
+    void inform(QWidget*, const QString& text) override { messages.push_back(text); }
+    std::optional<QString> chooseSaveFile(QWidget*, const QString& initial) override {
+        return file(save_files, initial, "save dialog");
+    }
+    std::optional<QString> chooseOpenFile(QWidget*, const QString& initial) override {
+        return file(open_files, initial, "open dialog");
+    }
+    std::optional<ColorRef> chooseColor(QWidget*, ColorRef, std::array<ColorRef, kUserColors>&) override {
+        return next(colors, std::optional<ColorRef>(), "colour dialog");
+    }
+
+private:
+    template <typename T>
+    static T next(std::deque<T>& answers, T fallback, const char* what) {
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected " << what;
+            return fallback;
+        }
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::optional<QString> file(std::deque<std::optional<QString>>& answers, const QString& initial,
+                                const char* what) {
+        initial_files.push_back(initial);
+        if (on_file_dialog) on_file_dialog();
+        return next(answers, std::optional<QString>(), what);
+    }
+};
+
+}  // namespace vun::test
