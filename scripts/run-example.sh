@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds VUN-Design and runs its main job: the scripts of the bundled example page.
+# Builds VUN-Design and runs its main job: the scripts of the bundled example page, then the
+# designer on that page when a display is there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -12,3 +13,11 @@ echo "Generated the scripts of examples/start.vun beside it:"
 for f in vun__std__variable.hok start_.hok vun__std__object.hok vun__defines.txt start.hok; do
   printf '  examples/%-22s %6d bytes\n' "$f" "$(wc -c <"examples/$f")"
 done
+
+designer=build/release/src/app/vun-design
+if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "Opening the designer on examples/start.vun"
+  exec "$designer" examples/start.vun
+fi
+echo "No display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the designer is not opened."
+echo "On a desktop, start it with:  $designer examples/start.vun"

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
 )
