@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "edit/editfixture.h"
 #include "edit/mouseediting.h"
 
