@@ -2,17 +2,17 @@
 
 #include <cstdint>
 
+#include "model/geometry.h"
 #include "render/drawsurface.h"
 
 namespace vun {
 
-// The outer rectangle of an object centred on page point (x, y) with size w × h: halves rounded
-// toward zero, so an even size covers one pixel more than it says.
+// The outer rectangle of an object centred on page point (x, y) with size w × h: the pixels of
+// its bounds on the canvas, the right and bottom edges exclusive.
 inline CanvasRect outerRect(int x, int y, int w, int h) {
-    const std::int64_t half_w = w / 2;
-    const std::int64_t half_h = h / 2;
-    return CanvasRect{std::int64_t{x} + 4 - half_w, std::int64_t{y} + 4 - half_h,
-                      std::int64_t{x} + 5 + half_w, std::int64_t{y} + 5 + half_h};
+    const ObjectBounds b = objectBounds(x, y, w, h);
+    return CanvasRect{b.left + kPageOffset, b.top + kPageOffset, b.right + kPageOffset + 1,
+                      b.bottom + kPageOffset + 1};
 }
 
 // The rectangle `k` pixels inside `rect` on every side.

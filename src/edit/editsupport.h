@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "edit/editresult.h"
+#include "model/design.h"
+#include "model/geometry.h"
+
+namespace vun {
+
+// Whether `slot` holds a button or a bargraph of the design: 1 … count − 1, never the free slot,
+// and never past the table whatever the count says.
+inline bool isButtonSlot(const Design& design, int slot) {
+    return slot >= 1 && slot < std::min(design.lastbutton, kSlots);
+}
+inline bool isBargraphSlot(const Design& design, int slot) {
+    return slot >= 1 && slot < std::min(design.lastbargraph, kSlots);
+}
+
+// The grid step that editing moves by. A step below 1 from a hand-edited file counts as 1, as the
+// snap tables count it.
+inline int editGridStep(int grid) {
+    return std::max(grid, 1);
+}
+
+// Whether an object of `size` centred on `centre` lies inside a page side of `res` pixels.
+inline bool insidePage(std::int64_t centre, int size, int res) {
+    const ObjectSpan span = objectSpan(centre, size);
+    return span.low >= 0 && span.high < res;
+}
+
+inline bool fitsInt(std::int64_t value) {
+    return value >= INT_MIN && value <= INT_MAX;
+}
+
+// The result of an event that changed the design: mark it unsaved and draw it anew.
+inline EditResult designEdited() {
+    EditResult result;
+    result.changed = true;
+    result.repaint = true;
+    result.consumed = true;
+    return result;
+}
+
+}  // namespace vun

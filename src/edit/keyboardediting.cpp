@@ -1,0 +1,105 @@
+#include "edit/keyboardediting.h"
+
+#include <cstdint>
+
+#include "edit/editsupport.h"
+
+namespace vun {
+
+namespace {
+
+// Sizes grow while below kLargestGrowable and shrink while above kSmallestShrinkable.
+constexpr int kLargestGrowable = 320;
+constexpr int kSmallestShrinkable = 5;
+constexpr int kResizeStep = 2;
+
+// What a cursor key does: the axis it acts on, the way it moves, and whether Shift makes the
+// button grow or shrink along that axis.
+struct CursorKey {
+    EditKey key;
+    bool across;
+    int direction;
+    bool grows;
+};
+
+constexpr CursorKey kCursorKeys[] = {
+    {EditKey::Left, true, -1, false},
+    {EditKey::Right, true, 1, true},
+    {EditKey::Up, false, -1, true},
+    {EditKey::Down, false, 1, false},
+};
+
+const CursorKey* cursorKey(EditKey key) {
+    for (const CursorKey& c : kCursorKeys) {
+        if (c.key == key) return &c;
+    }
+    return nullptr;
+}
+
+// The current button, or nullptr when none is current.
+ButtonRecord* currentButton(Design& design) {
+    if (!isButtonSlot(design, design.cur_button)) return nullptr;
+    return &design.buttons[static_cast<std::size_t>(design.cur_button)];
+}
+
+EditResult consumedOnly() {
+    return EditResult{.consumed = true};
+}
+
+// One grid step from where the button is, without snapping, so an off-grid centre stays off
+// the grid; only where the button then still lies inside the page.
+bool moveButton(const PageSettings& page, ButtonRecord& b, const CursorKey& c) {
+    int& centre = c.across ? b.pos_x : b.pos_y;
+    const int size = c.across ? b.size_x : b.size_y;
+    const std::int64_t step = editGridStep(c.across ? page.grid_x : page.grid_y);
+    const std::int64_t target = std::int64_t{centre} + c.direction * step;
+    if (!fitsInt(target) || !insidePage(target, size, c.across ? page.res_x : page.res_y)) return false;
+    centre = static_cast<int>(target);
+    return true;
+}
+
+// The centre stays, so a step of 2 changes the button by one pixel on each side; the page bounds
+// play no part.
+bool resizeButton(ButtonRecord& b, const CursorKey& c) {
+    int& size = c.across ? b.size_x : b.size_y;
+    if (c.grows ? size >= kLargestGrowable : size <= kSmallestShrinkable) return false;
+    size += c.grows ? kResizeStep : -kResizeStep;
+    return true;
+}
+
+EditResult cursorKeyDown(Design& design, const CursorKey& c, bool shift) {
+    ButtonRecord* b = currentButton(design);
+    if (b == nullptr) return consumedOnly();
+    if (!shift) return moveButton(design.page, *b, c) ? designEdited() : consumedOnly();
+    if (!resizeButton(*b, c)) return consumedOnly();
+    EditResult result = designEdited();
+    result.current_button_changed = true;
+    return result;
+}
+
+}  // namespace
+
+EditResult keyDown(Design& design, StyleClipboard& clipboard, EditKey key, bool shift) {
+    if (const CursorKey* c = cursorKey(key)) return cursorKeyDown(design, *c, shift);
+    switch (key) {
+        case EditKey::Delete:
+            return DeleteButton(design);
+        case EditKey::G:
+            return GetStyleAndSize(design, clipboard);
+        case EditKey::S:
+            return ApplyStyle(design, clipboard);
+        case EditKey::W:
+            return ApplySize(design, clipboard);
+        case EditKey::Escape:
+            return consumedOnly();
+        case EditKey::Help: {
+            EditResult result = consumedOnly();
+            result.open_help = true;
+            return result;
+        }
+        default:
+            return {};
+    }
+}
+
+}  // namespace vun
