@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "edit/keyboardediting.h"
+#include "edit/mouseediting.h"
 #include "render/pagepainter.h"
 
 namespace vun {
@@ -31,24 +33,85 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
     painter.drawImage(0, 0, picture());
 }
 
+void CanvasWidget::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    bool consumed = false;
+    if (event->button() == Qt::LeftButton) {
+        consumed = run([at](Design& d, StyleClipboard&) { return leftPress(d, at.x(), at.y()); });
+    } else if (event->button() == Qt::RightButton) {
+        consumed = run([at](Design& d, StyleClipboard&) { return rightPress(d, at.x(), at.y()); });
+    }
+    setFocus(Qt::MouseFocusReason);
+    if (!consumed) QWidget::mousePressEvent(event);
+}
+
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit pointerMoved(at.x() - kCanvasBorder, at.y() - kCanvasBorder);
-    QWidget::mouseMoveEvent(event);
+    if (!run([at](Design& d, StyleClipboard&) { return mouseMove(d, at.x(), at.y()); }))
+        QWidget::mouseMoveEvent(event);
 }
 
-void CanvasWidget::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            emit closeRequested();
-            return;
-        case Qt::Key_Escape:
-            // Escape never closes the canvas window.
-            return;
-        default:
-            QWidget::keyPressEvent(event);
+void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        run([](Design& d, StyleClipboard&) { return leftRelease(d); });
+    } else if (event->button() == Qt::RightButton) {
+        run([](Design& d, StyleClipboard&) { return rightRelease(d); });
     }
+    QWidget::mouseReleaseEvent(event);
+}
+
+namespace {
+
+// The canvas command of a key, if it is one. Letters with Ctrl, Alt or Meta held belong to the
+// menus (Ctrl+S saves), not to the canvas.
+EditKey editKeyOf(const QKeyEvent& event) {
+    const bool with_command = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    switch (event.key()) {
+        case Qt::Key_Left:
+            return EditKey::Left;
+        case Qt::Key_Right:
+            return EditKey::Right;
+        case Qt::Key_Up:
+            return EditKey::Up;
+        case Qt::Key_Down:
+            return EditKey::Down;
+        case Qt::Key_Delete:
+            return EditKey::Delete;
+        case Qt::Key_Escape:
+            return EditKey::Escape;
+        case Qt::Key_ssharp:
+        case Qt::Key_Question:
+        case Qt::Key_F1:
+            return EditKey::Help;
+        case Qt::Key_G:
+            return with_command ? EditKey::Other : EditKey::G;
+        case Qt::Key_S:
+            return with_command ? EditKey::Other : EditKey::S;
+        case Qt::Key_W:
+            return with_command ? EditKey::Other : EditKey::W;
+        default:
+            return EditKey::Other;
+    }
+}
+
+}  // namespace
+
+void CanvasWidget::keyPressEvent(QKeyEvent* event) {
+    const EditKey key = editKeyOf(*event);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (run([key, shift](Design& d, StyleClipboard& c) { return keyDown(d, c, key, shift); })) return;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        emit closeRequested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool CanvasWidget::run(const std::function<EditResult(Design&, StyleClipboard&)>& rule) {
+    const EditResult result = m_document.apply(rule);
+    emit windowsRequested(result);
+    return result.consumed;
 }
 
 void CanvasWidget::onChanged(DesignChanges what) {

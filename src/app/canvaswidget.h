@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "document/designdocument.h"
+#include "edit/editresult.h"
 #include "render/imagesurface.h"
 
 namespace vun {
@@ -27,15 +28,22 @@ signals:
     void closeRequested();
     // The canvas took a new size with the page.
     void resized();
+    // An editing rule asks for tool windows to be shown or hidden, or for the help window.
+    void windowsRequested(const vun::EditResult& result);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void onChanged(DesignChanges what);
     void fitPage();
+    // Runs an editing rule through the document and passes its window requests on; true when
+    // the rule consumed the event.
+    bool run(const std::function<EditResult(Design&, StyleClipboard&)>& rule);
 
     DesignDocument& m_document;
     ImageSurface m_surface;

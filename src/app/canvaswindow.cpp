@@ -58,6 +58,7 @@ CCanvasDlg::CCanvasDlg(DesignDocument& document, Prompts& prompts)
     });
     connect(m_canvas, &CanvasWidget::pointerMoved, this, &CCanvasDlg::showPointer);
     connect(m_canvas, &CanvasWidget::closeRequested, this, &QWidget::close);
+    connect(m_canvas, &CanvasWidget::windowsRequested, this, &CCanvasDlg::carryOutWindowRequests);
     showCurrentObject();
 }
 
@@ -151,6 +152,16 @@ void CCanvasDlg::onSelectCommand(SelectCommand which) {
             m_flows.loadFlow(this);
             break;
     }
+}
+
+void CCanvasDlg::carryOutWindowRequests(const EditResult& result) {
+    if (result.hide_selection_window && m_select) m_select->hide();
+    if (result.hide_button_window && m_button != nullptr) m_button->hide();
+    if (result.hide_bargraph_window && m_bargraph != nullptr) m_bargraph->hide();
+    if (result.show_selection_window) openSelectionWindow();
+    if (result.show_button_window) openButtonWindow();
+    if (result.show_bargraph_window) openBargraphWindow();
+    if (result.open_help) openHelpWindow();
 }
 
 bool CCanvasDlg::runCloseCommand() {

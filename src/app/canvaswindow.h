@@ -57,6 +57,8 @@ protected:
 private:
     void buildMenus();
     void onSelectCommand(SelectCommand which);
+    // Shows and hides the tool windows as an editing rule asks.
+    void carryOutWindowRequests(const EditResult& result);
     // Creates a property window on first use, then shows it.
     template <typename Window>
     void openPropertyWindow(Window*& window);

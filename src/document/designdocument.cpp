@@ -22,6 +22,21 @@ void DesignDocument::changeSelection(const std::function<void(Design&)>& change)
     announce(DesignChange::Selection);
 }
 
+EditResult DesignDocument::apply(const std::function<EditResult(Design&, StyleClipboard&)>& rule) {
+    const EditResult result = rule(*m_design, m_clipboard);
+    if (result.changed) m_design->saved = 0;
+    DesignChanges what;
+    if (result.changed) {
+        what |= DesignChange::Objects;
+    } else if (result.repaint) {
+        what |= DesignChange::Selection;
+    }
+    if (result.selection_changed) what |= DesignChange::Selection;
+    if (result.current_button_changed) what |= DesignChange::CurrentButton;
+    announce(what);
+    return result;
+}
+
 QString DesignDocument::title() const {
     const std::string text = windowTitle(*m_design, m_design->project_title);
     return QFile::decodeName(QByteArray::fromStdString(text));

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "edit/editresult.h"
+#include "edit/styleclipboard.h"
 #include "files/atomicfile.h"
 #include "model/design.h"
 #include "project/projectload.h"
@@ -17,11 +19,12 @@ namespace vun {
 
 // What a change of the design touched, so that every window refreshes only what it shows.
 enum class DesignChange {
-    Objects = 0x1,    // buttons or bargraphs: positions, sizes, styles, texts, counts
-    Selection = 0x2,  // the current or dragged object
-    Page = 0x4,       // page settings other than the size: grid, background, panel, library
-    PageSize = 0x8,   // the page size, and with it the canvas size
-    Loaded = 0x10,    // a whole design replaced by a load
+    Objects = 0x1,         // buttons or bargraphs: positions, sizes, styles, texts, counts
+    Selection = 0x2,       // the current or dragged object
+    Page = 0x4,            // page settings other than the size: grid, background, panel, library
+    PageSize = 0x8,        // the page size, and with it the canvas size
+    Loaded = 0x10,         // a whole design replaced by a load
+    CurrentButton = 0x20,  // the size or style of the current button (or of the template slot)
 };
 Q_DECLARE_FLAGS(DesignChanges, DesignChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DesignChanges)
@@ -44,6 +47,13 @@ public:
     // not a change of anything the project file stores.
     void changeSelection(const std::function<void(Design&)>& change);
 
+    // Runs an editing rule on the design and the style clipboard and carries out what it returns:
+    // a change marks the design unsaved, and every change or repaint is announced. The caller
+    // carries out the window requests.
+    EditResult apply(const std::function<EditResult(Design&, StyleClipboard&)>& rule);
+
+    const StyleClipboard& styleClipboard() const { return m_clipboard; }
+
     bool isSaved() const { return m_design->saved == 1; }
     // The window title: the program's name, and the project's file name once one is named.
     QString title() const;
@@ -64,6 +74,7 @@ private:
     void announce(DesignChanges what);
 
     std::unique_ptr<Design> m_design;
+    StyleClipboard m_clipboard;
     QString m_title;
 };
 
