@@ -50,15 +50,10 @@ while read -r line; do fail "$line"; done < <(awk '$2 != "root/root" { print $6 
 # The unpacked programs run, and vun-cli does its main job on the example page.
 dpkg -x "$deb" "$scratch/root"
 bin=$scratch/root/usr/bin
-out=$("$bin/vun-cli" --version) || fail "unpacked vun-cli --version exits with $?"
-[[ $out == "vun-cli VUN-Design V$VUN_VERSION" ]] || fail "unpacked vun-cli --version prints: $out"
+check_programs "$bin" unpacked
 mkdir "$scratch/page"
 cp "$VUN_SOURCE_DIR/examples/start.vun" "$scratch/page/"
 "$bin/vun-cli" generate "$scratch/page/start.vun" || fail "unpacked vun-cli generate exits with $?"
 cmp -s "$scratch/page/start.hok" "$VUN_SOURCE_DIR/examples/start.hok" ||
     fail "unpacked vun-cli generate writes another start.hok than the example's"
-if [[ $VUN_WITH_DESIGNER == 1 ]]; then
-    out=$(QT_QPA_PLATFORM=offscreen "$bin/vun-design" --version) || fail "unpacked vun-design --version exits with $?"
-    [[ $out == *"VUN-Design V$VUN_VERSION"* ]] || fail "unpacked vun-design --version prints: $out"
-fi
 finish

@@ -21,21 +21,11 @@ check_modes() {
 
 check_icons() {
     local icons=$1/share/icons/hicolor size kind
-    for size in 16 22 24 32 48 64 128 256; do
+    for size in "${icon_sizes[@]}"; do
         kind=$(file -b "$icons/${size}x${size}/apps/vun-design.png")
         [[ $kind == "PNG image data, $size x $size,"* ]] || fail "the ${size}x${size} icon is: $kind"
     done
     xmllint --noout "$icons/scalable/apps/vun-design.svg" || fail "the scalable icon is not well-formed XML"
-}
-
-check_programs() {
-    local bin=$1/bin out
-    out=$("$bin/vun-cli" --version) || fail "installed vun-cli --version exits with $?"
-    [[ $out == "vun-cli VUN-Design V$VUN_VERSION" ]] || fail "installed vun-cli --version prints: $out"
-    if [[ $VUN_WITH_DESIGNER == 1 ]]; then
-        out=$(QT_QPA_PLATFORM=offscreen "$bin/vun-design" --version) || fail "installed vun-design --version exits with $?"
-        [[ $out == *"VUN-Design V$VUN_VERSION"* ]] || fail "installed vun-design --version prints: $out"
-    fi
 }
 
 for prefix in /usr /opt/vun-design; do
@@ -49,7 +39,7 @@ for prefix in /usr /opt/vun-design; do
     (cd "$root" && find . \( -type f -o -type l \) -printf '%P\n' | LC_ALL=C sort) >"$scratch/actual"
     compare_lists "the tree under $prefix" "$scratch/expected" "$scratch/actual"
     check_modes "$root"
-    check_programs "$root$prefix"
+    check_programs "$root$prefix/bin" installed
     if [[ $VUN_WITH_DESIGNER == 1 ]]; then check_icons "$root$prefix"; fi
 done
 finish
