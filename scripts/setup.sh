@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
+  desktop-file-utils shared-mime-info libglib2.0-bin man-db libxml2-utils dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Renders both manual pages with groff's warnings on, checks their sections and name lines, and
+# that the page of vun-cli covers every command that the program's help lists.
+source "$(dirname "$0")/common.sh"
+need man lexgrog
+packaging=$VUN_SOURCE_DIR/packaging
+sections=(NAME SYNOPSIS DESCRIPTION OPTIONS FILES "EXIT STATUS" EXAMPLES "SEE ALSO")
+
+for page in vun-cli.1 vun-design.1; do
+    source_page=$packaging/$page
+    MANWIDTH=80 man --warnings=w -l "$source_page" >"$scratch/$page.txt" 2>"$scratch/$page.err" ||
+        fail "man -l $page exits with $?"
+    if [[ -s $scratch/$page.err ]]; then
+        cat "$scratch/$page.err" >&2
+        fail "man -l $page warns"
+    fi
+    for section in "${sections[@]}"; do
+        grep -qx "$section" "$scratch/$page.txt" || fail "$page has no $section section"
+    done
+    lexgrog "$source_page" >/dev/null || fail "lexgrog cannot read the NAME line of $page"
+done
+
+# Every command of vun-cli's help has its own entry under COMMANDS.
+commands=$("$VUN_BUILD_DIR/src/cli/vun-cli" --help | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p')
+[[ -n $commands ]] || fail "vun-cli --help lists no commands"
+for command in $commands; do
+    grep -q "^\.BI $command " "$packaging/vun-cli.1" || fail "vun-cli.1 has no entry for the command $command"
+done
+finish
