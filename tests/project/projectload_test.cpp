@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "files/bitmaplibrary.h"
+#include "support/notafile.h"
 #include "support/testfiles.h"
 
 namespace vun {
@@ -82,6 +84,21 @@ TEST_F(ProjectLoadTest, FailedSaveKeepsTheOldFileAndTheSavedFlag) {
     EXPECT_EQ(test::readBytes(path + "/inside.txt"), "keep");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "no temporary file left";
+}
+
+// A library that is a device, a FIFO, a folder or too large is a library that cannot be read: the
+// page loads without its bitmaps at once.
+TEST_F(ProjectLoadTest, ALibraryThatIsNotAFileLoadsThePageWithoutBitmaps) {
+    test::TempDir dir;
+    const std::string path = dir.file("page.vun");
+    for (const test::NotAFile& c : test::notAFileCases(dir, "lib.hob", kLargestBitmapLibrary)) {
+        test::writeBytes(path, file({"last_bmp_filename:" + c.path, "lastbutton:2", "button_key_1:9"}));
+        const LoadResult result = loadProject(design(), path);
+        ASSERT_TRUE(result.ok()) << c.what;
+        ASSERT_TRUE(result.bitmap_library.has_value()) << c.what;
+        EXPECT_EQ(result.bitmap_library->message(), c.path + ": " + c.reason) << c.what;
+        EXPECT_EQ(design().buttons[1].key, 9) << c.what;
+    }
 }
 
 }  // namespace
