@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian 12 machine lacks to build and test VUN-Design. Quick and silent when
 # everything is there; without root it prints the apt-get command to run instead.
+# With --fuzz it adds the clang compiler and libFuzzer runtime that the fuzz targets build with.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   desktop-file-utils shared-mime-info libglib2.0-bin man-db libxml2-utils dpkg-dev file
 )
+[[ "${1:-}" == "--fuzz" ]] && packages+=(clang-14 libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

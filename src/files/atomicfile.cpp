@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace vun {
@@ -24,6 +26,21 @@ mode_t targetMode(const std::string& path) {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
+}
+
+// What a path that is not a regular file is, in the words of the system's messages.
+FileError notRegular(const std::string& path, mode_t mode) {
+    if (S_ISDIR(mode)) return systemError(path, EISDIR);
+    const char* what = S_ISCHR(mode)    ? "Is a character device"
+                       : S_ISBLK(mode)  ? "Is a block device"
+                       : S_ISFIFO(mode) ? "Is a FIFO"
+                       : S_ISSOCK(mode) ? "Is a socket"
+                                        : "Is a special file";
+    return {path, std::string(what) + ", not a regular file", 0};
+}
+
+FileError tooLarge(const std::string& path, std::size_t limit) {
+    return {path, "File too large: more than " + std::to_string(limit) + " bytes", EFBIG};
 }
 
 bool writeAll(int fd, std::string_view contents) {
@@ -73,17 +90,50 @@ std::optional<FileError> writeFileAtomically(const std::string& path, std::strin
     return std::nullopt;
 }
 
-std::optional<FileError> readWholeFile(const std::string& path, std::string& contents) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return systemError(path, errno);
+std::optional<FileError> readWholeFile(const std::string& path, std::string& contents, std::size_t limit) {
     contents.clear();
-    char buffer[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) contents.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    const int error = errno;
-    std::fclose(f);
-    if (failed) return systemError(path, error);
+    // Without O_NONBLOCK a FIFO that nobody writes to would hold the open for ever.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // A socket cannot be opened at all; say what it is rather than the system's ENXIO.
+        struct stat st {};
+        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notRegular(path, st.st_mode);
+        return systemError(path, error);
+    }
+    auto fail = [&](FileError error) {
+        ::close(fd);
+        return error;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(systemError(path, errno));
+    if (!S_ISREG(st.st_mode)) return fail(notRegular(path, st.st_mode));
+    if (static_cast<std::uintmax_t>(st.st_size) > limit) return fail(tooLarge(path, limit));
+
+    // The file may grow while it is read; one byte past the bound is enough to know.
+    contents.resize(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == contents.size()) {
+            if (contents.size() > limit) break;
+            contents.resize(std::min(contents.size() * 2, limit + 1));
+        }
+        const ssize_t n = ::read(fd, contents.data() + filled, contents.size() - filled);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            contents.clear();
+            return fail(systemError(path, error));
+        }
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (filled > limit) {
+        contents.clear();
+        return tooLarge(path, limit);
+    }
+    contents.resize(filled);
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,13 @@ struct FileError {
 // it over `path`, so that the earlier file survives a full disk or a failed write whole.
 std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view contents);
 
-// Reads the whole file at `path` as bytes into `contents`.
-std::optional<FileError> readWholeFile(const std::string& path, std::string& contents);
+// No project file or defines file comes near this size; a larger one is refused unread.
+inline constexpr std::size_t kLargestTextFile = std::size_t{256} << 20;
+
+// Reads the whole file at `path` as bytes into `contents`. Only a regular file is read, and only
+// when it holds at most `limit` bytes: a folder, device, FIFO or socket is refused at once, never
+// waited for, and so is a larger file, naming the bound.
+std::optional<FileError> readWholeFile(const std::string& path, std::string& contents,
+                                       std::size_t limit = kLargestTextFile);
 
 }  // namespace vun

@@ -9,9 +9,6 @@ namespace vun {
 
 namespace {
 
-constexpr std::size_t kNumberLine = 49;
-constexpr std::size_t kNameLine = 299;
-
 // Reads the library bytes as the panel tools lay them out: bounded lines and raw data bytes.
 class ByteCursor {
 public:
@@ -54,27 +51,27 @@ private:
 
 void readBitmapLibraryBytes(BitmapLibrary& library, std::string_view bytes) {
     ByteCursor in(bytes);
-    const int count = parseNumber(in.line(kNumberLine));
+    const int count = parseNumber(in.line(kBitmapNumberLine));
     // Records beyond the store are not read; the count says how many entries the store holds.
     library.count = std::clamp(count, 0, kBitmapEntries);
     for (int i = 0; i < library.count; ++i) {
         BitmapEntry& entry = library.entries[static_cast<std::size_t>(i)];
-        entry.name = in.line(kNameLine);
-        entry.height = parseNumber(in.line(kNumberLine));
-        entry.width = parseNumber(in.line(kNumberLine));
-        entry.length = parseNumber(in.line(kNumberLine));
+        entry.name = in.line(kBitmapNameLine);
+        entry.height = parseNumber(in.line(kBitmapNumberLine));
+        entry.width = parseNumber(in.line(kBitmapNumberLine));
+        entry.length = parseNumber(in.line(kBitmapNumberLine));
         const std::int64_t bytes_in_record = std::int64_t{entry.length} + 1;
         const std::int64_t stored = std::clamp<std::int64_t>(bytes_in_record, 0, kBitmapData);
         for (std::int64_t j = 0; j < stored; ++j)
             entry.data[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(in.byte());
         in.skip(bytes_in_record - stored);
-        in.line(kNumberLine);
+        in.line(kBitmapNumberLine);
     }
 }
 
 std::optional<FileError> readBitmapLibrary(BitmapLibrary& library, const std::string& path) {
     std::string bytes;
-    if (auto error = readWholeFile(path, bytes)) return error;
+    if (auto error = readWholeFile(path, bytes, kLargestBitmapLibrary)) return error;
     readBitmapLibraryBytes(library, bytes);
     return std::nullopt;
 }

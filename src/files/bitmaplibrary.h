@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,15 @@
 #include "model/design.h"
 
 namespace vun {
+
+// The longest lines of a library: a number and a bitmap's name; a longer one continues as the next.
+inline constexpr std::size_t kBitmapNumberLine = 49;
+inline constexpr std::size_t kBitmapNameLine = 299;
+// The largest library the store can take: the count line, then for every entry its four lines, its
+// data bytes and the rest of the line after them. A larger file is refused unread.
+inline constexpr std::size_t kLargestBitmapLibrary =
+    (kBitmapNumberLine + 1) + kBitmapEntries * ((kBitmapNameLine + 1) + 3 * (kBitmapNumberLine + 1) +
+                                                kBitmapData + (kBitmapNumberLine + 1));
 
 // Reads a bitmap library file into `library`. Entries and data bytes that the file does not reach
 // keep what an earlier library left there. A file that cannot be opened leaves the library as it was.

@@ -103,6 +103,14 @@ std::string decodeLineBreaks(std::string_view value) {
     return text;
 }
 
+// A name ends before any carriage returns at the end of its line: the writer ends the name's line
+// right after it, and a reader drops the carriage return before that line feed, so a name read
+// with one would lose it on the next save and load.
+std::string_view nameValue(std::string_view value) {
+    while (!value.empty() && value.back() == '\r') value.remove_suffix(1);
+    return value;
+}
+
 // Appends the lines of the file to one string; numbers go through to_chars.
 class LineWriter {
 public:
@@ -238,7 +246,7 @@ private:
         if (key == "lastbutton")
             m_design.lastbutton = clampCount(parseNumber(value));
         else if (key == "last_bmp_filename")
-            page.last_bmp_filename = value;
+            page.last_bmp_filename = nameValue(value);
         else if (key == "grid_x")
             page.grid_x = parseNumber(value);
         else if (key == "grid_y")
@@ -266,7 +274,7 @@ private:
         else if (k.pair != nullptr)
             (b.*k.pair)[k.element] = parseNumber(value);
         else if (k.is_name)
-            b.name = value;
+            b.name = nameValue(value);
         else
             (b.*k.text)[k.element] = decodeLineBreaks(value);
     }
@@ -275,7 +283,7 @@ private:
         if (k.number != nullptr)
             g.*k.number = parseNumber(value);
         else
-            g.name = value;
+            g.name = nameValue(value);
     }
 
     Design& m_design;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "render/textcodec.h"
 
@@ -28,6 +29,10 @@ QColor toQColor(ColorRef c) {
     return QColor(static_cast<int>(v & 0xFFu), static_cast<int>((v >> 8) & 0xFFu),
                   static_cast<int>((v >> 16) & 0xFFu));
 }
+
+// Glyph places are kept in Qt's unit of 1/64 pixel; the bias keeps those left of the clip positive.
+constexpr std::int64_t kUnitsPerPixel = 64;
+constexpr std::int64_t kGlyphKeyBias = std::int64_t{1} << 40;
 
 // Far beyond anything a design can place, and small enough that perimeter arithmetic stays in range.
 constexpr std::int64_t kCoordinateLimit = std::int64_t{1} << 50;
@@ -70,6 +75,7 @@ ImageSurface::ImageSurface(int width, int height) {
 }
 
 void ImageSurface::resize(int width, int height) {
+    forgetGlyphs();
     m_image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
     m_image.fill(toQColor(canvasWindowColor()));
     m_width = m_image.width();
@@ -112,6 +118,7 @@ void ImageSurface::fillArea(CanvasRect area, ColorRef color) {
 }
 
 void ImageSurface::rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) {
+    forgetGlyphs();
     const CanvasRect area = ordered(limited(rect));
     if (area.l == area.r || area.t == area.b) return;
     fillArea(CanvasRect{area.l + 1, area.t + 1, area.r - 1, area.b - 1}, fill);
@@ -167,10 +174,12 @@ void ImageSurface::outlineDotted(const CanvasRect& a, ColorRef color) {
 }
 
 void ImageSurface::dot(std::int64_t x, std::int64_t y, ColorRef color) {
+    forgetGlyphs();
     setPixel(x, y, toPixel(color));
 }
 
 void ImageSurface::pixel(std::int64_t x, std::int64_t y, ColorRef color) {
+    forgetGlyphs();
     setPixel(x, y, toPixel(color));
 }
 
@@ -178,33 +187,83 @@ void ImageSurface::textLine(std::string_view text, const CanvasRect& unlimited, 
                             ColorRef color) {
     const CanvasRect rect = limited(unlimited);
     if (text.empty() || rect.r <= rect.l || rect.b <= rect.t) return;
-    const std::int64_t clip_l = std::max<std::int64_t>(rect.l, 0);
-    const std::int64_t clip_t = std::max<std::int64_t>(rect.t, 0);
-    const std::int64_t clip_r = std::min<std::int64_t>(rect.r, m_width);
-    const std::int64_t clip_b = std::min<std::int64_t>(rect.b, m_height);
-    if (clip_l >= clip_r || clip_t >= clip_b) return;
+    const TextClip clip{std::max<std::int64_t>(rect.l, 0), std::max<std::int64_t>(rect.t, 0),
+                        std::min<std::int64_t>(rect.r, m_width), std::min<std::int64_t>(rect.b, m_height)};
+    if (clip.l >= clip.r || clip.t >= clip.b) return;
 
     const PanelFont& f = m_fonts.font(font);
+    const std::int64_t cell = f.ascent + f.descent;
+    const std::int64_t top = rect.t + (rect.b - rect.t - cell) / 2;
+    // Glyphs never reach further than a cell beyond their advance and cell; a line placed
+    // entirely beyond that leaves the image untouched and is not laid out at all.
+    if (top + 2 * cell < clip.t || top - cell >= clip.b) return;
+    if (!f.advances.additive) {
+        drawWholeLine(text, rect, clip, f, color);
+        return;
+    }
+    const std::int64_t advance = (lineAdvance(f.advances, text) + kUnitsPerPixel / 2) / kUnitsPerPixel;
+    const std::int64_t x = rect.l + (rect.r - rect.l - advance) / 2;
+    if (x + advance + cell < clip.l || x - cell >= clip.r) return;
+
+    // Only the glyphs that can reach the clip are drawn, and of lines drawn again at the same
+    // place with nothing painted in between, only the glyphs not drawn there yet.
+    rememberGlyphsFor(TextPlace{clip, top, &f, color});
+    std::optional<QPainter> painter;
+    const std::int64_t origin = x * kUnitsPerPixel;
+    forEachVisibleRun(
+        f.advances, text, (clip.l - cell) * kUnitsPerPixel - origin,
+        (clip.r + cell) * kUnitsPerPixel - origin,
+        [&](std::size_t i, std::int64_t pen) {
+            const auto key =
+                (static_cast<std::uint64_t>(origin + pen - clip.l * kUnitsPerPixel + kGlyphKeyBias) << 8) |
+                static_cast<unsigned char>(text[i]);
+            return !m_glyphs.drawn.insert(key).second;
+        },
+        [&](const TextRun& run) {
+            if (!painter) startTextPainter(painter.emplace(), clip, f, color);
+            painter->drawText(QPointF(static_cast<double>(origin + run.x) / kUnitsPerPixel,
+                                      static_cast<double>(top + f.ascent)),
+                              fromWindows1252(text.substr(run.start, run.length)));
+        });
+}
+
+void ImageSurface::startTextPainter(QPainter& painter, const TextClip& clip, const PanelFont& font,
+                                    ColorRef color) {
+    // Beginning to paint detaches an image that a copy still shares, so the pixel store moves.
+    m_bits = nullptr;
+    painter.begin(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setClipRect(QRect(static_cast<int>(clip.l), static_cast<int>(clip.t),
+                              static_cast<int>(clip.r - clip.l), static_cast<int>(clip.b - clip.t)));
+    painter.setFont(font.font);
+    painter.setPen(toQColor(color));
+}
+
+// For fonts whose parts do not draw like the whole line: the whole line, shaped and drawn by Qt.
+void ImageSurface::drawWholeLine(std::string_view text, const CanvasRect& rect, const TextClip& clip,
+                                 const PanelFont& f, ColorRef color) {
+    forgetGlyphs();
     const QString line = fromWindows1252(text);
     const auto advance = static_cast<std::int64_t>(std::llround(f.metrics.horizontalAdvance(line)));
     const std::int64_t cell = f.ascent + f.descent;
     const std::int64_t x = rect.l + (rect.r - rect.l - advance) / 2;
     const std::int64_t top = rect.t + (rect.b - rect.t - cell) / 2;
-    // Glyphs never reach further than a cell beyond their advance and cell; a line placed
-    // entirely beyond that leaves the image untouched and is not laid out at all.
-    if (x + advance + cell < clip_l || x - cell >= clip_r || top + 2 * cell < clip_t || top - cell >= clip_b)
-        return;
-
-    // Beginning to paint detaches an image that a copy still shares, so the pixel store moves.
-    m_bits = nullptr;
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setClipRect(QRect(static_cast<int>(clip_l), static_cast<int>(clip_t),
-                              static_cast<int>(clip_r - clip_l), static_cast<int>(clip_b - clip_t)));
-    painter.setFont(f.font);
-    painter.setPen(toQColor(color));
+    if (x + advance + cell < clip.l || x - cell >= clip.r) return;
+    QPainter painter;
+    startTextPainter(painter, clip, f, color);
     painter.drawText(QPointF(static_cast<double>(x), static_cast<double>(top + f.ascent)), line);
+}
+
+void ImageSurface::rememberGlyphsFor(const TextPlace& place) {
+    if (m_glyphs.valid && m_glyphs.place == place) return;
+    m_glyphs.drawn.clear();
+    m_glyphs.place = place;
+    m_glyphs.valid = true;
+}
+
+void ImageSurface::forgetGlyphs() {
+    m_glyphs.valid = false;
 }
 
 }  // namespace vun

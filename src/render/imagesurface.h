@@ -2,7 +2,10 @@
 
 #include <QImage>
 
+class QPainter;
+
 #include <cstdint>
+#include <unordered_set>
 
 #include "render/drawsurface.h"
 #include "render/panelfont.h"
@@ -33,6 +36,28 @@ public:
     ColorRef colorAt(int x, int y) const;
 
 private:
+    // The part of the image a text line may paint: its rectangle within the image.
+    struct TextClip {
+        std::int64_t l, t, r, b;
+        bool operator==(const TextClip&) const = default;
+    };
+    // Where text lines are drawn: the clip, the top of the character cell, font and colour.
+    struct TextPlace {
+        TextClip clip{};
+        std::int64_t top = 0;
+        const PanelFont* font = nullptr;
+        ColorRef color = 0;
+        bool operator==(const TextPlace&) const = default;
+    };
+
+    void startTextPainter(QPainter& painter, const TextClip& clip, const PanelFont& font, ColorRef color);
+    void drawWholeLine(std::string_view text, const CanvasRect& rect, const TextClip& clip,
+                       const PanelFont& f, ColorRef color);
+    // Starts a new record of drawn glyphs unless the last text line was drawn at the same place.
+    void rememberGlyphsFor(const TextPlace& place);
+    // Any other drawing may paint over the glyphs drawn so far.
+    void forgetGlyphs();
+
     // Paints columns l … r − 1 of rows t … b − 1, clipped to the image, row by row.
     void fillArea(CanvasRect area, ColorRef color);
     void outlineSolid(const CanvasRect& area, const Pen& pen);
@@ -47,6 +72,12 @@ private:
     std::uint32_t* m_bits = nullptr;
     qsizetype m_stride = 0;
     FontCache m_fonts;
+    // The glyphs drawn at one place since anything else was painted: place and byte by key.
+    struct DrawnGlyphs {
+        bool valid = false;
+        TextPlace place;
+        std::unordered_set<std::uint64_t> drawn;
+    } m_glyphs;
 };
 
 // The colour in which the canvas outside the page frame starts: the platform style's window colour.

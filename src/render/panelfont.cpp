@@ -81,7 +81,9 @@ PanelFont makePanelFont(const FontDescription& wanted) {
     font.setPixelSize(pixelSizeFor(font, wanted.height));
     font.setStretch(stretchFor(font, wanted.width));
     const QFontMetrics metrics(font, &measuringDevice());
-    return PanelFont{font, QFontMetricsF(font, &measuringDevice()), metrics.ascent(), metrics.descent()};
+    PanelFont made{font, QFontMetricsF(font, &measuringDevice()), metrics.ascent(), metrics.descent(), {}};
+    made.advances = measureByteAdvances(made);
+    return made;
 }
 
 const PanelFont& FontCache::font(const FontDescription& wanted) {

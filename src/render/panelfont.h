@@ -6,6 +6,7 @@
 #include <map>
 
 #include "render/drawsurface.h"
+#include "render/textlayout.h"
 
 namespace vun {
 
@@ -16,6 +17,7 @@ struct PanelFont {
     QFontMetricsF metrics;
     int ascent = 0;
     int descent = 0;
+    ByteAdvances advances;
 };
 
 // Makes the font for `wanted`: the pixel size whose cell (ascent + descent) is the largest that

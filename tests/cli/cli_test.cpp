@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/notafile.h"
 #include "support/runcli.h"
 
 namespace vun {
@@ -111,6 +112,23 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(help.status, 0);
     for (const char* command : {"dump", "resave", "generate", "render"})
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
+}
+
+// What a new user may hand the tool by mistake: each is refused at once, naming the file and what
+// it is; a defines file of that kind stops the generation at it.
+TEST_F(CliTest, FilesThatAreNotFilesAreRefusedAtOnce) {
+    constexpr std::size_t kLargestProject = std::size_t{256} << 20;
+    for (const test::NotAFile& c : test::notAFileCases(dir(), "p.vun", kLargestProject)) {
+        const test::CliRun r = run("dump " + shellQuote(c.path));
+        EXPECT_EQ(r.status, 1) << c.what;
+        EXPECT_EQ(r.err, "vun-cli: " + c.path + ": " + c.reason + "\n") << c.what;
+    }
+    std::filesystem::create_symlink("/dev/zero", dir().file("vun__defines.txt"));
+    project("page.vun", "HoK-VUN-V1.00\n");
+    const test::CliRun generated = run("generate " + shellQuote(dir().file("page.vun")));
+    EXPECT_EQ(generated.status, 1);
+    EXPECT_EQ(generated.err,
+              "vun-cli: " + dir().file("vun__defines.txt") + ": Is a character device, not a regular file\n");
 }
 
 }  // namespace

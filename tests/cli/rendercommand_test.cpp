@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QProcess>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -109,6 +112,29 @@ TEST_F(RenderCommand, AnUnreadableLibraryWarnsAndDrawsWithoutBitmaps) {
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("warning: " + dir.file("lib.hob") + ": "), std::string::npos) << run.err;
     EXPECT_EQ(QImage(q(png)).pixel(56, 50), qRgb(255, 255, 255));
+}
+
+// A library that is a FIFO nobody writes to, or a link to a device, warns at once instead of
+// waiting or reading for ever.
+TEST_F(RenderCommand, ALibraryThatIsNotAFileWarnsAtOnce) {
+    const struct {
+        void (*make)(const std::string& path);
+        std::string reason;
+    } kCases[] = {
+        {[](const std::string& path) { ::mkfifo(path.c_str(), 0644); }, "Is a FIFO, not a regular file"},
+        {[](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+         "Is a character device, not a regular file"},
+    };
+    for (const auto& c : kCases) {
+        std::filesystem::remove(dir.file("lib.hob"));
+        c.make(dir.file("lib.hob"));
+        const std::string png = dir.file("page.png");
+        const CliRun run = runCli({q(project), QStringLiteral("-o"), q(png)});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find("warning: " + dir.file("lib.hob") + ": " + c.reason), std::string::npos)
+            << run.err;
+        EXPECT_EQ(QImage(q(png)).pixel(56, 50), qRgb(255, 255, 255));
+    }
 }
 
 TEST_F(RenderCommand, ErrorsNameTheFileAndUsageErrorsExitWithTwo) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "project/projectload.h"
+#include "support/notafile.h"
 #include "support/testfiles.h"
 
 namespace vun {
@@ -194,6 +195,27 @@ TEST(DefinesFile, AnUnreadableFileIsNotReplaced) {
     // Loading goes on without the entries, as with a missing file.
     ASSERT_TRUE(loadProject(*design, dir.file("a.vun")).ok());
     expectTriples(design->foreign, 0, {});
+}
+
+// A defines file that links to a device, a FIFO, a folder or a file past the bound neither holds
+// up a load nor is replaced by a save: the load goes on without other pages, the save stops there.
+TEST(DefinesFile, ALinkToWhatIsNotAFileStopsOnlyTheSave) {
+    TempDir targets;
+    for (const test::NotAFile& c : test::notAFileCases(targets, "defines", kLargestTextFile)) {
+        TempDir dir;
+        const std::string path = dir.file(kDefinesFileName);
+        std::filesystem::create_symlink(c.path, path);
+        auto design = page({{"Pump", 3}});
+        ASSERT_FALSE(writeProjectFile(*design, dir.file("a.vun")));
+        ASSERT_TRUE(loadProject(*design, dir.file("a.vun")).ok()) << c.what;
+        expectTriples(design->foreign, 0, {});
+
+        const auto error = saveProject(*design, dir.file("a.vun"));
+        ASSERT_TRUE(error.has_value()) << c.what;
+        EXPECT_EQ(error->message(), path + ": " + c.reason) << c.what;
+        EXPECT_TRUE(std::filesystem::is_symlink(path)) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("a.hok"))) << c.what;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "support/notafile.h"
 #include "support/testfiles.h"
 
 namespace vun {
@@ -130,6 +131,27 @@ TEST_F(BitmapLibraryTest, FileThatCannotBeOpenedLeavesTheLibrary) {
     ASSERT_FALSE(readBitmapLibrary(lib(), dir.file("lib.hob")).has_value());
     EXPECT_EQ(entry(0).name, "disk");
     EXPECT_EQ(entry(0).data[1], 0x1A) << "read as bytes, no end-of-text mark";
+}
+
+// No library of 200 full records reaches the bound; a file past it, or anything but a regular
+// file, is refused and leaves the library as it was.
+TEST_F(BitmapLibraryTest, OnlyRegularFilesWithinTheBoundAreRead) {
+    readBitmapLibraryBytes(lib(), library(1, record("kept", 1, 8, "\x00")));
+    test::TempDir dir;
+    for (const test::NotAFile& c : test::notAFileCases(dir, "lib.hob", kLargestBitmapLibrary)) {
+        const auto error = readBitmapLibrary(lib(), c.path);
+        ASSERT_TRUE(error.has_value()) << c.what;
+        EXPECT_EQ(error->message(), c.path + ": " + c.reason) << c.what;
+        EXPECT_EQ(entry(0).name, "kept") << c.what;
+    }
+    std::string full = library(kBitmapEntries, "");
+    for (int i = 0; i < kBitmapEntries; ++i)
+        full += record("r" + std::to_string(i), 1, 8, std::string(9999, '\x0F'));
+    ASSERT_LE(full.size(), kLargestBitmapLibrary);
+    full.resize(kLargestBitmapLibrary, '\n');
+    test::writeBytes(dir.file("full.hob"), full);
+    ASSERT_FALSE(readBitmapLibrary(lib(), dir.file("full.hob")).has_value());
+    EXPECT_EQ(entry(199).name, "r199");
 }
 
 }  // namespace

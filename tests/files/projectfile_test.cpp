@@ -5,6 +5,7 @@
 #include <climits>
 #include <memory>
 
+#include "support/notafile.h"
 #include "support/testfiles.h"
 
 namespace vun {
@@ -167,6 +168,31 @@ TEST_F(ProjectFileTest, FileThatCannotBeOpenedNamesTheReason) {
     EXPECT_EQ(result.status, ProjectReadResult::Status::CannotOpen);
     EXPECT_EQ(result.reason, "No such file or directory");
     EXPECT_EQ(design().lastbutton, 1);
+}
+
+TEST_F(ProjectFileTest, OnlyRegularFilesWithinTheBoundAreRead) {
+    test::TempDir dir;
+    for (const test::NotAFile& c : test::notAFileCases(dir, "p.vun", kLargestTextFile)) {
+        insertButton(design(), design().buttons[0]);
+        const ProjectReadResult result = readProjectFile(design(), c.path);
+        EXPECT_EQ(result.status, ProjectReadResult::Status::CannotOpen) << c.what;
+        EXPECT_EQ(result.reason, c.reason) << c.what;
+        EXPECT_EQ(design().lastbutton, 1) << "the design is cleared as for a file that cannot be opened";
+    }
+}
+
+// A name read with carriage returns at its end would lose them on the next save and load, so that
+// a second save wrote another file; they are not part of the name.
+TEST_F(ProjectFileTest, NamesEndBeforeCarriageReturns) {
+    const std::string text = test::readBytes(test::dataPath("project/names-with-returns.vun"));
+    read(text);
+    EXPECT_EQ(design().page.last_bmp_filename, "lib.hob");
+    EXPECT_EQ(design().buttons[1].name, "pump");
+    EXPECT_EQ(design().bargraphs[1].name, "level");
+    EXPECT_EQ(design().buttons[1].text[0], "on\r") << "texts keep theirs as the byte 2";
+    const std::string first = projectFileText(design());
+    read(first);
+    EXPECT_EQ(projectFileText(design()), first);
 }
 
 }  // namespace

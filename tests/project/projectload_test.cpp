@@ -1,10 +1,21 @@
 #include "project/projectload.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 
+#include "files/bitmaplibrary.h"
+#include "support/notafile.h"
 #include "support/testfiles.h"
 
 namespace vun {
@@ -82,6 +93,160 @@ TEST_F(ProjectLoadTest, FailedSaveKeepsTheOldFileAndTheSavedFlag) {
     EXPECT_EQ(test::readBytes(path + "/inside.txt"), "keep");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "no temporary file left";
+}
+
+// A library that is a device, a FIFO, a folder or too large is a library that cannot be read: the
+// page loads without its bitmaps at once.
+TEST_F(ProjectLoadTest, ALibraryThatIsNotAFileLoadsThePageWithoutBitmaps) {
+    test::TempDir dir;
+    const std::string path = dir.file("page.vun");
+    for (const test::NotAFile& c : test::notAFileCases(dir, "lib.hob", kLargestBitmapLibrary)) {
+        test::writeBytes(path, file({"last_bmp_filename:" + c.path, "lastbutton:2", "button_key_1:9"}));
+        const LoadResult result = loadProject(design(), path);
+        ASSERT_TRUE(result.ok()) << c.what;
+        ASSERT_TRUE(result.bitmap_library.has_value()) << c.what;
+        EXPECT_EQ(result.bitmap_library->message(), c.path + ": " + c.reason) << c.what;
+        EXPECT_EQ(design().buttons[1].key, 9) << c.what;
+    }
+}
+
+// The files of a folder by name, and their bytes.
+std::map<std::string, std::string> folderFiles(const std::filesystem::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files[entry.path().filename().string()] =
+            entry.is_regular_file() ? test::readBytes(entry.path()) : "<folder>";
+    return files;
+}
+
+// A page of `buttons` buttons with texts, so that its files take several pages of a file system.
+std::unique_ptr<Design> pageOf(int buttons) {
+    auto design = std::make_unique<Design>();
+    initDesign(*design);
+    for (int i = 0; i < buttons; ++i) {
+        ButtonRecord b = design->buttons[0];
+        b.key = i;
+        b.name = "button" + std::to_string(i);
+        b.text = {std::string(200, static_cast<char>('a' + i % 26)), "on"};
+        insertButton(*design, b);
+    }
+    return design;
+}
+
+// A tmpfs of a few pages mounted for one test; the test skips where it cannot mount one.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const std::string& where) : m_where(where) {
+        std::filesystem::create_directories(where);
+        m_mounted = ::mount("tmpfs", where.c_str(), "tmpfs", 0, "size=256k") == 0;
+        if (!m_mounted) m_reason = std::strerror(errno);
+    }
+    ~SmallFileSystem() {
+        if (m_mounted) ::umount2(m_where.c_str(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    const std::string& reason() const { return m_reason; }
+
+    // Fills the file system, then gives `pages` pages of 4 KB back.
+    void fillLeaving(int pages) {
+        const std::string filler = m_where + "/filler";
+        const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::string block(4096, 'x');
+        off_t size = 0;
+        while (::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size())) size += 4096;
+        ASSERT_EQ(errno, ENOSPC);
+        ASSERT_EQ(::ftruncate(fd, std::max<off_t>(0, size - off_t{pages} * 4096)), 0);
+        ::close(fd);
+    }
+
+private:
+    std::string m_where;
+    bool m_mounted = false;
+    std::string m_reason;
+};
+
+// A save into a full file system fails at one of its files, naming it and the system's reason;
+// every file is then its earlier self or what the save writes, and no temporary file is left.
+// With more room the save gets further, until it succeeds.
+TEST_F(ProjectLoadTest, ASaveOnAFullFileSystemKeepsEveryEarlierFileWhole) {
+    if (::geteuid() != 0) GTEST_SKIP() << "mounting a small tmpfs needs root";
+    test::TempDir reference;
+    ASSERT_FALSE(saveProject(*pageOf(40), reference.file("start.vun")));
+    const auto saved_files = folderFiles(reference.path());
+
+    test::TempDir dir;
+    std::set<std::string> failed_at;
+    for (int pages = 0;; ++pages) {
+        ASSERT_LT(pages, 64) << "the save never succeeds";
+        SmallFileSystem fs(dir.file("fs"));
+        if (!fs.mounted()) GTEST_SKIP() << "cannot mount a tmpfs here: " << fs.reason();
+        const std::string path = dir.file("fs/start.vun");
+        ASSERT_FALSE(saveProject(*pageOf(2), path));
+        auto earlier = folderFiles(dir.file("fs"));
+        fs.fillLeaving(pages);
+        earlier["filler"] = test::readBytes(dir.file("fs/filler"));
+
+        auto design = pageOf(40);
+        design->saved = 0;
+        const auto error = saveProject(*design, path);
+        for (const auto& [name, bytes] : folderFiles(dir.file("fs"))) {
+            const bool was = earlier.count(name) != 0 && earlier[name] == bytes;
+            const bool now = saved_files.count(name) != 0 && saved_files.at(name) == bytes;
+            EXPECT_TRUE(was || now) << name << " is torn or left behind, with " << pages << " pages free";
+        }
+        if (!error) break;
+        EXPECT_EQ(error->reason, "No space left on device");
+        EXPECT_EQ(error->path.rfind(dir.file("fs/"), 0), 0u) << error->path;
+        if (error->path == path) {
+            EXPECT_EQ(design->saved, 0);
+        }
+        failed_at.insert(error->path);
+    }
+    EXPECT_TRUE(failed_at.count(dir.file("fs/start.vun")));
+    EXPECT_GT(failed_at.size(), 1u) << "a script failed too, after the project file was written";
+}
+
+// Between load and save the folder can go away, or a folder can take the project file's place: the
+// save names the file and the reason, and neither makes a folder nor touches the scripts.
+TEST_F(ProjectLoadTest, ASaveWhoseFolderOrFileWentAwayChangesNothingElse) {
+    const struct {
+        const char* what;
+        void (*change)(const std::string& folder, const std::string& path);
+        const char* reason;
+    } kCases[] = {
+        {"folder removed",
+         [](const std::string& folder, const std::string&) { std::filesystem::remove_all(folder); },
+         "No such file or directory"},
+        {"file replaced by a folder",
+         [](const std::string&, const std::string& path) {
+             std::filesystem::remove(path);
+             std::filesystem::create_directory(path);
+         },
+         "Is a directory"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        const std::string folder = dir.file("page");
+        const std::string path = folder + "/start.vun";
+        std::filesystem::create_directories(folder);
+        ASSERT_FALSE(saveProject(*pageOf(2), path));
+        ASSERT_TRUE(loadProject(design(), path).ok());
+        c.change(folder, path);
+        const auto before = folderFiles(dir.path());
+        const auto inside =
+            std::filesystem::exists(folder) ? folderFiles(folder) : std::map<std::string, std::string>();
+
+        design().saved = 0;
+        const auto error = saveProject(design(), path);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->message(), path + ": " + c.reason);
+        EXPECT_EQ(design().saved, 0);
+        EXPECT_EQ(folderFiles(dir.path()), before);
+        if (std::filesystem::exists(folder)) {
+            EXPECT_EQ(folderFiles(folder), inside);
+        }
+    }
 }
 
 }  // namespace

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPalette>
 
 #include <climits>
+#include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "render/panelfont.h"
 #include "render/renderfixture.h"
+#include "render/textcodec.h"
 
 namespace vun {
 namespace {
@@ -248,6 +253,76 @@ TEST_F(SurfaceText, HugeRectanglesCentreFarAwayAndInsideOutOnesDrawNothing) {
     const CanvasRect ink = inkBox(s, CanvasRect{0, 0, 140, 80}, kWhite);
     EXPECT_NEAR(static_cast<double>(ink.l + ink.r) / 2, 70, 2.0);
     s.textLine("HHHH", CanvasRect{INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX}, font, kRed);
+}
+
+// A line far wider than the canvas paints there what Qt paints of the whole line: here the whole
+// line is drawn at once on an image that holds all of it, and the two compared where they overlap.
+TEST_F(SurfaceText, ALongLinePaintsWhatTheWholeLinePaintsWhereItShows) {
+    std::mt19937 rng(5);
+    std::string line(6000, ' ');
+    for (char& c : line) c = rng() % 9 == 0 ? '\t' : static_cast<char>(rng());
+    const PanelFont f = makePanelFont(font);
+    const auto width = static_cast<int>(std::lround(f.metrics.horizontalAdvance(fromWindows1252(line))));
+    QImage whole(width + 400, 80, QImage::Format_RGB32);
+    whole.fill(QColor(255, 255, 255));
+    {
+        QPainter painter(&whole);
+        painter.setFont(f.font);
+        painter.setPen(QColor(255, 0, 0));
+        painter.drawText(QPointF(200, 20 + f.ascent), fromWindows1252(line));
+    }
+    const CanvasRect rect{-2000, 20, 2140, 20 + f.ascent + f.descent};
+    s.textLine(line, rect, font, kRed);
+    const int left = static_cast<int>(rect.l + (rect.r - rect.l - width) / 2);
+    int inked = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 140; ++x) {
+            const bool red = whole.pixel(x - left + 200, y) == qRgb(255, 0, 0);
+            const bool clipped = y < rect.t || y >= rect.b;
+            ASSERT_EQ(s.colorAt(x, y), red && !clipped ? kRed : kWhite) << x << "," << y;
+            inked += red;
+        }
+    }
+    EXPECT_GT(inked, 100);
+}
+
+// A line of ten million characters reaches far past the pixel range in which Qt places glyphs; its
+// visible part is drawn in place, as the same pattern of a short line shows it.
+TEST_F(SurfaceText, AVeryLongLineDrawsItsVisibleGlyphsInPlace) {
+    std::string line;
+    for (int i = 0; i < 1000000; ++i) line += "0123456789";
+    const CanvasRect rect{10, 20, 130, 60};
+    s.textLine(line, rect, font, kRed);
+    ImageSurface short_line(140, 80);
+    short_line.rectangle(CanvasRect{0, 0, 140, 80}, Pen{PenStyle::Solid, 1, kWhite}, kWhite);
+    short_line.textLine(line.substr(0, 40), rect, font, kRed);
+    EXPECT_TRUE(s.image() == short_line.image());
+    EXPECT_NE(inkBox(s, CanvasRect{0, 0, 140, 80}, kWhite).r, 0);
+}
+
+// Lines drawn one over another at the same place paint what each paints alone, however many
+// glyphs they share; a glyph painted over in between is drawn again.
+TEST_F(SurfaceText, LinesAtOnePlacePaintAsEachDoesAlone) {
+    std::mt19937 rng(9);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 60; ++i) {
+        std::string l(1 + rng() % 12, ' ');
+        for (char& c : l) c = "HIMW.:|l1"[rng() % 9];
+        lines.push_back(l);
+    }
+    const CanvasRect rect{10, 20, 130, 60};
+    ImageSurface alone(140, 80);
+    alone.rectangle(CanvasRect{0, 0, 140, 80}, Pen{PenStyle::Solid, 1, kWhite}, kWhite);
+    for (const std::string& l : lines) {
+        s.textLine(l, rect, font, kRed);
+        alone.textLine(l, rect, font, kRed);
+        alone.pixel(-5, -5, kRed);  // any other drawing starts the record of drawn glyphs again
+    }
+    EXPECT_TRUE(s.image() == alone.image());
+
+    s.rectangle(rect, Pen{PenStyle::Solid, 1, kWhite}, kWhite);
+    s.textLine(lines.back(), rect, font, kRed);
+    EXPECT_NE(inkBox(s, CanvasRect{0, 0, 140, 80}, kWhite).r, 0) << "drawn again over the white";
 }
 
 }  // namespace
