@@ -1,5 +1,6 @@
 #include "files/atomicfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,9 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <string>
-#include <vector>
 
 namespace vun {
 
@@ -19,13 +21,63 @@ FileError systemError(const std::string& path, int error) {
     return {path, std::strerror(error), error};
 }
 
-// The mode a newly created file would get, or the mode of the file that is replaced.
-mode_t targetMode(const std::string& path) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+// The umask as the process started with it. Read from the kernel's status of the process where it
+// tells, else set and restored once here, before any thread of the program exists.
+mode_t readStartupUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    }
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    return 0666 & ~mask;
+    return mask;
+}
+const mode_t kStartupUmask = readStartupUmask();
+
+FolderSync g_folder_sync = [](int fd) { return ::fsync(fd); };
+
+constexpr int kMostLinks = 40;
+constexpr std::size_t kTempRandom = 6;
+
+std::string folderPart(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string namePart(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+// ".vun-" and a hash of the target's name, then the random part.
+std::string temporaryNamePrefix(const std::string& name) {
+    std::uint32_t hash = 2166136261u;
+    for (const unsigned char c : name) hash = (hash ^ c) * 16777619u;
+    char text[16];
+    std::snprintf(text, sizeof text, ".vun-%08x.", hash);
+    return text;
+}
+
+namespace {
+
+// Removes what a save of the same target left behind when it was killed before its rename.
+void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() == prefix.size() + kTempRandom && name.compare(0, prefix.size(), prefix) == 0)
+            ::unlink((folder + "/" + name).c_str());
+    }
+    ::closedir(dir);
+}
+
+bool writableFolder(const std::string& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
 // What a path that is not a regular file is, in the words of the system's messages.
@@ -61,32 +113,68 @@ bool FileError::fileMissing() const {
     return error_number == ENOENT;
 }
 
+FolderSync setFolderSync(FolderSync sync) {
+    const FolderSync previous = g_folder_sync;
+    g_folder_sync = sync;
+    return previous;
+}
+
+std::string writeTarget(const std::string& path) {
+    std::string target = path;
+    for (int hop = 0; hop < kMostLinks; ++hop) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return target;
+        link.resize(static_cast<std::size_t>(n));
+        target = link.front() == '/' ? link : folderPart(target) + "/" + link;
+    }
+    return target;
+}
+
 std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view contents) {
-    std::vector<char> temp(path.begin(), path.end());
-    const char suffix[] = ".tmp-XXXXXX";
-    temp.insert(temp.end(), suffix, suffix + sizeof(suffix));
-    const int fd = ::mkstemp(temp.data());
+    const std::string target = writeTarget(path);
+    const std::string folder = folderPart(target);
+    struct stat st {};
+    const bool replacing = ::stat(target.c_str(), &st) == 0;
+    if (replacing) {
+        if (!S_ISREG(st.st_mode)) return notRegular(path, st.st_mode);
+        // Opening the file for writing would be refused to its owner; a rename must not get round it.
+        if ((st.st_mode & S_IWUSR) == 0 || (::geteuid() != st.st_uid && ::access(target.c_str(), W_OK) != 0))
+            return systemError(path, EACCES);
+    }
+    // A folder that is there but cannot be written is the cause to name; a missing one the file.
+    if (!writableFolder(folder))
+        return systemError(errno == ENOENT || errno == ENOTDIR ? path : folder, errno);
+
+    const std::string prefix = temporaryNamePrefix(namePart(target));
+    removeStaleTemporaries(folder, prefix);
+    std::string temp_path = folder + "/" + prefix + std::string(kTempRandom, 'X');
+    const int fd = ::mkstemp(temp_path.data());
     if (fd < 0) return systemError(path, errno);
 
-    const std::string temp_path(temp.data());
-    auto fail = [&](int error) {
-        ::close(fd);
+    auto fail = [&](int error, bool open) {
+        if (open) ::close(fd);
         ::unlink(temp_path.c_str());
         return systemError(path, error);
     };
-    if (::fchmod(fd, targetMode(path)) != 0) return fail(errno);
-    if (!writeAll(fd, contents)) return fail(errno);
-    if (::fsync(fd) != 0) return fail(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temp_path.c_str());
-        return systemError(path, error);
-    }
-    if (::rename(temp_path.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temp_path.c_str());
-        return systemError(path, error);
-    }
+    const mode_t mode = replacing ? (st.st_mode & 07777) : (0666 & ~kStartupUmask);
+    if (::fchmod(fd, mode) != 0) return fail(errno, true);
+    // Keep the owner and group where the process may; a group of its own at least.
+    if (replacing && ::fchown(fd, st.st_uid, st.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+    if (!writeAll(fd, contents)) return fail(errno, true);
+    if (::fsync(fd) != 0) return fail(errno, true);
+    if (::close(fd) != 0) return fail(errno, false);
+    if (::rename(temp_path.c_str(), target.c_str()) != 0) return fail(errno, false);
+
+    const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd < 0) return systemError(folder, errno);
+    const int synced = g_folder_sync(folder_fd);
+    const int error = errno;
+    ::close(folder_fd);
+    // Some file systems cannot sync a folder at all; the rename is as durable as they make it.
+    if (synced != 0 && error != EINVAL && error != EROFS) return systemError(folder, error);
     return std::nullopt;
 }
 

@@ -17,9 +17,23 @@ struct FileError {
     bool fileMissing() const;
 };
 
-// Writes `contents` to a temporary file in the folder of `path`, flushes it to disk and renames
-// it over `path`, so that the earlier file survives a full disk or a failed write whole.
+// Writes `contents` to a temporary file in the folder of `path`, flushes it to disk, renames it
+// over `path` and syncs the folder, so that the earlier file survives a full disk, a failed write
+// or a power loss whole. Only a regular file is replaced: a device, FIFO, socket or folder is
+// refused, and so is a file that its owner may not write. A symbolic link is followed and the
+// file it names replaced in its own folder; mode, owner and group of a replaced file are kept.
 std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view contents);
+
+// The call that makes a rename durable by syncing the folder that holds it. Tests put their own
+// in its place to see that every write makes it; returns the one it replaces.
+using FolderSync = int (*)(int folder_fd);
+FolderSync setFolderSync(FolderSync sync);
+
+// How the temporary files of a write to a file named `file_name` begin: short, whatever the name.
+std::string temporaryNamePrefix(const std::string& file_name);
+
+// The file that writing to `path` replaces: `path` with its symbolic links followed.
+std::string writeTarget(const std::string& path);
 
 // No project file or defines file comes near this size; a larger one is refused unread.
 inline constexpr std::size_t kLargestTextFile = std::size_t{256} << 20;

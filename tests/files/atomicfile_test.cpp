@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <functional>
 
 #include "support/notafile.h"
 #include "support/testfiles.h"
@@ -54,6 +61,150 @@ TEST(AtomicFile, ReadsOnlyRegularFilesWithinTheBound) {
     std::string contents;
     ASSERT_FALSE(readWholeFile(dir.file("full"), contents, kLimit).has_value());
     EXPECT_EQ(contents, full);
+}
+
+// Only a regular file is replaced; anything else at the path stays what it is.
+TEST(AtomicFile, RefusesToReplaceWhatIsNotARegularFile) {
+    test::TempDir dir;
+    struct Target {
+        std::string what;
+        std::string path;
+        std::string reason;
+    };
+    std::vector<Target> targets = {
+        {"FIFO", dir.file("fifo"), "Is a FIFO, not a regular file"},
+        {"socket", dir.file("socket"), "Is a socket, not a regular file"},
+        {"folder", dir.file("folder"), "Is a directory"},
+    };
+    ::mkfifo(targets[0].path.c_str(), 0644);
+    test::bindSocket(targets[1].path);
+    ::mkdir(targets[2].path.c_str(), 0755);
+    // A null device of the test's own, where the test may make one.
+    const std::string device = dir.file("null");
+    if (::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+        targets.push_back({"device", device, "Is a character device, not a regular file"});
+    for (const Target& t : targets) {
+        struct stat before {};
+        ASSERT_EQ(::lstat(t.path.c_str(), &before), 0) << t.what;
+        const auto error = writeFileAtomically(t.path, "x");
+        ASSERT_TRUE(error.has_value()) << t.what;
+        EXPECT_EQ(error->message(), t.path + ": " + t.reason) << t.what;
+        struct stat after {};
+        ASSERT_EQ(::lstat(t.path.c_str(), &after), 0) << t.what;
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << t.what;
+    }
+    // Nothing else was made beside them.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}),
+              static_cast<std::ptrdiff_t>(targets.size()));
+}
+
+TEST(AtomicFile, FollowsASymbolicLinkAndKeepsIt) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.path() / "real");
+    test::writeBytes(dir.file("real/page.vun"), "old");
+    std::filesystem::create_symlink("real/page.vun", dir.path() / "link.vun");
+    ASSERT_FALSE(writeFileAtomically(dir.file("link.vun"), "new").has_value());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link.vun"));
+    EXPECT_EQ(test::readBytes(dir.file("real/page.vun")), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "real"), {}), 1)
+        << "no temporary file left in the target's folder";
+}
+
+TEST(AtomicFile, AReadOnlyFileIsRefusedAndKept) {
+    test::TempDir dir;
+    const std::string path = dir.file("page.vun");
+    test::writeBytes(path, "old");
+    ::chmod(path.c_str(), 0444);
+    const auto error = writeFileAtomically(path, "new");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->message(), path + ": Permission denied");
+    EXPECT_EQ(test::readBytes(path), "old");
+}
+
+// Runs `check` as an ordinary user: in a child that gives up root when the test runs as root.
+// The child's exit status is what `check` returns.
+int runAsOrdinaryUser(const std::function<int()>& check) {
+    if (::geteuid() != 0) return check();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(99);
+        ::_exit(check());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 98;
+}
+
+TEST(AtomicFile, AFolderThatCannotBeWrittenIsNamed) {
+    test::TempDir dir;
+    ::chmod(dir.path().c_str(), 0755);
+    std::filesystem::create_directory(dir.path() / "locked");
+    ::chmod(dir.file("locked").c_str(), 0555);
+    const std::string folder = dir.file("locked");
+    const int result = runAsOrdinaryUser([&] {
+        const auto error = writeFileAtomically(folder + "/page.vun", "new");
+        if (!error) return 1;
+        return error->message() == folder + ": Permission denied" ? 0 : 2;
+    });
+    EXPECT_EQ(result, 0) << "1: written anyway, 2: another message";
+    EXPECT_FALSE(std::filesystem::exists(folder + "/page.vun"));
+}
+
+TEST(AtomicFile, KeepsTheOwnerAndGroupOfAReplacedFile) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another owner";
+    test::TempDir dir;
+    const std::string path = dir.file("page.vun");
+    test::writeBytes(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    ASSERT_FALSE(writeFileAtomically(path, "new").has_value());
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+}
+
+TEST(AtomicFile, NewFilesTakeTheDefaultModeUnderTheUmask) {
+    test::TempDir dir;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ASSERT_FALSE(writeFileAtomically(dir.file("new.txt"), "x").has_value());
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file("new.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666u & ~mask);
+}
+
+// Any name the file system takes can be saved, and what a killed save left is cleared.
+TEST(AtomicFile, LongNamesAndLeftoversOfAKilledSave) {
+    test::TempDir dir;
+    const std::string name(251, 'n');
+    const std::string path = dir.file(name);
+    ASSERT_FALSE(writeFileAtomically(path, "first").has_value());
+    // Temporary files as saves killed before their rename leave them: one of this target, which
+    // the next save clears, and one of another target, which stays.
+    const std::string ours = dir.file(temporaryNamePrefix(name) + "AbC123");
+    const std::string theirs = dir.file(temporaryNamePrefix("other.vun") + "AbC123");
+    test::writeBytes(ours, "torn");
+    test::writeBytes(theirs, "torn");
+    ASSERT_FALSE(writeFileAtomically(path, "second").has_value());
+    EXPECT_EQ(test::readBytes(path), "second");
+    EXPECT_FALSE(std::filesystem::exists(ours));
+    EXPECT_TRUE(std::filesystem::exists(theirs));
+    EXPECT_LT(temporaryNamePrefix(name).size(), 20u);
+}
+
+TEST(AtomicFile, EveryWriteSyncsItsFolder) {
+    static int synced = 0;
+    synced = 0;
+    const FolderSync previous = setFolderSync([](int) {
+        ++synced;
+        return 0;
+    });
+    test::TempDir dir;
+    EXPECT_FALSE(writeFileAtomically(dir.file("a"), "x").has_value());
+    EXPECT_FALSE(writeFileAtomically(dir.file("a"), "y").has_value());
+    setFolderSync(previous);
+    EXPECT_EQ(synced, 2);
 }
 
 }  // namespace
