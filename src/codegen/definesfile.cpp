@@ -3,17 +3,14 @@
 #include <algorithm>
 
 #include "codegen/scriptformat.h"
-#include "files/paths.h"
 #include "files/textparse.h"
 
 namespace vun {
 
 namespace {
 
-// A line longer than this continues as the next line, as the panel tools have always read it.
-constexpr std::size_t kLineLimit = 299;
-
-// Reads the defines file line by line; `atEnd` turns true once a read has met the end of the text.
+// Reads the defines file line by line, each line whole whatever its length, so that every triple
+// the writer writes reads back as that triple; `atEnd` turns true once a read has met the end.
 class DefinesReader {
 public:
     explicit DefinesReader(std::string_view text) : m_text(text) {}
@@ -22,8 +19,8 @@ public:
 
     std::string_view line() {
         const std::size_t start = m_pos;
-        const std::size_t limit = std::min(m_text.size(), start + kLineLimit);
-        while (m_pos < limit && m_text[m_pos] != '\n') ++m_pos;
+        const std::size_t end = m_text.find('\n', start);
+        m_pos = end == std::string_view::npos ? m_text.size() : end;
         std::string_view l = m_text.substr(start, m_pos - start);
         if (m_pos < m_text.size() && m_text[m_pos] == '\n') {
             ++m_pos;
@@ -43,7 +40,7 @@ private:
 }  // namespace
 
 std::string definesFilePath(const std::string& project_path) {
-    return folderOf(project_path) + kDefinesFileName;
+    return pageOutputs(project_path).defines_file;
 }
 
 ForeignDefines parseDefinesText(std::string_view text, const std::string& own_page) {
@@ -101,8 +98,8 @@ void readDefinesFile(Design& design) {
     readOtherPages(definesFilePath(design.project_path), design.project_title, design.foreign);
 }
 
-std::optional<FileError> writeDefinesFile(Design& design, const std::string& project_path) {
-    const std::string path = definesFilePath(project_path);
+std::optional<FileError> writeDefinesFile(Design& design, const PageOutputs& outputs) {
+    const std::string& path = outputs.defines_file;
     ForeignDefines others;
     // Only a folder without a defines file starts a new one: a file that is there but cannot be
     // read would lose the other pages' entries if it were replaced.

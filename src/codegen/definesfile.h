@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "codegen/pageoutputs.h"
 #include "files/atomicfile.h"
 #include "model/design.h"
 
 namespace vun {
-
-inline constexpr const char* kDefinesFileName = "vun__defines.txt";
 
 // The defines file of the folder that holds `project_path`.
 std::string definesFilePath(const std::string& project_path);
@@ -25,8 +24,8 @@ std::string definesFileText(const Design& design, const ForeignDefines& others);
 // a file that cannot be read counts as empty.
 void readDefinesFile(Design& design);
 
-// Writes the defines file of the folder of `project_path`: the current page's buttons, then the
-// other pages' triples that file holds now, which become `foreign`.
-std::optional<FileError> writeDefinesFile(Design& design, const std::string& project_path);
+// Writes the folder's defines file: the current page's buttons, then the other pages' triples that
+// file holds now, which become `foreign`.
+std::optional<FileError> writeDefinesFile(Design& design, const PageOutputs& outputs);
 
 }  // namespace vun

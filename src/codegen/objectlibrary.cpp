@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "files/paths.h"
-
 namespace vun {
 
 namespace {
@@ -140,8 +138,8 @@ std::string_view objectLibraryText() {
     return kText;
 }
 
-std::optional<FileError> writeObjectLibrary(const std::string& project_path) {
-    return writeFileAtomically(folderOf(project_path) + kObjectLibraryName, objectLibraryText());
+std::optional<FileError> writeObjectLibrary(const PageOutputs& outputs) {
+    return writeFileAtomically(outputs.object_library, objectLibraryText());
 }
 
 }  // namespace vun

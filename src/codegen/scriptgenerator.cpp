@@ -8,14 +8,11 @@
 #include "codegen/objectlibrary.h"
 #include "codegen/scriptformat.h"
 #include "codegen/variablefiles.h"
-#include "files/paths.h"
 #include "model/panelcolor.h"
 
 namespace vun {
 
 namespace {
-
-constexpr std::string_view kProjectExtension = ".vun";
 
 // The build-up routine of the page: clear (unless a subpage), set up, touch areas, first states,
 // then one call of every bargraph routine.
@@ -39,23 +36,6 @@ void appendBuildUp(const Design& design, const std::string& page_name, std::stri
 
 }  // namespace
 
-std::string basePath(const std::string& project_path) {
-    const std::string folder = folderOf(project_path);
-    const std::string name = project_path.substr(folder.size());
-    // Only the file name is searched, so that a ".vun" in a folder's name never moves the scripts
-    // out of the project's folder.
-    const std::size_t vun = name.find(kProjectExtension);
-    if (vun != std::string::npos)
-        return folder + name.substr(0, vun) + name.substr(vun + kProjectExtension.size());
-    const std::size_t dot = name.find_last_of('.');
-    if (dot == std::string::npos || dot == 0) return project_path;
-    return folder + name.substr(0, dot);
-}
-
-std::string pageName(const std::string& project_path) {
-    return fileNameOf(basePath(project_path));
-}
-
 std::string pageScriptText(const Design& design, const std::string& page_name) {
     std::string out;
     out.reserve(4096 + static_cast<std::size_t>(design.lastbutton) * 1200 +
@@ -67,16 +47,17 @@ std::string pageScriptText(const Design& design, const std::string& page_name) {
     return out;
 }
 
-std::optional<FileError> writePageScript(const Design& design, const std::string& project_path) {
-    return writeFileAtomically(basePath(project_path) + ".hok",
-                               pageScriptText(design, pageName(project_path)));
+std::optional<FileError> writePageScript(const Design& design, const PageOutputs& outputs) {
+    return writeFileAtomically(outputs.page_script, pageScriptText(design, outputs.page_name));
 }
 
 std::optional<FileError> generateScripts(Design& design, const std::string& project_path) {
-    if (auto error = writeVariableFiles(design, project_path)) return error;
-    if (auto error = writeObjectLibrary(project_path)) return error;
-    if (auto error = writeDefinesFile(design, project_path)) return error;
-    return writePageScript(design, project_path);
+    const PageOutputs outputs = pageOutputs(project_path);
+    if (auto error = checkPageOutputs(project_path, outputs)) return error;
+    if (auto error = writeVariableFiles(design, outputs)) return error;
+    if (auto error = writeObjectLibrary(outputs)) return error;
+    if (auto error = writeDefinesFile(design, outputs)) return error;
+    return writePageScript(design, outputs);
 }
 
 }  // namespace vun

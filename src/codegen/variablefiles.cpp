@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "codegen/scriptformat.h"
-#include "codegen/scriptgenerator.h"
-#include "files/paths.h"
 
 namespace vun {
 
@@ -41,10 +39,9 @@ std::string pageDefinesText(const Design& design) {
     return out;
 }
 
-std::optional<FileError> writeVariableFiles(const Design& design, const std::string& project_path) {
-    if (auto error = writeFileAtomically(folderOf(project_path) + kVariableFileName, variableFileText()))
-        return error;
-    return writeFileAtomically(basePath(project_path) + "_.hok", pageDefinesText(design));
+std::optional<FileError> writeVariableFiles(const Design& design, const PageOutputs& outputs) {
+    if (auto error = writeFileAtomically(outputs.variable_file, variableFileText())) return error;
+    return writeFileAtomically(outputs.page_defines, pageDefinesText(design));
 }
 
 }  // namespace vun

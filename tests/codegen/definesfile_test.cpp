@@ -63,7 +63,12 @@ TEST(ParseDefinesText, KeepsOtherPagesAndStoresTheLastTripleUncounted) {
          "a.vun\n\n  -12x\nb.vun\n \nkey\n",
          2,
          {{"a.vun", "", -12}, {"b.vun", " ", 0}, {"", "", 0}}},
-        {"long line", std::string(300, 'p') + "\nN\n5\n", 1, {{std::string(299, 'p'), "p", 0}, {"5", "", 0}}},
+        // Lines read whole: a name of any length, and one of 299 characters before CR LF.
+        {"long line", std::string(300, 'p') + "\nN\n5\n", 1, {{std::string(300, 'p'), "N", 5}, {"", "", 0}}},
+        {"299 characters and CR LF",
+         "a.vun\r\n" + std::string(299, 'n') + "\r\n7\r\n",
+         1,
+         {{"a.vun", std::string(299, 'n'), 7}, {"", "", 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,6 +87,16 @@ std::unique_ptr<Design> page(const std::vector<std::pair<std::string, int>>& but
         insertButton(*design, b);
     }
     return design;
+}
+
+TEST(DefinesFile, ALongNameSurvivesTheSavesOfTwoPages) {
+    TempDir dir;
+    const std::string name(400, 'L');
+    ASSERT_FALSE(saveProject(*page({{name, 3}}), dir.file("a.vun")));
+    ASSERT_FALSE(saveProject(*page({{"Lamp", 5}}), dir.file("b.vun")));
+    ASSERT_FALSE(saveProject(*page({{"Fan", 6}}), dir.file("c.vun")));
+    EXPECT_EQ(readBytes(dir.file(kDefinesFileName)),
+              "c.vun\nFan\n6\nb.vun\nLamp\n5\na.vun\n" + name + "\n3\n");
 }
 
 TEST(DefinesFile, PagesOfOneFolderSeeEachOther) {

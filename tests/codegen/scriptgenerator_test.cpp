@@ -25,11 +25,11 @@ TEST(ScriptNames, ComeFromTheProjectPath) {
     const Case cases[] = {
         {"/p/start.vun", "/p/start", "start"},
         {"start.vun", "start", "start"},
-        {"C:\\p\\start.vun", "C:\\p\\start", "start"},
-        {"/p/start.vun.bak", "/p/start.bak", "start.bak"},  // the first ".vun" goes, wherever it stands
+        {"C:\\p\\start.vun", "C:\\p\\start", "C:\\p\\start"},  // a backslash is part of a file name here
+        {"/p/start.vun.bak", "/p/start.bak", "start.bak"},     // the first ".vun" goes, wherever it stands
         {"/p/a.vunb.vun", "/p/ab.vun", "ab.vun"},
         {"/p/x.vun/start.vun", "/p/x.vun/start", "start"},  // a folder's ".vun" stays
-        {"C:\\x.vun\\start.vun", "C:\\x.vun\\start", "start"},
+        {"/p/a\\b.vun", "/p/a\\b", "a\\b"},
         {"/p/start.VUN", "/p/start", "start"},  // no ".vun": the last extension goes
         {"/p/start.page.txt", "/p/start.page", "start.page"},
         {"/p.d/start", "/p.d/start", "start"},
