@@ -5,6 +5,7 @@
 #include <QIcon>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/canvaswindow.h"
 #include "model/design.h"
@@ -14,6 +15,22 @@ namespace vun {
 namespace {
 
 constexpr int kExitUsage = 2;
+constexpr int kExitNoDisplay = 1;
+
+// While the application connects to the display, Qt's notes are held back; a display that cannot
+// be reached ends the program with one line that names it instead of Qt's abort.
+void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const QString&) {
+    if (type != QtFatalMsg) return;
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (display == nullptr && wayland == nullptr) {
+        std::fputs("vun-design: no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set\n", stderr);
+    } else {
+        std::fprintf(stderr, "vun-design: cannot open the display %s\n",
+                     display != nullptr ? display : wayland);
+    }
+    std::_Exit(kExitNoDisplay);
+}
 
 QCommandLineParser& describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
@@ -95,7 +112,9 @@ int runDesigner(int argc, char** argv) {
             break;
     }
 
+    const QtMessageHandler previous = qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("vun-design"));
     QApplication::setWindowIcon(designerIcon());
     DesignDocument document;

@@ -1,13 +1,19 @@
 #pragma once
 
+#include <QCommandLineParser>
 #include <QStringList>
 
+#include <initializer_list>
+#include <optional>
 #include <string>
+
+#include "files/projectfile.h"
 
 namespace vun::cli {
 
 // The arguments of one subcommand: the program's own argc/argv (for a QGuiApplication) and the
-// words that follow the subcommand's name.
+// words that follow the subcommand's name, each byte carried as one Latin-1 character so that a
+// path reaches the file system exactly as it was given.
 struct Invocation {
     int& argc;
     char** argv;
@@ -26,7 +32,28 @@ int runRender(Invocation& call);
 int fail(const std::string& message);
 // Reports a usage error with the subcommand's usage line and returns the usage exit status.
 int usageError(const QString& message, const char* usage);
-// The local 8-bit form of a path given on the command line.
+// The bytes of a path given on the command line.
 std::string localPath(const QString& path);
+
+// What one subcommand takes: its name, usage line, and the number of positional arguments.
+struct Syntax {
+    const char* name;
+    const char* usage;
+    qsizetype positional;
+    const char*
+        wrong_arguments;  // the usage error when the positional arguments or a path option are missing
+};
+
+// Parses a subcommand's arguments with `parser` (its options and positional arguments added) and
+// its own --help. An exit status when the call ends here: the help printed, or a usage error for
+// unknown options, the wrong number of arguments, a missing or an empty path.
+std::optional<int> parseArguments(QCommandLineParser& parser, const Invocation& call, const Syntax& syntax,
+                                  std::initializer_list<const QCommandLineOption*> path_options = {});
+
+// Warns on standard error of objects that a count beyond the table left unread.
+void warnOfUnreadObjects(const std::string& path, const ProjectReadResult& result);
+
+// Writes `text` to standard output; the failure, naming standard output and the reason.
+int printOut(const std::string& text);
 
 }  // namespace vun::cli

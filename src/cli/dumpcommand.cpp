@@ -93,22 +93,18 @@ Json designJson(const Design& d) {
 }  // namespace
 
 int runDump(Invocation& call) {
-    static const char kUsage[] = "dump PROJECT.vun";
+    static const Syntax kSyntax{"dump", "dump PROJECT.vun", 1, "dump takes one project file"};
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("the project file"));
-    if (!parser.parse(QStringList{QStringLiteral("dump")} + call.args))
-        return usageError(parser.errorText(), kUsage);
-    if (parser.positionalArguments().size() != 1)
-        return usageError(QStringLiteral("dump takes one project file"), kUsage);
+    if (const auto status = parseArguments(parser, call, kSyntax)) return *status;
 
     const std::string path = localPath(parser.positionalArguments().front());
     auto design = std::make_unique<Design>();
     initDesign(*design);
     const ProjectReadResult result = readProjectFile(*design, path);
     if (!result.ok()) return fail(path + ": " + result.reason);
-    const std::string text = designJson(*design).dump(2) + "\n";
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : fail("standard output: write failed");
+    warnOfUnreadObjects(path, result);
+    return printOut(designJson(*design).dump(2) + "\n");
 }
 
 }  // namespace vun::cli

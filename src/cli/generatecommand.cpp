@@ -10,13 +10,10 @@ namespace vun::cli {
 
 // Writes the five script files of a project as a save of it would, leaving the project file as it is.
 int runGenerate(Invocation& call) {
-    static const char kUsage[] = "generate PROJECT.vun";
+    static const Syntax kSyntax{"generate", "generate PROJECT.vun", 1, "generate takes one project file"};
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("the project file to read"));
-    if (!parser.parse(QStringList{QStringLiteral("generate")} + call.args))
-        return usageError(parser.errorText(), kUsage);
-    if (parser.positionalArguments().size() != 1)
-        return usageError(QStringLiteral("generate takes one project file"), kUsage);
+    if (const auto status = parseArguments(parser, call, kSyntax)) return *status;
 
     const std::string path = localPath(parser.positionalArguments().front());
     auto design = std::make_unique<Design>();
@@ -24,6 +21,7 @@ int runGenerate(Invocation& call) {
     // A bitmap library that cannot be read only matters for drawing, not for the scripts.
     const LoadResult loaded = loadProject(*design, path);
     if (!loaded.ok()) return fail(path + ": " + loaded.project.reason);
+    warnOfUnreadObjects(path, loaded.project);
     if (auto error = generateScripts(*design, path)) return fail(error->message());
     return 0;
 }

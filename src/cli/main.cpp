@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     for (const Command& c : kCommands) {
         if (std::strcmp(word, c.name) != 0) continue;
         Invocation call{argc, argv, {}};
-        for (int i = 2; i < argc; ++i) call.args << QString::fromLocal8Bit(argv[i]);
+        for (int i = 2; i < argc; ++i) call.args << QString::fromLatin1(argv[i]);
         return c.run(call);
     }
     std::fprintf(stderr, "vun-cli: unknown command '%s'\n", word);

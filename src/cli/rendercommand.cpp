@@ -18,13 +18,7 @@ namespace vun::cli {
 namespace {
 
 const char kUsage[] = "render PROJECT.vun -o OUT.png|OUT.ppm [--canvas] [--button N] [--bargraph N]";
-
-// Drawing needs a platform; without a display the offscreen one serves.
-void chooseOffscreenWithoutDisplay() {
-    if (std::getenv("QT_QPA_PLATFORM") != nullptr) return;
-    if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) return;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-}
+const Syntax kSyntax{"render", kUsage, 1, "render takes one project file and -o"};
 
 // The image format named by the output file's extension, or nothing for one we do not write.
 const char* formatFor(const QString& path) {
@@ -33,7 +27,6 @@ const char* formatFor(const QString& path) {
     return nullptr;
 }
 
-// The slot an option names, or nothing when the option is not given; -1 when it is not a number.
 // Reads a slot option into `slot`; false when it is given something that is not a number.
 bool slotOption(const QCommandLineParser& parser, const QCommandLineOption& option,
                 std::optional<int>& slot) {
@@ -71,8 +64,8 @@ struct RenderRequest {
     std::optional<int> bargraph;
 };
 
-// Reads the arguments into `request`; 0, or the usage error's exit status.
-int parseRequest(const Invocation& call, RenderRequest& request) {
+// Reads the arguments into `request`; an exit status when the call ends with its help or a usage error.
+std::optional<int> parseRequest(const Invocation& call, RenderRequest& request) {
     QCommandLineParser parser;
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("the picture to write (.png or .ppm)"),
@@ -86,10 +79,7 @@ int parseRequest(const Invocation& call, RenderRequest& request) {
                                       QStringLiteral("N"));
     parser.addOptions({output, canvas, button, bargraph});
     parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("the project file to draw"));
-    if (!parser.parse(QStringList{QStringLiteral("render")} + call.args))
-        return usageError(parser.errorText(), kUsage);
-    if (parser.positionalArguments().size() != 1 || !parser.isSet(output))
-        return usageError(QStringLiteral("render takes one project file and -o"), kUsage);
+    if (const auto status = parseArguments(parser, call, kSyntax, {&output})) return *status;
     request.format = formatFor(parser.value(output));
     if (request.format == nullptr)
         return usageError(QStringLiteral("the output file must end in .png or .ppm"), kUsage);
@@ -98,7 +88,7 @@ int parseRequest(const Invocation& call, RenderRequest& request) {
     request.project = localPath(parser.positionalArguments().front());
     request.out = localPath(parser.value(output));
     request.whole_canvas = parser.isSet(canvas);
-    return 0;
+    return std::nullopt;
 }
 
 // Makes `slot` the current object; the reason when the page has no such object.
@@ -116,13 +106,14 @@ std::optional<std::string> selectSlot(std::optional<int> slot, int count, const 
 // Draws the canvas of a project as it shows right after the project is loaded.
 int runRender(Invocation& call) {
     RenderRequest request;
-    if (const int usage = parseRequest(call, request)) return usage;
+    if (const auto status = parseRequest(call, request)) return *status;
 
     const std::string& path = request.project;
     auto design = std::make_unique<Design>();
     initDesign(*design);
     const LoadResult loaded = loadProject(*design, path);
     if (!loaded.ok()) return fail(path + ": " + loaded.project.reason);
+    warnOfUnreadObjects(path, loaded.project);
     if (loaded.bitmap_library)
         std::fprintf(stderr, "vun-cli: warning: %s (drawn without bitmaps)\n",
                      loaded.bitmap_library->message().c_str());
@@ -131,7 +122,8 @@ int runRender(Invocation& call) {
     if (auto reason = selectSlot(request.bargraph, design->lastbargraph, "bargraph", design->cur_bargraph))
         return fail(path + ": " + *reason);
 
-    chooseOffscreenWithoutDisplay();
+    // A picture written to a file needs no display, whatever the session's variables name.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(reportSeriousQtMessages);
     QGuiApplication app(call.argc, call.argv);
     const QImage picture = canvasPicture(*design);

@@ -8,16 +8,14 @@
 namespace vun::cli {
 
 int runResave(Invocation& call) {
-    static const char kUsage[] = "resave IN.vun -o OUT.vun";
+    static const Syntax kSyntax{"resave", "resave IN.vun -o OUT.vun", 1,
+                                "resave takes one project file and -o"};
     QCommandLineParser parser;
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("the project file to write"), QStringLiteral("file"));
     parser.addOption(output);
     parser.addPositionalArgument(QStringLiteral("in"), QStringLiteral("the project file to read"));
-    if (!parser.parse(QStringList{QStringLiteral("resave")} + call.args))
-        return usageError(parser.errorText(), kUsage);
-    if (parser.positionalArguments().size() != 1 || !parser.isSet(output))
-        return usageError(QStringLiteral("resave takes one project file and -o"), kUsage);
+    if (const auto status = parseArguments(parser, call, kSyntax, {&output})) return *status;
 
     const std::string in = localPath(parser.positionalArguments().front());
     const std::string out = localPath(parser.value(output));
@@ -25,6 +23,7 @@ int runResave(Invocation& call) {
     initDesign(*design);
     const ProjectReadResult result = readProjectFile(*design, in);
     if (!result.ok()) return fail(in + ": " + result.reason);
+    warnOfUnreadObjects(in, result);
     if (auto error = writeProjectFile(*design, out)) return fail(error->message());
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "document/projectflows.h"
 
 #include <QFile>
+#include <QStringList>
 
 namespace vun {
 
@@ -63,13 +64,20 @@ void ProjectFlows::readProject(QWidget* parent, const std::string& path, bool qu
     const ProjectReadResult& project = result.project;
     if (project.status == ProjectReadResult::Status::WrongVersion) {
         m_prompts.inform(parent, QString::fromUtf8(kWrongVersion));
-    } else if (project.status == ProjectReadResult::Status::CannotOpen) {
+        return;
+    }
+    if (project.status == ProjectReadResult::Status::CannotOpen) {
         if (!(quiet_when_missing && project.fileMissing()))
             m_prompts.inform(parent, errorText(FileError{path, project.reason, project.error_number}));
-    } else if (result.bitmap_library) {
-        m_prompts.inform(parent, errorText(*result.bitmap_library) +
-                                     QStringLiteral("\nThe page is shown without its bitmaps."));
+        return;
     }
+    QStringList warnings;
+    if (const std::string unread = project.countWarning(); !unread.empty())
+        warnings << decoded(path) + QStringLiteral(": ") + QString::fromStdString(unread);
+    if (result.bitmap_library)
+        warnings << errorText(*result.bitmap_library) +
+                        QStringLiteral("\nThe page is shown without its bitmaps.");
+    if (!warnings.isEmpty()) m_prompts.inform(parent, warnings.join(QStringLiteral("\n\n")));
 }
 
 }  // namespace vun

@@ -211,10 +211,13 @@ int clampCount(int value) {
     return std::clamp(value, 1, kSlots);
 }
 
-// Reads the lines of one project file into a design, one hash look-up per line.
+// Reads the lines of one project file into a design.
 class ProjectReader {
 public:
     explicit ProjectReader(Design& design) : m_design(design) {}
+
+    int lastbuttonRead() const { return m_lastbutton_read; }
+    int lastbargraphRead() const { return m_lastbargraph_read; }
 
     void line(std::string_view line) {
         const std::size_t colon = line.find(':');
@@ -244,7 +247,7 @@ private:
     bool pageLine(std::string_view key, std::string_view value) {
         PageSettings& page = m_design.page;
         if (key == "lastbutton")
-            m_design.lastbutton = clampCount(parseNumber(value));
+            m_design.lastbutton = clampCount(m_lastbutton_read = parseNumber(value));
         else if (key == "last_bmp_filename")
             page.last_bmp_filename = nameValue(value);
         else if (key == "grid_x")
@@ -262,7 +265,7 @@ private:
         else if (key == "paneltyp")
             page.paneltyp = parseNumber(value);
         else if (key == "lastbargraph")
-            m_design.lastbargraph = clampCount(parseNumber(value));
+            m_design.lastbargraph = clampCount(m_lastbargraph_read = parseNumber(value));
         else
             return false;
         return true;
@@ -287,7 +290,15 @@ private:
     }
 
     Design& m_design;
+    // The counts as the file gives them, before they are kept within the tables.
+    int m_lastbutton_read = 1;
+    int m_lastbargraph_read = 1;
 };
+
+// How many objects of a count beyond the table were left unread.
+int objectsNotRead(int count) {
+    return count > kSlots ? count - kSlots : 0;
+}
 
 }  // namespace
 
@@ -325,6 +336,19 @@ std::optional<FileError> writeProjectFile(const Design& design, const std::strin
     return writeFileAtomically(path, projectFileText(design));
 }
 
+std::string ProjectReadResult::countWarning() const {
+    std::string parts;
+    auto add = [&](int count, const char* kind) {
+        if (count == 0) return;
+        if (!parts.empty()) parts += " and ";
+        parts += std::to_string(count) + " " + kind + (count == 1 ? "" : "s");
+    };
+    add(buttons_not_read, "button");
+    add(bargraphs_not_read, "bargraph");
+    if (parts.empty()) return parts;
+    return parts + " beyond the " + std::to_string(kSlots - 1) + " that a page holds were not read";
+}
+
 ProjectReadResult readProjectText(Design& design, std::string_view text) {
     clearBeforeLoad(design);
     const std::size_t end = text.find('\n');
@@ -334,7 +358,10 @@ ProjectReadResult readProjectText(Design& design, std::string_view text) {
 
     ProjectReader reader(design);
     forEachLine(text, [&](std::string_view line) { reader.line(line); });
-    return {};
+    ProjectReadResult result;
+    result.buttons_not_read = objectsNotRead(reader.lastbuttonRead());
+    result.bargraphs_not_read = objectsNotRead(reader.lastbargraphRead());
+    return result;
 }
 
 ProjectReadResult readProjectFile(Design& design, const std::string& path) {

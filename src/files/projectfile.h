@@ -22,11 +22,16 @@ std::optional<FileError> writeProjectFile(const Design& design, const std::strin
 struct ProjectReadResult {
     enum class Status { Ok, CannotOpen, WrongVersion };
     Status status = Status::Ok;
-    std::string reason;  // the system's reason, or "falsche Dateiversion"
+    std::string reason;    // the system's reason, or "falsche Dateiversion"
     int error_number = 0;  // the system's error number when the file could not be read
+    // Objects that a count beyond the table's 299 announced and the read left out.
+    int buttons_not_read = 0;
+    int bargraphs_not_read = 0;
     bool ok() const { return status == Status::Ok; }
     // A file that is not there is how a new page begins, not a failure worth a message.
     bool fileMissing() const { return status == Status::CannotOpen && error_number == ENOENT; }
+    // The warning about objects left out, or empty when every object was read.
+    std::string countWarning() const;
 };
 
 // Clears the design and reads the project file text into it. Lines of slots beyond the counts

@@ -28,11 +28,11 @@ LoadResult loadProject(Design& design, const std::string& path) {
 }
 
 std::optional<FileError> saveProject(Design& design, const std::string& path) {
+    // A name whose scripts would overwrite the project or the folder's shared files is refused
+    // before anything changes, on disk or in the design.
+    if (auto error = checkPageOutputs(path, pageOutputs(path))) return error;
     design.project_path = path;
     design.project_title = fileNameOf(path);
-    // A name whose scripts would overwrite the project or the folder's shared files is refused
-    // before the project is written, so that nothing on disk changes.
-    if (auto error = checkPageOutputs(path, pageOutputs(path))) return error;
     if (auto error = writeProjectFile(design, path)) return error;
     design.saved = 1;
     return generateScripts(design, path);

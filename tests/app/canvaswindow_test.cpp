@@ -78,6 +78,32 @@ TEST_F(CanvasWindowTest, AFileThatCannotBeReadIsNamedWithItsReason) {
     }
 }
 
+TEST_F(CanvasWindowTest, ObjectsBeyondTheTableAreReportedAfterTheLoad) {
+    const std::string path = dir.file("big.vun");
+    writeBytes(path, "HoK-VUN-V1.00\n\nlastbutton:400\n");
+    start(path);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0],
+              QString::fromStdString(path) +
+                  QStringLiteral(": 100 buttons beyond the 299 that a page holds were not read"));
+    EXPECT_EQ(design().lastbutton, 300);
+}
+
+TEST_F(CanvasWindowTest, ASaveUnderANameThatWouldOverwriteItsOwnScriptsIsRefused) {
+    start();
+    insertAButton();
+    const std::string path = dir.file("page.hok");
+    prompts.save_files = {QString::fromStdString(path)};
+    EXPECT_EQ(window().flows().saveFlow(&window()), FlowOutcome::Failed);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0],
+              QString::fromStdString(path) +
+                  QStringLiteral(": its script file page.hok would replace the project file"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(design().saved, 0);
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77")) << "the design keeps its name";
+}
+
 // How a close after an unsaved change ends, for each answer.
 struct CloseCase {
     const char* name;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 namespace vun {
 namespace {
 
@@ -54,6 +56,21 @@ TEST(DesignerCommandLineTest, VersionAndHelpNameTheProgram) {
         parseDesignerCommandLine({QStringLiteral("vun-design"), QStringLiteral("--help")}, help).text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Usage: vun-design [options] [PROJECT.vun]")))
         << text.toStdString();
+}
+
+// Started where no display can be reached, the designer says so in one line instead of aborting.
+TEST(DesignerProgramTest, WithoutADisplayItSaysSoAndEnds) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(VUN_DESIGN_PATH), {});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_EQ(process.readAllStandardError().toStdString(), "vun-design: cannot open the display :99\n");
 }
 
 }  // namespace

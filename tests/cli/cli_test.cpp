@@ -84,8 +84,9 @@ TEST_F(CliTest, FailuresNameTheFileAndTheReason) {
 
 TEST_F(CliTest, UsageErrorsExitWithTwo) {
     const std::string good = project("good.vun", "HoK-VUN-V1.00\n");
-    for (const std::string args : {std::string(), std::string("frobnicate"), std::string("dump"),
-                                   "dump " + good + " " + good, "resave " + good, "dump --bogus " + good}) {
+    for (const std::string args :
+         {std::string(), std::string("frobnicate"), std::string("dump"), "dump " + good + " " + good,
+          "resave " + good, "dump --bogus " + good, std::string("dump ''"), "resave " + good + " -o ''"}) {
         const test::CliRun r = run(args);
         EXPECT_EQ(r.status, 2) << args;
         EXPECT_NE(r.err.find("Usage"), std::string::npos) << args;
@@ -104,14 +105,76 @@ TEST_F(CliTest, GenerateReproducesTheExamplesScripts) {
     }
 }
 
+// Each case as a new user tried it: refused or done right, and the files as they were.
+TEST_F(CliTest, SavesReplaceOnlyWhatTheUserNamed) {
+    const std::string start = test::readBytes(test::dataPath("../../examples/start.vun"));
+    const struct {
+        const char* what;
+        std::string args;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"project named like its script", "generate " + project("page.hok", start), 1,
+         dir().file("page.hok") + ": its script file page.hok would replace the project file"},
+        {"page named like the object library", "generate " + project("vun__std__object.vun", start), 1,
+         dir().file("vun__std__object.vun") +
+             ": its script file vun__std__object.hok would replace the folder's object library"},
+        {"FIFO as the target",
+         "resave " + project("good.vun", start) + " -o " + shellQuote(dir().file("fifo")), 1,
+         dir().file("fifo") + ": Is a FIFO, not a regular file"},
+    };
+    ::mkfifo(dir().file("fifo").c_str(), 0644);
+    for (const auto& c : cases) {
+        const test::CliRun r = run(c.args);
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_EQ(r.err, "vun-cli: " + c.message + "\n") << c.what;
+    }
+    EXPECT_EQ(test::readBytes(dir().file("page.hok")), start);
+    EXPECT_FALSE(std::filesystem::exists(dir().file("vun__std__object.hok")));
+    EXPECT_EQ(std::filesystem::status(dir().file("fifo")).type(), std::filesystem::file_type::fifo);
+}
+
+TEST_F(CliTest, PathsPassAsTheBytesTheyAre) {
+    const std::string latin1 = "caf\xe9.vun";  // a name from an archive made where names are Latin-1
+    project(latin1, test::readBytes(test::dataPath("../../examples/start.vun")));
+    const test::CliRun dump = run("dump " + shellQuote(dir().file(latin1)));
+    EXPECT_EQ(dump.status, 0) << dump.err;
+    const std::string out = "s\xf6hne.vun";
+    const test::CliRun resave =
+        run("resave " + shellQuote(dir().file(latin1)) + " -o " + shellQuote(dir().file(out)));
+    EXPECT_EQ(resave.status, 0) << resave.err;
+    EXPECT_EQ(test::readBytes(dir().file(out)), test::readBytes(dir().file(latin1)));
+}
+
+TEST_F(CliTest, CountsBeyondTheTableAreReported) {
+    const std::string file = project("big.vun", "HoK-VUN-V1.00\n\nlastbutton:400\nlastbargraph:302\n");
+    const test::CliRun r = run("resave " + file + " -o " + shellQuote(dir().file("out.vun")));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "vun-cli: warning: " + dir().file("big.vun") +
+                         ": 100 buttons and 2 bargraphs beyond the 299 that a page holds were not read\n");
+}
+
+TEST_F(CliTest, StandardOutputThatCannotBeWrittenIsNamed) {
+    const std::string file = project("p.vun", "HoK-VUN-V1.00\n");
+    const int raw = std::system(
+        (shellQuote(VUN_CLI_PATH) + " dump " + file + " >/dev/full 2>" + shellQuote(dir().file("err")))
+            .c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 1);
+    EXPECT_EQ(test::readBytes(dir().file("err")), "vun-cli: standard output: No space left on device\n");
+}
+
 TEST_F(CliTest, HelpAndVersion) {
     const test::CliRun version = run("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_NE(version.out.find("VUN-Design V1.77"), std::string::npos);
     const test::CliRun help = run("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"dump", "resave", "generate", "render"})
+    for (const char* command : {"dump", "resave", "generate", "render"}) {
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
+        const test::CliRun own = run(std::string(command) + " --help");
+        EXPECT_EQ(own.status, 0) << command;
+        EXPECT_EQ(own.out.rfind(std::string("Usage: vun-cli ") + command, 0), 0u) << own.out;
+    }
 }
 
 // What a new user may hand the tool by mistake: each is refused at once, naming the file and what

@@ -22,13 +22,15 @@ namespace {
 
 using test::CliRun;
 
-// Runs `vun-cli render` with `args`; without the platform it also has no display to find.
-CliRun runCli(const QStringList& args, bool with_platform = true) {
+// Runs `vun-cli render` with `args`; without the platform it also has no display to find, unless
+// `display` names one.
+CliRun runCli(const QStringList& args, bool with_platform = true, const QString& display = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     if (!with_platform) {
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
             env.remove(QString::fromLatin1(name));
+        if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
     }
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(VUN_CLI_PATH), QStringList{QStringLiteral("render")} + args);
@@ -84,6 +86,15 @@ TEST_F(RenderCommand, WritesThePageAsTheCanvasShowsItAfterALoad) {
     EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), expectedPage());
     // The bitmap of the first button is in the picture: 8 × 4 red pixels centred on (60, 50).
     EXPECT_EQ(image.pixel(56, 50), qRgb(255, 0, 0));
+}
+
+// A display variable left from another session must not matter to a picture written to a file.
+TEST_F(RenderCommand, DrawsWhateverDisplayTheSessionNames) {
+    const std::string out = dir.file("page.png");
+    const CliRun run = runCli({q(project), QStringLiteral("-o"), q(out)}, false, QStringLiteral(":99"));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(QImage(q(out)), expectedPage());
 }
 
 TEST_F(RenderCommand, CanvasOptionPpmAndCurrentObjects) {
