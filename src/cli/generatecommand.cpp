@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 
+#include <cstdio>
 #include <memory>
 
 #include "cli/commands.h"
@@ -23,6 +24,8 @@ int runGenerate(Invocation& call) {
     if (!loaded.ok()) return fail(path + ": " + loaded.project.reason);
     warnOfUnreadObjects(path, loaded.project);
     if (auto error = generateScripts(*design, path)) return fail(error->message());
+    if (pageOutputs(path).page_name_lossy)
+        std::fprintf(stderr, "vun-cli: warning: %s: %s\n", path.c_str(), kLossyPageName);
     return 0;
 }
 

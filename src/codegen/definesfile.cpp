@@ -4,6 +4,7 @@
 
 #include "codegen/scriptformat.h"
 #include "files/textparse.h"
+#include "files/windows1252.h"
 
 namespace vun {
 
@@ -61,12 +62,17 @@ ForeignDefines parseDefinesText(std::string_view text, const std::string& own_pa
     return foreign;
 }
 
+std::string definesPage(const Design& design) {
+    return panelName(design.project_title).text;
+}
+
 std::string definesFileText(const Design& design, const ForeignDefines& others) {
+    const std::string page = definesPage(design);
     std::string out;
     const int count = std::clamp(design.lastbutton, 1, kSlots);
     for (int slot = 1; slot < count; ++slot) {
         const ButtonRecord& b = design.buttons[slot];
-        appendScript(out, "%s\n%s\n%d\n", {design.project_title, b.name, b.key});
+        appendScript(out, "%s\n%s\n%d\n", {page, b.name, b.key});
     }
     const auto listed = std::min<std::size_t>(static_cast<std::size_t>(std::max(others.defines_count, 0)),
                                               others.entries.size());
@@ -95,7 +101,7 @@ std::optional<FileError> readOtherPages(const std::string& path, const std::stri
 }  // namespace
 
 void readDefinesFile(Design& design) {
-    readOtherPages(definesFilePath(design.project_path), design.project_title, design.foreign);
+    readOtherPages(definesFilePath(design.project_path), definesPage(design), design.foreign);
 }
 
 std::optional<FileError> writeDefinesFile(Design& design, const PageOutputs& outputs) {
@@ -103,7 +109,7 @@ std::optional<FileError> writeDefinesFile(Design& design, const PageOutputs& out
     ForeignDefines others;
     // Only a folder without a defines file starts a new one: a file that is there but cannot be
     // read would lose the other pages' entries if it were replaced.
-    if (auto error = readOtherPages(path, design.project_title, others); error && !error->fileMissing())
+    if (auto error = readOtherPages(path, definesPage(design), others); error && !error->fileMissing())
         return error;
     if (auto error = writeFileAtomically(path, definesFileText(design, others))) return error;
     design.foreign = std::move(others);

@@ -13,6 +13,10 @@ namespace vun {
 // The defines file of the folder that holds `project_path`.
 std::string definesFilePath(const std::string& project_path);
 
+// The page as the defines file names it: the project's file name in Windows-1252, as every page of
+// a folder spells it wherever it was saved.
+std::string definesPage(const Design& design);
+
 // The buttons of other pages in a defines file's text: the triples whose page is not `own_page`, in
 // file order. The triple read while reaching the end of the text is stored past the count.
 ForeignDefines parseDefinesText(std::string_view text, const std::string& own_page);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "files/paths.h"
+#include "files/windows1252.h"
 
 namespace vun {
 
@@ -46,13 +47,15 @@ std::string basePath(const std::string& project_path) {
 }
 
 std::string pageName(const std::string& project_path) {
-    return fileNameOf(basePath(project_path));
+    return panelName(fileNameOf(basePath(project_path))).text;
 }
 
 PageOutputs pageOutputs(const std::string& project_path) {
     const std::string folder = folderOf(project_path);
     const std::string base = basePath(project_path);
-    return PageOutputs{fileNameOf(base),
+    const PanelName name = panelName(fileNameOf(base));
+    return PageOutputs{name.text,
+                       name.lossy,
                        folder + kVariableFileName,
                        base + "_.hok",
                        folder + kObjectLibraryName,

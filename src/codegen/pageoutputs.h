@@ -17,17 +17,18 @@ inline constexpr const char* kDefinesFileName = "vun__defines.txt";
 // loses its last extension instead, and a name without an extension stays as it is.
 std::string basePath(const std::string& project_path);
 
-// The name of the page in its labels: `basePath` without its folder.
+// The name of the page in its labels: `basePath` without its folder, in Windows-1252.
 std::string pageName(const std::string& project_path);
 
 // The five files that a save of one project writes beside it, and the page's name in them.
 struct PageOutputs {
-    std::string page_name;
-    std::string variable_file;   // shared by the folder
-    std::string page_defines;    // basePath + "_.hok"
-    std::string object_library;  // shared by the folder
-    std::string defines_file;    // shared by the folder
-    std::string page_script;     // basePath + ".hok"
+    std::string page_name;         // in Windows-1252, as the panel reads the labels
+    bool page_name_lossy = false;  // a character of the file name that Windows-1252 lacks became '?'
+    std::string variable_file;     // shared by the folder
+    std::string page_defines;      // basePath + "_.hok"
+    std::string object_library;    // shared by the folder
+    std::string defines_file;      // shared by the folder
+    std::string page_script;       // basePath + ".hok"
 
     // The five paths in the order the panel's tools write them.
     std::array<const std::string*, 5> inWriteOrder() const {
@@ -36,6 +37,10 @@ struct PageOutputs {
 };
 
 PageOutputs pageOutputs(const std::string& project_path);
+
+// The warning of a save whose page name lost characters on the way to the panel.
+inline constexpr const char* kLossyPageName =
+    "the page's name holds characters that the panel cannot show; its scripts write them as '?'";
 
 // Refuses, before anything is written, a project whose outputs would replace the project file
 // itself or one of the folder's shared files, and a file name that holds a line break.

@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include "document/filenames.h"
+
 namespace vun {
 
 DesignDocument::DesignDocument(QObject* parent) : QObject(parent), m_design(std::make_unique<Design>()) {
@@ -39,7 +41,7 @@ EditResult DesignDocument::apply(const std::function<EditResult(Design&, StyleCl
 
 QString DesignDocument::title() const {
     const std::string text = windowTitle(*m_design, m_design->project_title);
-    return QFile::decodeName(QByteArray::fromStdString(text));
+    return displayName(text);
 }
 
 QString DesignDocument::projectPath() const {

@@ -1,24 +1,15 @@
 #include "document/projectflows.h"
 
-#include <QFile>
 #include <QStringList>
+
+#include "codegen/pageoutputs.h"
 
 namespace vun {
 
-namespace {
-
-QString decoded(const std::string& bytes) {
-    return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
-
-}  // namespace
-
-std::string pathBytes(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
+namespace {}  // namespace
 
 QString errorText(const FileError& error) {
-    return decoded(error.path) + QStringLiteral(": ") + QString::fromLocal8Bit(error.reason);
+    return displayName(error.path) + QStringLiteral(": ") + QString::fromLocal8Bit(error.reason);
 }
 
 ProjectFlows::ProjectFlows(DesignDocument& document, Prompts& prompts)
@@ -31,10 +22,14 @@ void ProjectFlows::openAtStartup(QWidget* parent, const std::string& path) {
 FlowOutcome ProjectFlows::saveFlow(QWidget* parent) {
     const std::optional<QString> chosen = m_prompts.chooseSaveFile(parent, m_document.projectPath());
     if (!chosen) return FlowOutcome::Cancelled;
-    if (const auto error = m_document.save(pathBytes(*chosen))) {
+    const std::string path = pathBytes(*chosen);
+    if (const auto error = m_document.save(path)) {
         m_prompts.inform(parent, errorText(*error));
         return FlowOutcome::Failed;
     }
+    if (pageOutputs(path).page_name_lossy)
+        m_prompts.inform(parent,
+                         displayName(path) + QStringLiteral(": ") + QString::fromUtf8(kLossyPageName));
     return FlowOutcome::Done;
 }
 
@@ -73,7 +68,7 @@ void ProjectFlows::readProject(QWidget* parent, const std::string& path, bool qu
     }
     QStringList warnings;
     if (const std::string unread = project.countWarning(); !unread.empty())
-        warnings << decoded(path) + QStringLiteral(": ") + QString::fromStdString(unread);
+        warnings << displayName(path) + QStringLiteral(": ") + QString::fromStdString(unread);
     if (result.bitmap_library)
         warnings << errorText(*result.bitmap_library) +
                         QStringLiteral("\nThe page is shown without its bitmaps.");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "document/designdocument.h"
+#include "document/filenames.h"
 #include "document/prompts.h"
 
 class QWidget;
@@ -35,8 +36,6 @@ private:
     Prompts& m_prompts;
 };
 
-// A path as the file dialogs give it, in the bytes the file system takes.
-std::string pathBytes(const QString& path);
 // A file error as the designer's messages show it: the file and the system's reason.
 QString errorText(const FileError& error);
 

@@ -47,9 +47,22 @@ private:
     std::size_t m_pos = 0;
 };
 
+// The library as a text-mode read on the system that wrote it sees it: every CR LF pair one LF,
+// data bytes included, since that system's text-mode writes turned each data byte 10 into CR LF.
+std::string textModeBytes(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        out.push_back(bytes[i]);
+    }
+    return out;
+}
+
 }  // namespace
 
-void readBitmapLibraryBytes(BitmapLibrary& library, std::string_view bytes) {
+void readBitmapLibraryBytes(BitmapLibrary& library, std::string_view raw) {
+    const std::string bytes = textModeBytes(raw);
     ByteCursor in(bytes);
     const int count = parseNumber(in.line(kBitmapNumberLine));
     // Records beyond the store are not read; the count says how many entries the store holds.
@@ -71,7 +84,7 @@ void readBitmapLibraryBytes(BitmapLibrary& library, std::string_view bytes) {
 
 std::optional<FileError> readBitmapLibrary(BitmapLibrary& library, const std::string& path) {
     std::string bytes;
-    if (auto error = readWholeFile(path, bytes, kLargestBitmapLibrary)) return error;
+    if (auto error = readWholeFile(path, bytes, kLargestBitmapLibraryFile)) return error;
     readBitmapLibraryBytes(library, bytes);
     return std::nullopt;
 }

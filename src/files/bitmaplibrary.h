@@ -14,10 +14,13 @@ namespace vun {
 inline constexpr std::size_t kBitmapNumberLine = 49;
 inline constexpr std::size_t kBitmapNameLine = 299;
 // The largest library the store can take: the count line, then for every entry its four lines, its
-// data bytes and the rest of the line after them. A larger file is refused unread.
+// data bytes and the rest of the line after them.
 inline constexpr std::size_t kLargestBitmapLibrary =
     (kBitmapNumberLine + 1) + kBitmapEntries * ((kBitmapNameLine + 1) + 3 * (kBitmapNumberLine + 1) +
                                                 kBitmapData + (kBitmapNumberLine + 1));
+// A library written in text mode holds each line feed as CR LF, data bytes included: at most twice
+// the bytes of the largest library. A larger file is refused unread.
+inline constexpr std::size_t kLargestBitmapLibraryFile = 2 * kLargestBitmapLibrary;
 
 // Reads a bitmap library file into `library`. Entries and data bytes that the file does not reach
 // keep what an earlier library left there. A file that cannot be opened leaves the library as it was.

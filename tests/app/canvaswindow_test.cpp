@@ -52,6 +52,13 @@ TEST_F(CanvasWindowTest, ANewNameOpensAnEmptyPageWithoutAMessage) {
     EXPECT_EQ(design().saved, 1);
 }
 
+TEST_F(CanvasWindowTest, TheTitleShowsANameMadeWhereNamesAreWindows1252) {
+    start(
+        dir.file("K\xfc"
+                 "che.vun"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  Küche.vun"));
+}
+
 TEST_F(CanvasWindowTest, AFileThatCannotBeReadIsNamedWithItsReason) {
     const struct {
         const char* body;  // nullptr: a folder stands at the path

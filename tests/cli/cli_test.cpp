@@ -146,6 +146,18 @@ TEST_F(CliTest, PathsPassAsTheBytesTheyAre) {
     EXPECT_EQ(test::readBytes(dir().file(out)), test::readBytes(dir().file(latin1)));
 }
 
+TEST_F(CliTest, APageNameThatThePanelCannotShowIsWarnedOf) {
+    const std::string name = "\xce\xa9mega.vun";
+    const std::string file = project(name, "HoK-VUN-V1.00\n");
+    const test::CliRun r = run("generate " + file);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(
+        r.err,
+        "vun-cli: warning: " + dir().file(name) +
+            ": the page's name holds characters that the panel cannot show; its scripts write them as '?'\n");
+    EXPECT_NE(test::readBytes(dir().file("\xce\xa9mega.hok")).find("::?mega"), std::string::npos);
+}
+
 TEST_F(CliTest, CountsBeyondTheTableAreReported) {
     const std::string file = project("big.vun", "HoK-VUN-V1.00\n\nlastbutton:400\nlastbargraph:302\n");
     const test::CliRun r = run("resave " + file + " -o " + shellQuote(dir().file("out.vun")));

@@ -49,13 +49,33 @@ TEST_F(BitmapLibraryTest, RowsAreStoredBottomUpWithZeroBitsPainted) {
 
 TEST_F(BitmapLibraryTest, DataBytesMayHoldLineFeedsAndCarriageReturns) {
     readBitmapLibraryBytes(lib(), library(2, record("a", 1, 8, std::string("\x00", 1)) +
-                                                 record("b", 2, 8, "\n\r") + record("c", 1, 8, "\xFF")));
+                                                 record("b", 2, 8, "\n\r\x01") + record("c", 1, 8, "\xFF")));
     EXPECT_EQ(lib().count, 2);
     for (int x = 0; x < 8; ++x) EXPECT_TRUE(bitmapPixelPainted(entry(0), x, 0));
     EXPECT_EQ(entry(1).name, "b");
     EXPECT_EQ(entry(1).data[1], '\n');
     EXPECT_EQ(entry(1).data[2], '\r');
     EXPECT_EQ(entry(2).name, "") << "records beyond the count are not read";
+}
+
+// Written in text mode where libraries are made, every line feed of the file is CR LF, a data byte
+// 10 included; such a library reads as that system's own text-mode read takes it, and a byte 26,
+// which that read would take for the end of the file, is kept as data.
+TEST_F(BitmapLibraryTest, ALibraryWrittenInTextModeReadsAsItsSystemReadsIt) {
+    const std::string written = library(2, record("one", 1, 16, "\x0A\x1A") + record("two", 1, 8, "\x5A"));
+    std::string text_mode;
+    for (const char c : written) {
+        if (c == '\n') text_mode += '\r';
+        text_mode += c;
+    }
+    readBitmapLibraryBytes(lib(), text_mode);
+    ASSERT_EQ(lib().count, 2);
+    EXPECT_EQ(entry(0).length, 2);
+    EXPECT_EQ(entry(0).data[1], 0x0A);
+    EXPECT_EQ(entry(0).data[2], 0x1A);
+    EXPECT_EQ(entry(1).name, "two");
+    EXPECT_EQ(entry(1).width, 8);
+    EXPECT_EQ(entry(1).data[1], 0x5A);
 }
 
 TEST_F(BitmapLibraryTest, WindowsLineEndsAreDroppedAroundTheData) {
@@ -138,7 +158,7 @@ TEST_F(BitmapLibraryTest, FileThatCannotBeOpenedLeavesTheLibrary) {
 TEST_F(BitmapLibraryTest, OnlyRegularFilesWithinTheBoundAreRead) {
     readBitmapLibraryBytes(lib(), library(1, record("kept", 1, 8, "\x00")));
     test::TempDir dir;
-    for (const test::NotAFile& c : test::notAFileCases(dir, "lib.hob", kLargestBitmapLibrary)) {
+    for (const test::NotAFile& c : test::notAFileCases(dir, "lib.hob", kLargestBitmapLibraryFile)) {
         const auto error = readBitmapLibrary(lib(), c.path);
         ASSERT_TRUE(error.has_value()) << c.what;
         EXPECT_EQ(error->message(), c.path + ": " + c.reason) << c.what;
@@ -147,8 +167,8 @@ TEST_F(BitmapLibraryTest, OnlyRegularFilesWithinTheBoundAreRead) {
     std::string full = library(kBitmapEntries, "");
     for (int i = 0; i < kBitmapEntries; ++i)
         full += record("r" + std::to_string(i), 1, 8, std::string(9999, '\x0F'));
-    ASSERT_LE(full.size(), kLargestBitmapLibrary);
-    full.resize(kLargestBitmapLibrary, '\n');
+    ASSERT_LE(full.size(), kLargestBitmapLibraryFile);
+    full.resize(kLargestBitmapLibraryFile, '\n');
     test::writeBytes(dir.file("full.hob"), full);
     ASSERT_FALSE(readBitmapLibrary(lib(), dir.file("full.hob")).has_value());
     EXPECT_EQ(entry(199).name, "r199");

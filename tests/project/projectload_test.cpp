@@ -100,7 +100,7 @@ TEST_F(ProjectLoadTest, FailedSaveKeepsTheOldFileAndTheSavedFlag) {
 TEST_F(ProjectLoadTest, ALibraryThatIsNotAFileLoadsThePageWithoutBitmaps) {
     test::TempDir dir;
     const std::string path = dir.file("page.vun");
-    for (const test::NotAFile& c : test::notAFileCases(dir, "lib.hob", kLargestBitmapLibrary)) {
+    for (const test::NotAFile& c : test::notAFileCases(dir, "lib.hob", kLargestBitmapLibraryFile)) {
         test::writeBytes(path, file({"last_bmp_filename:" + c.path, "lastbutton:2", "button_key_1:9"}));
         const LoadResult result = loadProject(design(), path);
         ASSERT_TRUE(result.ok()) << c.what;
@@ -247,6 +247,44 @@ TEST_F(ProjectLoadTest, ASaveWhoseFolderOrFileWentAwayChangesNothingElse) {
             EXPECT_EQ(folderFiles(folder), inside);
         }
     }
+}
+
+// Libraries named where folders are '\\', paths have drive letters and names are Windows-1252 are
+// found beside the project or in its folders; the project keeps the name as it was written.
+TEST_F(ProjectLoadTest, BitmapLibrariesNamedElsewhereAreFound) {
+    const struct {
+        const char* named;
+        const char* on_disk;
+    } cases[] = {
+        {"C:\\Projekte\\lib.hob", "lib.hob"},
+        {"bmp\\lib.hob", "bmp/lib.hob"},
+        {"Bild\xe4.hob", "Bild\xc3\xa4.hob"},
+        {"bmp\\Bild\xe4.hob", "bmp/Bild\xc3\xa4.hob"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        std::filesystem::create_directory(dir.path() / "bmp");
+        test::writeBytes(dir.file(c.on_disk), "1\nbox\n1\n8\n1\n#\x0F\n");
+        const std::string path = dir.file("page.vun");
+        test::writeBytes(path, file({std::string("last_bmp_filename:") + c.named}));
+        const LoadResult result = loadProject(design(), path);
+        ASSERT_TRUE(result.ok()) << c.named;
+        EXPECT_FALSE(result.bitmap_library.has_value())
+            << c.named << ": " << result.bitmap_library->message();
+        EXPECT_EQ(design().bitmaps.entries[0].name, "box") << c.named;
+        EXPECT_EQ(design().page.last_bmp_filename, c.named);
+    }
+}
+
+TEST_F(ProjectLoadTest, ALibraryFoundNowhereNamesThePlacesLookedAt) {
+    test::TempDir dir;
+    const std::string path = dir.file("page.vun");
+    test::writeBytes(path, file({"last_bmp_filename:bmp\\lib.hob"}));
+    const LoadResult result = loadProject(design(), path);
+    ASSERT_TRUE(result.bitmap_library.has_value());
+    EXPECT_EQ(result.bitmap_library->message(), dir.file("bmp\\lib.hob") +
+                                                    ": No such file or directory; also looked for " +
+                                                    dir.file("bmp/lib.hob") + ", " + dir.file("lib.hob"));
 }
 
 }  // namespace

@@ -1,0 +1,20 @@
+#include "document/filenames.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include "render/textcodec.h"
+
+namespace vun {
+
+QString displayName(const std::string& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return utf8.hasError() ? fromWindows1252(bytes) : text;
+}
+
+std::string pathBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace vun

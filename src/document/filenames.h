@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace vun {
+
+// A file name or path as the windows show it: UTF-8 as the file system speaks it, or, for a name
+// that is not UTF-8 (made where names are Windows-1252), as that code page reads it.
+QString displayName(const std::string& bytes);
+
+// A path as the file dialogs give it, in the bytes the file system takes.
+std::string pathBytes(const QString& path);
+
+}  // namespace vun
