@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "benchdesign.h"
 #include "render/imagesurface.h"
@@ -58,6 +59,42 @@ void BM_PageRedrawFullPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PageRedrawFullPage)->Unit(benchmark::kMicrosecond);
+
+// A page drawn anew from scratch, as a load or a render does it.
+void pageRedraw(benchmark::State& state, const Design& design) {
+    const vun::CanvasSize size = vun::canvasSize(design);
+    for (auto _ : state) {
+        ImageSurface surface(size.width, size.height);
+        vun::redrawPage(design, surface);
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+
+// 299 buttons whose texts hold 10 000 lines each at line distance 0, all drawn at one place: an
+// 18 MB project file.
+void BM_PageRedrawTenThousandLinesAtOnePlace(benchmark::State& state) {
+    auto design = vun::bench::makeDesign(299, 0, 320, 240);
+    for (int slot = 1; slot < design->lastbutton; ++slot) {
+        vun::ButtonRecord& b = design->buttons[static_cast<std::size_t>(slot)];
+        std::string text;
+        for (int line = 0; line < 10000; ++line)
+            text += (line ? "\r\n" : "") + std::to_string(1000 + (line * 7 + slot) % 9000);
+        b.text = {text, text};
+        b.textlinedistance = {0, 0};
+    }
+    pageRedraw(state, *design);
+}
+BENCHMARK(BM_PageRedrawTenThousandLinesAtOnePlace)->Unit(benchmark::kMillisecond);
+
+// One button whose text is a single line of ten million characters.
+void BM_PageRedrawOneLineOfTenMillion(benchmark::State& state) {
+    auto design = vun::bench::makeDesign(1, 0, 320, 240);
+    std::string line(10'000'000, ' ');
+    for (std::size_t i = 0; i < line.size(); ++i) line[i] = static_cast<char>('A' + (i * 7919) % 26);
+    design->buttons[1].text = {line, line};
+    pageRedraw(state, *design);
+}
+BENCHMARK(BM_PageRedrawOneLineOfTenMillion)->Unit(benchmark::kMillisecond);
 
 // The yardstick for the full page: its 1024 × 1024 pixels filled once with one colour, row by row.
 void BM_FillFullPageOnce(benchmark::State& state) {

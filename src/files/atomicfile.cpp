@@ -180,20 +180,16 @@ std::optional<FileError> writeFileAtomically(const std::string& path, std::strin
 
 std::optional<FileError> readWholeFile(const std::string& path, std::string& contents, std::size_t limit) {
     contents.clear();
-    // Without O_NONBLOCK a FIFO that nobody writes to would hold the open for ever.
+    // What is not a regular file is refused before it is opened: opening a device can act on it.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notRegular(path, st.st_mode);
+    // Without O_NONBLOCK a FIFO put in the file's place since would hold the open for ever.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        // A socket cannot be opened at all; say what it is rather than the system's ENXIO.
-        struct stat st {};
-        if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notRegular(path, st.st_mode);
-        return systemError(path, error);
-    }
+    if (fd < 0) return systemError(path, errno);
     auto fail = [&](FileError error) {
         ::close(fd);
         return error;
     };
-    struct stat st {};
     if (::fstat(fd, &st) != 0) return fail(systemError(path, errno));
     if (!S_ISREG(st.st_mode)) return fail(notRegular(path, st.st_mode));
     if (static_cast<std::uintmax_t>(st.st_size) > limit) return fail(tooLarge(path, limit));
