@@ -31,6 +31,9 @@ protected:
     static void activate(QWidget* w) {
         w->window()->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(w->window()));
+        // The application learns of the new active window from the events that follow.
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), w->window());
     }
 
     template <typename Control = QWidget>
@@ -44,6 +47,17 @@ protected:
         QTest::mouseClick(find<QPushButton>(window, id), Qt::LeftButton);
     }
 
+    // Types `text` key by key; characters beyond ASCII come as the keys of a keyboard that has them.
+    static void typeKeys(QWidget* widget, const QString& text) {
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(widget, c.toLatin1());
+            } else {
+                QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+        }
+    }
+
     // Types `text` into field `id` in place of what it holds, leaving the keyboard focus in it.
     static FieldEdit* type(const QWidget* window, int id, const QString& text) {
         auto* field = find<FieldEdit>(window, id);
@@ -52,7 +66,7 @@ protected:
         if (text.isEmpty()) {
             QTest::keyClick(field, Qt::Key_Delete);
         } else {
-            QTest::keyClicks(field, text);
+            typeKeys(field, text);
         }
         return field;
     }
@@ -78,6 +92,19 @@ protected:
     const ButtonRecord& button(int slot) const { return design().buttons[static_cast<std::size_t>(slot)]; }
     const BargraphRecord& bargraph(int slot) const {
         return design().bargraphs[static_cast<std::size_t>(slot)];
+    }
+
+    // Selects a button or a bargraph as a click on the canvas does.
+    void selectButton(int slot) {
+        document().changeSelection([slot](Design& d) { d.cur_button = slot; });
+    }
+    void selectBargraph(int slot) {
+        document().changeSelection([slot](Design& d) { d.cur_bargraph = slot; });
+    }
+
+    // As after a save: no unsaved change.
+    void markSaved() {
+        document().changeSelection([](Design& d) { d.saved = 1; });
     }
 
     // Changes the design as the canvas or a load would: from outside the window.
