@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindowlayout.h"
+#include "dialogs/settingswindow.h"
 #include "dialogs/windowfixture.h"
+#include "project/projectload.h"
 
 namespace vun::test {
 namespace {
@@ -465,6 +468,86 @@ TEST_F(ButtonWindowTest, ClipboardButtonsAndDeleteWorkOnTheCurrentButton) {
     EXPECT_EQ(text(w, kSizeX), QString());
     click(w, kDeleteButton);
     EXPECT_EQ(design().lastbutton, 2) << "nothing to delete";
+}
+
+// A new user builds a page of two buttons and a bargraph through the windows alone and saves it:
+// the project file and the five scripts hold every value that they set.
+TEST_F(ButtonWindowTest, APageBuiltThroughTheWindowsIsSavedWithEveryValue) {
+    CButtonDlg* w = openWindow();
+    prompts.colors = {0x00FFFF, 0x0000FF};
+    click(w, kStyle3);
+    click(w, kColorFill);
+    click(w, kInsertButton);
+    enter(w, kNameField, QStringLiteral("pump"));
+    auto* text_field = find<TextField>(w, kTextField);
+    text_field->setFocus(Qt::MouseFocusReason);
+    typeKeys(text_field, QStringLiteral("Pump"));
+    QTest::keyClick(text_field, Qt::Key_Return);
+    typeKeys(text_field, QStringLiteral("an"));
+    QTest::keyClick(text_field, Qt::Key_Tab);
+    click(w, kBold);
+    click(w, kStateButton);
+    text_field->setFocus(Qt::MouseFocusReason);
+    typeKeys(text_field, QStringLiteral("läuft"));
+    click(w, kColorText);
+    click(w, kStateButton);
+    click(w, kSaveOn);
+    click(w, kInsertButton);
+    enter(w, kKeyField, QStringLiteral("7"));
+    enter(w, kNameField, QStringLiteral("valve"));
+
+    window().openBargraphWindow();
+    CBargraphDlg* bars = window().bargraphWindow();
+    activate(bars);
+    click(bars, kInsertBargraph);
+    enter(bars, kMaxField, QStringLiteral("50"));
+    enter(bars, kBarNameField, QStringLiteral("level"));
+
+    window().openSettingsWindow();
+    CSettingsDlg* settings = window().settingsWindow();
+    activate(settings);
+    find<FieldEdit>(settings, kGridX)->setText(QStringLiteral("10"));
+    click(settings, kGridSet);
+
+    const std::string path = dir.file("start.vun");
+    prompts.save_files = {QString::fromStdString(path)};
+    ASSERT_EQ(window().flows().saveFlow(&window()), FlowOutcome::Done);
+    EXPECT_TRUE(prompts.messages.empty());
+
+    auto expected = std::make_unique<Design>();
+    initDesign(*expected);
+    ButtonRecord pump = expected->buttons[0];
+    pump.pos_x = pump.pos_y = 50;
+    pump.key = 40;
+    pump.name = "pump";
+    pump.style_form = {3, 2};
+    pump.style_color2 = {0x00FFFF, 0xFFFFFF};
+    pump.text = {"Pump\r\nan", "l\xE4uft"};
+    pump.textstyle = {102, 2};
+    pump.textcolor = {0, 0x0000FF};
+    pump.save_status = 1;
+    ButtonRecord valve = pump;
+    valve.key = 7;
+    valve.name = "valve";
+    insertButton(*expected, pump);
+    insertButton(*expected, valve);
+    BargraphRecord level = expected->bargraphs[0];
+    level.pos_x = level.pos_y = 50;
+    level.max = 50;
+    level.name = "level";
+    applyBargraphExtent(level);
+    insertBargraph(*expected, level);
+    expected->page.grid_x = 10;
+    rebuildSnapTables(*expected);
+    TempDir other;
+    ASSERT_FALSE(saveProject(*expected, other.file("start.vun")));
+    for (const char* file : {"start.vun", "start.hok", "start_.hok", "vun__std__variable.hok",
+                             "vun__std__object.hok", "vun__defines.txt"}) {
+        const std::string written = readBytes(dir.file(file));
+        EXPECT_FALSE(written.empty()) << file;
+        EXPECT_EQ(written, readBytes(other.file(file))) << file;
+    }
+    EXPECT_EQ(design().saved, 1);
 }
 
 }  // namespace
