@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/canvaswidget.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindowlayout.h"
 #include "dialogs/settingswindow.h"
@@ -355,17 +356,19 @@ TEST_F(ButtonWindowTest, DuplicateKeysAndNamesAreReportedAcrossTheFolder) {
     }
 }
 
-TEST_F(ButtonWindowTest, RefreshOfNoButtonEmptiesTheFieldsAndKeepsTheLabels) {
+TEST_F(ButtonWindowTest, WithNoButtonTheFieldsAreEmptyAndNothingIsLatched) {
     CButtonDlg* w = openOnAButton();
     click(w, kInsertButton);
     ASSERT_EQ(text(w, kNameLabel), QStringLiteral("double Name !")) << "two empty names";
-    w->Refresh(0);
+    selectButton(0);
     for (int id : {kKeyField, kNameField, kSizeX, kSizeY, kBitmapField, kLineDistance})
         EXPECT_EQ(text(w, id), QString()) << id;
     EXPECT_EQ(find<TextField>(w, kTextField)->fieldText(), QString());
     for (int id : {kStyle2, kTextStyle2, kNormal, kSaveOff}) EXPECT_FALSE(latched(w, id)) << id;
     EXPECT_EQ(statusImage(w), QStringLiteral("empty"));
-    EXPECT_EQ(text(w, kNameLabel), QStringLiteral("double Name !")) << "the labels keep what they show";
+    // Emptying the key and name fields runs the check, which finds nothing to report without a button.
+    EXPECT_EQ(text(w, kNameLabel), QStringLiteral("Name"));
+    EXPECT_EQ(text(w, kStyleLabel), QStringLiteral("Button Style"));
 }
 
 TEST_F(ButtonWindowTest, ColourButtonsOpenTheChooserOnTheShownStatesColour) {
@@ -445,6 +448,25 @@ TEST_F(ButtonWindowTest, ATypedValueSurvivesRepaintsAndGoesWithTheSelection) {
     selectButton(1);
     EXPECT_EQ(text(w, kNameField), QStringLiteral("other"));
     EXPECT_EQ(text(w, kKeyField), QStringLiteral("40"));
+}
+
+TEST_F(ButtonWindowTest, FollowsTheSelectionAndSizeChangesOfCanvasEditing) {
+    CButtonDlg* w = openOnAButton();
+    click(w, kInsertButton);
+    editElsewhere(DesignChange::Objects, [](Design& d) {
+        d.buttons[1].pos_x = 200;
+        d.buttons[1].name = "far";
+    });
+    CanvasWidget* canvas = window().canvas();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(204, 54));
+    EXPECT_EQ(design().cur_button, 1);
+    EXPECT_EQ(text(w, kNameField), QStringLiteral("far"));
+    QTest::keyClick(canvas, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(button(1).size_x, 82);
+    EXPECT_EQ(text(w, kSizeX), QStringLiteral("82"));
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(300, 200));
+    EXPECT_EQ(design().cur_button, 0);
+    EXPECT_EQ(text(w, kNameField), QString());
 }
 
 TEST_F(ButtonWindowTest, ClipboardButtonsAndDeleteWorkOnTheCurrentButton) {

@@ -97,6 +97,7 @@ TEST_F(SettingsWindowTest, SizeSetTakesSeventyTo1024AndTheCanvasFollows) {
         EXPECT_EQ(text(w, kPageWidth), QString::number(c.res_x));
         EXPECT_EQ(text(w, kPageHeight), QString::number(c.res_y));
         EXPECT_EQ(window().canvas()->size(), QSize(c.res_x + 8, c.res_y + 8));
+        EXPECT_EQ(window().width(), c.res_x + 8) << "the window fits its canvas";
         std::array<int, kSnapSize> expected{};
         snapTableFor(c.res_y, 20, expected);
         EXPECT_EQ(design().snap_y, expected) << "the snap tables follow the size";
