@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShowEvent>
 
 #include "dialogs/controls.h"
@@ -31,23 +32,18 @@ PropertyWindow::~PropertyWindow() {
 }
 
 void PropertyWindow::change(DesignChanges what, const std::function<Touched(Design&)>& change) {
-    m_changing = true;
+    const QScopedValueRollback<bool> own(m_changing, true);
     m_document.change(what, change);
-    m_changing = false;
 }
 
 EditResult PropertyWindow::apply(const std::function<EditResult(Design&, StyleClipboard&)>& rule) {
-    m_changing = true;
-    const EditResult result = m_document.apply(rule);
-    m_changing = false;
-    return result;
+    const QScopedValueRollback<bool> own(m_changing, true);
+    return m_document.apply(rule);
 }
 
 std::optional<ColorRef> PropertyWindow::chooseColor(ColorRef initial) {
-    m_changing = true;
-    const std::optional<ColorRef> chosen = m_document.chooseColor(m_prompts, this, initial);
-    m_changing = false;
-    return chosen;
+    const QScopedValueRollback<bool> own(m_changing, true);
+    return m_document.chooseColor(m_prompts, this, initial);
 }
 
 void PropertyWindow::whenFocusLost(FieldEdit* field, const std::function<void()>& handler) {

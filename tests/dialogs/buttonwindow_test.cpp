@@ -356,6 +356,30 @@ TEST_F(ButtonWindowTest, DuplicateKeysAndNamesAreReportedAcrossTheFolder) {
     }
 }
 
+TEST_F(ButtonWindowTest, AnotherPageOfTheFolderIsCheckedThroughItsDefinesFile) {
+    CButtonDlg* w = openWindow();
+    click(w, kInsertButton);
+    enter(w, kKeyField, QStringLiteral("60"));
+    enter(w, kNameField, QStringLiteral("drain"));
+    ASSERT_FALSE(document().save(dir.file("tank.vun")));
+    ASSERT_TRUE(document().load(examplePage("start.vun")).ok());
+    selectButton(1);
+    EXPECT_EQ(text(w, kNameLabel), QStringLiteral("Name"));
+    type(w, kKeyField, QStringLiteral("60"));
+    EXPECT_EQ(text(w, kNameLabel), QStringLiteral("double Key !"));
+    EXPECT_EQ(text(w, kStyleLabel), QStringLiteral("tank.vun"));
+    type(w, kKeyField, QStringLiteral("41"));
+    EXPECT_EQ(text(w, kNameLabel), QStringLiteral("double Key !"));
+    EXPECT_EQ(text(w, kStyleLabel), QStringLiteral("start.vun")) << "the valve of this page";
+    type(w, kKeyField, QStringLiteral("40"));
+    type(w, kNameField, QStringLiteral("drain"));
+    EXPECT_EQ(text(w, kNameLabel), QStringLiteral("double Name !"));
+    EXPECT_EQ(text(w, kStyleLabel), QStringLiteral("tank.vun"));
+    type(w, kNameField, QStringLiteral("pump"));
+    EXPECT_EQ(text(w, kNameLabel), QStringLiteral("Name"));
+    EXPECT_EQ(text(w, kStyleLabel), QStringLiteral("Button Style"));
+}
+
 TEST_F(ButtonWindowTest, WithNoButtonTheFieldsAreEmptyAndNothingIsLatched) {
     CButtonDlg* w = openOnAButton();
     click(w, kInsertButton);
