@@ -101,9 +101,9 @@ void CSettingsDlg::setGrid() {
     const int gx = valueWithin(m_grid_x, kSmallestGrid, page.res_x / 2, kDefaultGrid);
     const int gy = valueWithin(m_grid_y, kSmallestGrid, page.res_y / 2, kDefaultGrid);
     change(DesignChange::Page, [&](Design& d) {
-        if (!anyChanged({assign(d.page.grid_x, gx), assign(d.page.grid_y, gy)})) return Touched::Nothing;
+        const bool changed = anyChanged({assign(d.page.grid_x, gx), assign(d.page.grid_y, gy)});
         rebuildSnapTables(d);
-        return Touched::Stored;
+        return changed ? Touched::Stored : Touched::Unstored;
     });
 }
 
@@ -126,9 +126,9 @@ void CSettingsDlg::setSize() {
     const int w = valueWithin(m_width, kSmallestPage, kLargestPage, kDefaultWidth);
     const int h = valueWithin(m_height, kSmallestPage, kLargestPage, kDefaultHeight);
     change(DesignChange::PageSize, [&](Design& d) {
-        if (!anyChanged({assign(d.page.res_x, w), assign(d.page.res_y, h)})) return Touched::Nothing;
+        const bool changed = anyChanged({assign(d.page.res_x, w), assign(d.page.res_y, h)});
         rebuildSnapTables(d);
-        return Touched::Stored;
+        return changed ? Touched::Stored : Touched::Unstored;
     });
 }
 
