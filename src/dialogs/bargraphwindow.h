@@ -1,22 +1,68 @@
 #pragma once
 
-#include "dialogs/toolwindow.h"
+#include <functional>
+
+#include "dialogs/propertywindow.h"
 
 namespace vun {
 
-class DesignDocument;
-class Prompts;
+class FieldEdit;
+class LatchButton;
 
-// The tool window "Bargraph".
-class CBargraphDlg : public ToolWindow {
+// The ids of the bargraph window's controls.
+enum BargraphWindowId : int {
+    kBarStyle1 = 1080,
+    kBarStyle2 = 1081,
+    kInsertBargraph = 1082,
+    kMaxField = 1083,
+    kMinField = 1084,
+    kThicknessField = 1088,
+    kPreviewField = 1089,
+    kPreviewPlus = 1090,
+    kPreviewMinus = 1091,
+    kMultiField = 1094,
+    kBarNameField = 1095,
+    kDeleteBargraph = 1098,
+    kColorValue = 1093,
+    kColorRest = 1096,
+};
+
+// The tool window "Bargraph": range, preview value, thickness, scale, colours, name and direction
+// of the current bargraph, or of the template slot while none is current; inserts and deletes
+// bargraphs. Each control acts on the design at once.
+class CBargraphDlg : public PropertyWindow {
     Q_OBJECT
 
 public:
     CBargraphDlg(DesignDocument& document, Prompts& prompts, QWidget* owner);
 
+    // Shows the values of bargraph slot `slot`; slot 0 empties the fields.
+    void Refresh(int slot);
+
+protected:
+    void refreshFrom(DesignChanges what) override;
+    void enterPressed() override;
+
 private:
-    DesignDocument& m_document;
-    Prompts& m_prompts;
+    // The slot that the controls edit: the current bargraph, or the template slot 0.
+    int workSlot() const;
+    const BargraphRecord& working() const;
+    // Changes the working slot; `change` says whether it changed anything. A bar update follows:
+    // the size follows from the new values.
+    void changeBargraph(const std::function<bool(BargraphRecord&)>& change);
+    void stepPreview(int step);
+    void chooseColor(ColorRef BargraphRecord::*property);
+    void insertBargraph();
+    void deleteBargraph();
+
+    FieldEdit* m_max;
+    FieldEdit* m_min;
+    FieldEdit* m_multi;
+    FieldEdit* m_thickness;
+    FieldEdit* m_preview;
+    FieldEdit* m_name;
+    LatchButton* m_style1;
+    LatchButton* m_style2;
 };
 
 }  // namespace vun

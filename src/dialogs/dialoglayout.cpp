@@ -1,13 +1,18 @@
 #include "dialogs/dialoglayout.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTextOption>
 #include <QWidget>
 
 #include <cmath>
+
+#include "dialogs/controls.h"
 
 namespace vun {
 
@@ -44,14 +49,88 @@ private:
     QString m_text;
 };
 
+bool isPushButton(ControlKind kind) {
+    return kind == ControlKind::PushButton || kind == ControlKind::DefaultPushButton ||
+           kind == ControlKind::LatchButton;
+}
+
+// Room that a check box's mark and its spacing take from its caption, in pixels.
+int checkBoxMargin() {
+    const QStyle* style = QApplication::style();
+    return style->pixelMetric(QStyle::PM_IndicatorWidth) +
+           style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing) + kButtonMargin;
+}
+
+// Whether every line of every push button and check box caption fits its control.
 bool captionsFit(const QFont& font, std::span<const ControlSpec> controls) {
     const QFontMetrics metrics(font);
     for (const ControlSpec& c : controls) {
-        if (c.kind == ControlKind::Text) continue;
+        int margin = kButtonMargin;
+        if (c.kind == ControlKind::CheckBox) {
+            margin = checkBoxMargin();
+        } else if (!isPushButton(c.kind)) {
+            continue;
+        }
         const QRect r = dialogRect(c.x, c.y, c.w, c.h);
-        if (metrics.horizontalAdvance(QString::fromUtf8(c.caption)) + kButtonMargin > r.width()) return false;
+        for (const QString& line : QString::fromUtf8(c.caption).split(QLatin1Char('\n')))
+            if (metrics.horizontalAdvance(line) + margin > r.width()) return false;
     }
     return true;
+}
+
+QLabel* templateLabel(const QString& caption, Qt::Alignment alignment, bool framed, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    label->setAlignment(alignment);
+    if (framed) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(1);
+    }
+    label->setFocusPolicy(Qt::NoFocus);
+    return label;
+}
+
+QPushButton* templateButton(const ControlSpec& c, const QString& caption, QWidget* parent) {
+    QPushButton* button = c.kind == ControlKind::LatchButton ? new LatchButton(caption, parent)
+                                                             : new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    button->setDefault(c.kind == ControlKind::DefaultPushButton);
+    return button;
+}
+
+QWidget* createControl(const ControlSpec& c, QWidget* client) {
+    const QString caption = QString::fromUtf8(c.caption);
+    switch (c.kind) {
+        case ControlKind::Text: {
+            QWidget* text = new TemplateText(caption, client);
+            text->setFocusPolicy(Qt::NoFocus);
+            return text;
+        }
+        case ControlKind::Label:
+            return templateLabel(caption, Qt::AlignCenter, true, client);
+        case ControlKind::LeftLabel:
+            return templateLabel(caption, Qt::AlignLeft | Qt::AlignTop, false, client);
+        case ControlKind::VersionLabel:
+            return templateLabel(caption, Qt::AlignLeft | Qt::AlignVCenter, true, client);
+        case ControlKind::Edit:
+        case ControlKind::DigitsEdit:
+            return new FieldEdit(c.kind == ControlKind::DigitsEdit, client);
+        case ControlKind::TextField:
+            return new TextField(true, false, client);
+        case ControlKind::PathField:
+            return new TextField(false, true, client);
+        case ControlKind::CheckBox:
+            return new QCheckBox(caption, client);
+        case ControlKind::ImageButton: {
+            auto* button = new QPushButton(client);
+            button->setAutoDefault(false);
+            return button;
+        }
+        case ControlKind::PushButton:
+        case ControlKind::DefaultPushButton:
+        case ControlKind::LatchButton:
+            break;
+    }
+    return templateButton(c, caption, client);
 }
 
 }  // namespace
@@ -86,17 +165,7 @@ std::vector<QWidget*> placeControls(QWidget* client, std::span<const ControlSpec
     std::vector<QWidget*> placed;
     QWidget* previous = nullptr;
     for (const ControlSpec& c : controls) {
-        const QString caption = QString::fromUtf8(c.caption);
-        QWidget* widget = nullptr;
-        if (c.kind == ControlKind::Text) {
-            widget = new TemplateText(caption, client);
-            widget->setFocusPolicy(Qt::NoFocus);
-        } else {
-            auto* button = new QPushButton(caption, client);
-            button->setAutoDefault(false);
-            button->setDefault(c.kind == ControlKind::DefaultPushButton);
-            widget = button;
-        }
+        QWidget* widget = createControl(c, client);
         widget->setObjectName(controlName(c));
         widget->setGeometry(dialogRect(c.x, c.y, c.w, c.h));
         if (previous != nullptr && widget->focusPolicy() != Qt::NoFocus)

@@ -4,11 +4,10 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 
 #include <span>
 #include <vector>
-
-class QWidget;
 
 namespace vun {
 
@@ -17,6 +16,16 @@ enum class ControlKind {
     PushButton,         // a command button
     DefaultPushButton,  // the button that Enter presses
     Text,               // static text, left-aligned, tabs shown as tab stops
+    Label,              // a caption centred in a thin sunken frame
+    LeftLabel,          // a caption, left-aligned, without a frame
+    VersionLabel,       // a caption, left-aligned, vertically centred, in a frame
+    Edit,               // a one-line field, its text centred
+    DigitsEdit,         // a one-line field, its text centred, that takes only digit keys
+    TextField,          // a multi-line field, its text centred, in which Enter starts a new line
+    PathField,          // a multi-line field with a vertical scroll bar
+    CheckBox,           // a check box with its caption on the right
+    LatchButton,        // a push button shown pressed in while the window latches it
+    ImageButton,        // a push button that shows an image instead of a caption
 };
 
 // One control of a window template: its id (0 for none), kind, caption and rectangle in dialog units.
@@ -51,5 +60,11 @@ QFont dialogFont(std::span<const ControlSpec> controls);
 // Creates the controls of a template on `client` at their places, in tab order, with the font
 // that fits them; returns them in template order.
 std::vector<QWidget*> placeControls(QWidget* client, std::span<const ControlSpec> controls);
+
+// The control of `window` with template id `id`; null when it has none of that type.
+template <typename Control>
+Control* findControl(const QWidget* window, int id) {
+    return window->findChild<Control*>(QStringLiteral("c%1").arg(id));
+}
 
 }  // namespace vun

@@ -24,6 +24,21 @@ void DesignDocument::changeSelection(const std::function<void(Design&)>& change)
     announce(DesignChange::Selection);
 }
 
+Touched DesignDocument::change(DesignChanges what, const std::function<Touched(Design&)>& change) {
+    const Touched touched = change(*m_design);
+    if (touched == Touched::Stored) m_design->saved = 0;
+    if (touched != Touched::Nothing) announce(what);
+    return touched;
+}
+
+std::optional<ColorRef> DesignDocument::chooseColor(Prompts& prompts, QWidget* parent, ColorRef initial) {
+    std::array<ColorRef, kUserColors> colors = m_design->user_color;
+    const std::optional<ColorRef> chosen = prompts.chooseColor(parent, initial, colors);
+    // The user colours are not shown anywhere but in the chooser: nothing to announce.
+    if (colors != m_design->user_color) edit({}, [&colors](Design& d) { d.user_color = colors; });
+    return chosen;
+}
+
 EditResult DesignDocument::apply(const std::function<EditResult(Design&, StyleClipboard&)>& rule) {
     const EditResult result = rule(*m_design, m_clipboard);
     if (result.changed) m_design->saved = 0;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "document/prompts.h"
 #include "edit/editresult.h"
 #include "edit/styleclipboard.h"
 #include "files/atomicfile.h"
@@ -29,6 +30,10 @@ enum class DesignChange {
 Q_DECLARE_FLAGS(DesignChanges, DesignChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DesignChanges)
 
+// What a change made by a window touched: nothing, only what the project file does not keep (the
+// template slots), or what it stores.
+enum class Touched { Nothing, Unstored, Stored };
+
 // The one design of the designer and the place through which every edit passes: it marks the
 // design unsaved, and every change it announces makes the canvas repaint and the tool windows
 // refresh what they show.
@@ -46,6 +51,9 @@ public:
     // Applies a change of the editing state alone (what is selected or dragged): announced, but
     // not a change of anything the project file stores.
     void changeSelection(const std::function<void(Design&)>& change);
+    // Applies a change that says what it touched: a change of stored data marks the design
+    // unsaved, and any change is announced as `what`.
+    Touched change(DesignChanges what, const std::function<Touched(Design&)>& change);
 
     // Runs an editing rule on the design and the style clipboard and carries out what it returns:
     // a change marks the design unsaved, and every change or repaint is announced. The caller
@@ -53,6 +61,10 @@ public:
     EditResult apply(const std::function<EditResult(Design&, StyleClipboard&)>& rule);
 
     const StyleClipboard& styleClipboard() const { return m_clipboard; }
+
+    // Opens the colour chooser on `initial` with the design's 16 user colours: those that the user
+    // defines there become the design's, OK or Cancel. The chosen colour; nothing on Cancel.
+    std::optional<ColorRef> chooseColor(Prompts& prompts, QWidget* parent, ColorRef initial);
 
     bool isSaved() const { return m_design->saved == 1; }
     // The window title: the program's name, and the project's file name once one is named.

@@ -9,7 +9,15 @@ namespace vun {
 
 namespace {
 
-const QString kFilter = QStringLiteral("VUN-Files (*.vun)");
+// What a file dialog looks for: its name filter and the suffix that a typed name gets.
+struct FileKind {
+    QString filter;
+    QString suffix;
+};
+
+FileKind projectFiles() {
+    return {QStringLiteral("VUN-Files (*.vun)"), QStringLiteral("vun")};
+}
 
 QColor toQColor(ColorRef c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
@@ -19,14 +27,15 @@ ColorRef toColorRef(const QColor& c) {
     return static_cast<ColorRef>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
 
-// A file dialog on the project file filter that starts at `initial`: its folder and, when it
-// names one, its file. It never moves the process's current folder.
-std::optional<QString> runFileDialog(QWidget* parent, const QString& initial, QFileDialog::AcceptMode mode) {
+// A file dialog on the filter of `kind` that starts at `initial`: its folder and, when it names
+// one, its file. It never moves the process's current folder.
+std::optional<QString> runFileDialog(QWidget* parent, const QString& initial, QFileDialog::AcceptMode mode,
+                                     const FileKind& kind) {
     QFileDialog dialog(parent, mode == QFileDialog::AcceptSave ? QObject::tr("Save") : QObject::tr("Open"));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilter(kFilter);
-    dialog.setDefaultSuffix(QStringLiteral("vun"));
+    dialog.setNameFilter(kind.filter);
+    dialog.setDefaultSuffix(kind.suffix);
     const QFileInfo start(initial);
     if (!start.path().isEmpty()) dialog.setDirectory(start.absolutePath());
     if (!start.fileName().contains(QLatin1Char('*'))) dialog.selectFile(start.fileName());
@@ -54,11 +63,16 @@ void QtPrompts::inform(QWidget* parent, const QString& text) {
 }
 
 std::optional<QString> QtPrompts::chooseSaveFile(QWidget* parent, const QString& initial) {
-    return runFileDialog(parent, initial, QFileDialog::AcceptSave);
+    return runFileDialog(parent, initial, QFileDialog::AcceptSave, projectFiles());
 }
 
 std::optional<QString> QtPrompts::chooseOpenFile(QWidget* parent, const QString& initial) {
-    return runFileDialog(parent, initial, QFileDialog::AcceptOpen);
+    return runFileDialog(parent, initial, QFileDialog::AcceptOpen, projectFiles());
+}
+
+std::optional<QString> QtPrompts::chooseBitmapFile(QWidget* parent, const QString& initial) {
+    return runFileDialog(parent, initial, QFileDialog::AcceptOpen,
+                         {QStringLiteral("*.hob"), QStringLiteral("hob")});
 }
 
 std::optional<ColorRef> QtPrompts::chooseColor(QWidget* parent, ColorRef initial,

@@ -28,6 +28,8 @@ public:
     virtual std::optional<QString> chooseSaveFile(QWidget* parent, const QString& initial) = 0;
     // The project file to open, starting at `initial`; nothing when the user cancels.
     virtual std::optional<QString> chooseOpenFile(QWidget* parent, const QString& initial) = 0;
+    // The bitmap library file to read, starting at `initial`; nothing when the user cancels.
+    virtual std::optional<QString> chooseBitmapFile(QWidget* parent, const QString& initial) = 0;
     // A colour, starting at `initial`, with the design's 16 user colours offered and updated.
     virtual std::optional<ColorRef> chooseColor(QWidget* parent, ColorRef initial,
                                                 std::array<ColorRef, kUserColors>& user_colors) = 0;
@@ -40,6 +42,7 @@ public:
     void inform(QWidget* parent, const QString& text) override;
     std::optional<QString> chooseSaveFile(QWidget* parent, const QString& initial) override;
     std::optional<QString> chooseOpenFile(QWidget* parent, const QString& initial) override;
+    std::optional<QString> chooseBitmapFile(QWidget* parent, const QString& initial) override;
     std::optional<ColorRef> chooseColor(QWidget* parent, ColorRef initial,
                                         std::array<ColorRef, kUserColors>& user_colors) override;
 };

@@ -20,7 +20,12 @@ public:
     std::deque<SaveAnswer> save_answers;
     std::deque<std::optional<QString>> save_files;
     std::deque<std::optional<QString>> open_files;
+    std::deque<std::optional<QString>> bitmap_files;
     std::deque<std::optional<ColorRef>> colors;
+    // The colour each colour chooser opened on.
+    std::vector<ColorRef> color_initials;
+    // Runs as a colour chooser opens, with the user colours that it offers and may change.
+    std::function<void(std::array<ColorRef, kUserColors>&)> on_color_dialog;
     std::vector<QString> messages;
     std::vector<QString> initial_files;
     int save_questions = 0;
@@ -38,7 +43,13 @@ public:
     std::optional<QString> chooseOpenFile(QWidget*, const QString& initial) override {
         return file(open_files, initial, "open dialog");
     }
-    std::optional<ColorRef> chooseColor(QWidget*, ColorRef, std::array<ColorRef, kUserColors>&) override {
+    std::optional<QString> chooseBitmapFile(QWidget*, const QString& initial) override {
+        return file(bitmap_files, initial, "bitmap library dialog");
+    }
+    std::optional<ColorRef> chooseColor(QWidget*, ColorRef initial,
+                                        std::array<ColorRef, kUserColors>& user_colors) override {
+        color_initials.push_back(initial);
+        if (on_color_dialog) on_color_dialog(user_colors);
         return next(colors, std::optional<ColorRef>(), "colour dialog");
     }
 

@@ -1,0 +1,64 @@
+#include "dialogs/fieldvalues.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "render/textcodec.h"
+
+namespace vun {
+
+namespace {
+
+constexpr const char* kSubstitute = "\x1A";
+
+}  // namespace
+
+int fieldNumber(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
+    const bool negative = i < text.size() && text.at(i) == QLatin1Char('-');
+    if (negative) ++i;
+    if (i == text.size()) return 0;
+    std::int64_t value = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return 0;
+        value = value * 10 + (c.unicode() - '0');
+        if (value > std::int64_t{std::numeric_limits<int>::max()} + 1) return 0;
+    }
+    if (negative) value = -value;
+    if (value > std::numeric_limits<int>::max()) return 0;
+    return static_cast<int>(value);
+}
+
+QString fieldText(int value) {
+    return QString::number(value);
+}
+
+QString fieldText(std::string_view design_text) {
+    QString text = fromWindows1252(design_text);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+std::string designText(const QString& field_text) {
+    QString text = field_text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    // Character by character, because the encoder gives a lacking character as the control byte
+    // SUB, which a typed SUB would give as well.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        const std::string encoded = toWindows1252(character);
+        const bool lacking =
+            encoded.empty() || (encoded == kSubstitute && character != QLatin1String(kSubstitute));
+        bytes += lacking ? "?" : encoded;
+        i += length - 1;
+    }
+    return bytes;
+}
+
+}  // namespace vun
