@@ -15,8 +15,11 @@ ButtonRecord* applyTarget(Design& design) {
     return &design.buttons[static_cast<std::size_t>(design.cur_button)];
 }
 
-EditResult applied() {
+// What S and W did: the template slot, which the project file does not keep, changes nothing
+// that a close would have to ask about.
+EditResult applied(const Design& design) {
     EditResult result = designEdited();
+    result.changed = design.cur_button != 0;
     result.current_button_changed = true;
     return result;
 }
@@ -68,7 +71,7 @@ EditResult ApplyStyle(Design& design, const StyleClipboard& clipboard) {
     ButtonRecord* b = applyTarget(design);
     if (b == nullptr) return EditResult{.consumed = true};
     copyStyle(clipboard, *b);
-    return applied();
+    return applied(design);
 }
 
 EditResult ApplySize(Design& design, const StyleClipboard& clipboard) {
@@ -76,7 +79,7 @@ EditResult ApplySize(Design& design, const StyleClipboard& clipboard) {
     if (b == nullptr) return EditResult{.consumed = true};
     b->size_x = clipboard.width;
     b->size_y = clipboard.height;
-    return applied();
+    return applied(design);
 }
 
 }  // namespace vun

@@ -95,8 +95,9 @@ TEST_F(StyleClipboardTest, ApplyWithoutACurrentButtonGivesToTheTemplate) {
     design().cur_button = 0;
     const ButtonRecord before = button(0);
 
-    EXPECT_EQ(flagsOf(ApplyStyle(design(), clipboard)), "changed repaint consumed current_button_changed");
-    EXPECT_EQ(flagsOf(ApplySize(design(), clipboard)), "changed repaint consumed current_button_changed");
+    // The template is not in the project file: nothing for a close to ask about.
+    EXPECT_EQ(flagsOf(ApplyStyle(design(), clipboard)), "repaint consumed current_button_changed");
+    EXPECT_EQ(flagsOf(ApplySize(design(), clipboard)), "repaint consumed current_button_changed");
     expectStyleOf(button(0), source);
     EXPECT_EQ(button(0).size_x, source.size_x);
     expectOwnFieldsOf(button(0), before);
