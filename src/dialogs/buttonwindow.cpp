@@ -1,6 +1,5 @@
 #include "dialogs/buttonwindow.h"
 
-#include <QFile>
 #include <QIcon>
 #include <QLabel>
 
@@ -8,6 +7,7 @@
 #include "dialogs/controls.h"
 #include "dialogs/fieldvalues.h"
 #include "dialogs/objectinsert.h"
+#include "document/filenames.h"
 #include "edit/styleclipboard.h"
 #include "render/textcodec.h"
 
@@ -331,7 +331,7 @@ void CButtonDlg::CheckKeyAndName(int slot) {
     const std::string name = designText(m_name->text());
     const int buttons = std::min(d.lastbutton, kSlots);
     const int foreign = std::clamp(d.foreign.defines_count, 0, static_cast<int>(d.foreign.entries.size()));
-    const QString this_page = QFile::decodeName(QByteArray::fromStdString(d.project_title));
+    const QString this_page = displayName(d.project_title);
     const auto report = [this](const QString& page, const char* what) {
         m_style_label->setText(page);
         m_name_label->setText(QString::fromUtf8(what));
@@ -362,7 +362,9 @@ void CButtonDlg::CheckKeyAndName(int slot) {
         bool operator()(const ButtonRecord& b) const { return b.name == name; }
         bool operator()(const DefineEntry& e) const { return e.defines_name == name; }
     };
-    if (!findDouble(SameKey{key}, "double Key !")) findDouble(SameName{name}, "double Name !");
+    // A button without a name has no name to share: the scripts define no name for it.
+    if (!findDouble(SameKey{key}, "double Key !") && !name.empty())
+        findDouble(SameName{name}, "double Name !");
 }
 
 }  // namespace vun

@@ -383,7 +383,9 @@ TEST_F(ButtonWindowTest, AnotherPageOfTheFolderIsCheckedThroughItsDefinesFile) {
 TEST_F(ButtonWindowTest, WithNoButtonTheFieldsAreEmptyAndNothingIsLatched) {
     CButtonDlg* w = openOnAButton();
     click(w, kInsertButton);
-    ASSERT_EQ(text(w, kNameLabel), QStringLiteral("double Name !")) << "two empty names";
+    EXPECT_EQ(text(w, kNameLabel), QStringLiteral("Name")) << "two buttons without a name share none";
+    type(w, kKeyField, QString::number(design().buttons[1].key));
+    ASSERT_EQ(text(w, kNameLabel), QStringLiteral("double Key !"));
     selectButton(0);
     for (int id : {kKeyField, kNameField, kSizeX, kSizeY, kBitmapField, kLineDistance})
         EXPECT_EQ(text(w, id), QString()) << id;
