@@ -70,6 +70,12 @@ LoadResult DesignDocument::load(const std::string& path) {
     return result;
 }
 
+void DesignDocument::nameProject(const std::string& path) {
+    m_design->project_path = path;
+    m_design->project_title = fileNameOf(path);
+    announce({});
+}
+
 std::optional<FileError> DesignDocument::save(const std::string& path) {
     std::optional<FileError> error = saveProject(*m_design, path);
     announce({});

@@ -74,6 +74,8 @@ public:
 
     // Names the project at `path` and reads it, as start-up and the load flow do.
     LoadResult load(const std::string& path);
+    // Names a new project at `path` that has no file yet; the design stays as it is.
+    void nameProject(const std::string& path);
     // Writes the project file at `path` and its scripts beside it.
     std::optional<FileError> save(const std::string& path);
 

@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "codegen/pageoutputs.h"
 
 namespace vun {
@@ -16,7 +20,14 @@ ProjectFlows::ProjectFlows(DesignDocument& document, Prompts& prompts)
     : m_document(document), m_prompts(prompts) {}
 
 void ProjectFlows::openAtStartup(QWidget* parent, const std::string& path) {
-    readProject(parent, path, true);
+    // A name that no file has yet begins a new page: the design stays the empty page of the
+    // start-up, not the cleared one that a read leaves, whose background is all but black.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        m_document.nameProject(path);
+        return;
+    }
+    readProject(parent, path);
 }
 
 FlowOutcome ProjectFlows::saveFlow(QWidget* parent) {
@@ -37,7 +48,7 @@ FlowOutcome ProjectFlows::loadFlow(QWidget* parent) {
     if (const FlowOutcome asked = offerToSave(parent); asked != FlowOutcome::Done) return asked;
     const std::optional<QString> chosen = m_prompts.chooseOpenFile(parent, m_document.projectPath());
     if (!chosen) return FlowOutcome::Cancelled;
-    readProject(parent, pathBytes(*chosen), false);
+    readProject(parent, pathBytes(*chosen));
     return FlowOutcome::Done;
 }
 
@@ -54,7 +65,7 @@ FlowOutcome ProjectFlows::offerToSave(QWidget* parent) {
     return saveFlow(parent);
 }
 
-void ProjectFlows::readProject(QWidget* parent, const std::string& path, bool quiet_when_missing) {
+void ProjectFlows::readProject(QWidget* parent, const std::string& path) {
     const LoadResult result = m_document.load(path);
     const ProjectReadResult& project = result.project;
     if (project.status == ProjectReadResult::Status::WrongVersion) {
@@ -62,8 +73,7 @@ void ProjectFlows::readProject(QWidget* parent, const std::string& path, bool qu
         return;
     }
     if (project.status == ProjectReadResult::Status::CannotOpen) {
-        if (!(quiet_when_missing && project.fileMissing()))
-            m_prompts.inform(parent, errorText(FileError{path, project.reason, project.error_number}));
+        m_prompts.inform(parent, errorText(FileError{path, project.reason, project.error_number}));
         return;
     }
     QStringList warnings;

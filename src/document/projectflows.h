@@ -30,7 +30,7 @@ public:
     FlowOutcome offerToSave(QWidget* parent);
 
 private:
-    void readProject(QWidget* parent, const std::string& path, bool quiet_when_missing);
+    void readProject(QWidget* parent, const std::string& path);
 
     DesignDocument& m_document;
     Prompts& m_prompts;

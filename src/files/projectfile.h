@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -28,8 +27,6 @@ struct ProjectReadResult {
     int buttons_not_read = 0;
     int bargraphs_not_read = 0;
     bool ok() const { return status == Status::Ok; }
-    // A file that is not there is how a new page begins, not a failure worth a message.
-    bool fileMissing() const { return status == Status::CannotOpen && error_number == ENOENT; }
     // The warning about objects left out, or empty when every object was read.
     std::string countWarning() const;
 };

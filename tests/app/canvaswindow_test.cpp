@@ -44,12 +44,15 @@ TEST_F(CanvasWindowTest, StartsWithTheProjectNamedOnTheCommandLine) {
     EXPECT_EQ(window().canvas()->picture(), canvasPicture(*expected));
 }
 
-TEST_F(CanvasWindowTest, ANewNameOpensAnEmptyPageWithoutAMessage) {
+TEST_F(CanvasWindowTest, ANewNameOpensTheEmptyStartUpPageWithoutAMessage) {
     start(dir.file("new.vun"));
     EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  new.vun"));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(design().lastbutton, 1);
     EXPECT_EQ(design().saved, 1);
+    EXPECT_EQ(design().page.backcolor, 0xFFFFFF) << "a white page, not the cleared one";
+    EXPECT_EQ(design().project_path, dir.file("new.vun"));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("new.vun"))) << "its first save creates it";
 }
 
 TEST_F(CanvasWindowTest, TheTitleShowsANameMadeWhereNamesAreWindows1252) {
