@@ -1,16 +1,13 @@
 #include "codegen/bargraphhandlers.h"
 
-#include <algorithm>
-
 #include "codegen/scriptformat.h"
+#include "model/geometry.h"
 #include "model/panelcolor.h"
+#include "model/slots.h"
 
 namespace vun {
 
 namespace {
-
-constexpr int kHorizontal = 1;
-constexpr int kVertical = 2;
 
 // What one bargraph routine writes: its rectangle, unbounded by the page, and its colour numbers.
 struct BarFrame {
@@ -18,13 +15,13 @@ struct BarFrame {
     int c1, c2;
 };
 
+// The edges are numbers of the script, so an edge beyond 32 bits wraps as the panel's integers do.
 BarFrame frameOf(const BargraphRecord& g, int paneltyp) {
-    const int half_x = g.size_x / 2;
-    const int half_y = g.size_y / 2;
-    return {panelInt(static_cast<long long>(g.pos_x) - half_x),
-            panelInt(static_cast<long long>(g.pos_y) - half_y),
-            panelInt(static_cast<long long>(g.pos_x) + half_x),
-            panelInt(static_cast<long long>(g.pos_y) + half_y),
+    const ObjectBounds bounds = objectBounds(g.pos_x, g.pos_y, g.size_x, g.size_y);
+    return {panelInt(bounds.left),
+            panelInt(bounds.top),
+            panelInt(bounds.right),
+            panelInt(bounds.bottom),
             PanelColorIndex(g.style_color1, paneltyp),
             PanelColorIndex(g.style_color2, paneltyp)};
 }
@@ -80,12 +77,11 @@ void appendVertical(const BargraphRecord& g, int slot, const BarFrame& f, std::s
 }  // namespace
 
 void appendBargraphRoutines(const Design& design, std::string& out) {
-    const int count = std::clamp(design.lastbargraph, 1, kSlots);
-    for (int slot = 1; slot < count; ++slot) {
+    for (const int slot : usedBargraphSlots(design)) {
         const BargraphRecord& g = design.bargraphs[slot];
-        if (g.style_form != kHorizontal && g.style_form != kVertical) continue;
+        if (g.style_form != kBargraphHorizontal && g.style_form != kBargraphVertical) continue;
         const BarFrame frame = frameOf(g, design.page.paneltyp);
-        if (g.style_form == kHorizontal) {
+        if (g.style_form == kBargraphHorizontal) {
             appendHorizontal(g, slot, frame, out);
         } else {
             appendVertical(g, slot, frame, out);

@@ -1,10 +1,12 @@
 #include "codegen/buttonhandlers.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstdint>
 
 #include "codegen/scriptformat.h"
+#include "model/geometry.h"
 #include "model/panelcolor.h"
+#include "model/slots.h"
 
 namespace vun {
 
@@ -12,22 +14,16 @@ namespace {
 
 // Panel memory cell 500 + key keeps a saved button state.
 constexpr long long kStateCellBase = 500;
-// Only the keys the panel memory has cells for are drawn when the page is built.
-constexpr int kLastDrawnKey = 255;
+// Buttons of later slots are not drawn when the page is built.
 constexpr int kLastDrawnSlot = 255;
 
 int stateCell(const ButtonRecord& b) {
     return panelInt(kStateCellBase + b.key);
 }
 
-int buttonCount(const Design& design) {
-    return std::clamp(design.lastbutton, 1, kSlots);
-}
-
-// The touch rectangle edge at `centre` ± half of `size`, kept inside 0 … `limit`.
-int touchEdge(int centre, int size, int sign, int limit) {
-    const long long edge = static_cast<long long>(centre) + sign * (size / 2);
-    return static_cast<int>(std::min<long long>(std::max<long long>(edge, 0), limit));
+// A touch rectangle edge raised to 0, then lowered to `limit`.
+int touchEdge(std::int64_t edge, int limit) {
+    return static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(edge, 0), limit));
 }
 
 void appendInitialState(const ButtonRecord& b, std::string_view page, std::string& out) {
@@ -143,35 +139,28 @@ std::string encodeScriptText(std::string_view text) {
 }
 
 void appendTouchRegistrations(const Design& design, std::string& out) {
-    const int count = buttonCount(design);
-    for (int slot = 1; slot < count; ++slot) {
+    for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[slot];
         if (b.key == 0 || b.name.empty()) continue;
-        const int x1 = touchEdge(b.pos_x, b.size_x, -1, design.page.res_x);
-        const int x2 = touchEdge(b.pos_x, b.size_x, +1, design.page.res_x);
-        const int y1 = touchEdge(b.pos_y, b.size_y, -1, design.page.res_y);
-        const int y2 = touchEdge(b.pos_y, b.size_y, +1, design.page.res_y);
+        const ObjectBounds bounds = objectBounds(b.pos_x, b.pos_y, b.size_x, b.size_y);
+        const int x1 = touchEdge(bounds.left, design.page.res_x);
+        const int x2 = touchEdge(bounds.right, design.page.res_x);
+        const int y1 = touchEdge(bounds.top, design.page.res_y);
+        const int y2 = touchEdge(bounds.bottom, design.page.res_y);
         appendScript(out, "\t touch %d,%d,%d,%d,%d\n", {b.key, x1, y1, x2, y2});
     }
 }
 
 void appendInitialStateCalls(const Design& design, std::string_view page_name, std::string& out) {
-    // One pass collects the drawn slots; a stable sort by key keeps equal keys in slot order.
-    std::vector<int> slots;
-    const int last = std::min(buttonCount(design) - 1, kLastDrawnSlot);
-    for (int slot = 1; slot <= last; ++slot) {
+    for (const int slot : buttonsByKey(design)) {
         const ButtonRecord& b = design.buttons[slot];
-        if (b.key >= 0 && b.key <= kLastDrawnKey && b.style_form[0] > 0) slots.push_back(slot);
+        if (slot <= kLastDrawnSlot && b.style_form[0] > 0) appendInitialState(b, page_name, out);
     }
-    std::stable_sort(slots.begin(), slots.end(),
-                     [&](int a, int b) { return design.buttons[a].key < design.buttons[b].key; });
-    for (int slot : slots) appendInitialState(design.buttons[slot], page_name, out);
 }
 
 void appendButtonRoutines(const Design& design, std::string_view page_name, std::string& out) {
-    const int count = buttonCount(design);
     const int paneltyp = design.page.paneltyp;
-    for (int slot = 1; slot < count; ++slot) {
+    for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[slot];
         if (b.style_form[0] <= 0) continue;
         appendDefinition(b, slot, page_name, paneltyp, out);

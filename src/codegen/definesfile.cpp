@@ -5,6 +5,7 @@
 #include "codegen/scriptformat.h"
 #include "files/textparse.h"
 #include "files/windows1252.h"
+#include "model/slots.h"
 
 namespace vun {
 
@@ -69,8 +70,7 @@ std::string definesPage(const Design& design) {
 std::string definesFileText(const Design& design, const ForeignDefines& others) {
     const std::string page = definesPage(design);
     std::string out;
-    const int count = std::clamp(design.lastbutton, 1, kSlots);
-    for (int slot = 1; slot < count; ++slot) {
+    for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[slot];
         appendScript(out, "%s\n%s\n%d\n", {page, b.name, b.key});
     }

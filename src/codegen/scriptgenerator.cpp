@@ -1,7 +1,5 @@
 #include "codegen/scriptgenerator.h"
 
-#include <algorithm>
-
 #include "codegen/bargraphhandlers.h"
 #include "codegen/buttonhandlers.h"
 #include "codegen/definesfile.h"
@@ -9,6 +7,7 @@
 #include "codegen/scriptformat.h"
 #include "codegen/variablefiles.h"
 #include "model/panelcolor.h"
+#include "model/slots.h"
 
 namespace vun {
 
@@ -28,8 +27,7 @@ void appendBuildUp(const Design& design, const std::string& page_name, std::stri
     appendTouchRegistrations(design, out);
     appendInitialStateCalls(design, page_name, out);
     appendScript(out, "\n");
-    const int bargraphs = std::clamp(design.lastbargraph, 1, kSlots);
-    for (int slot = 1; slot < bargraphs; ++slot)
+    for (const int slot : usedBargraphSlots(design))
         appendScript(out, "\t retjump %s\n", {design.bargraphs[slot].name});
     appendScript(out, "return\n\n");
 }

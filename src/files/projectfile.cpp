@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/textparse.h"
+#include "model/slots.h"
 
 namespace vun {
 
@@ -321,12 +322,10 @@ std::string projectFileText(const Design& design) {
     w.pageLine("backcolor:", page.backcolor);
     w.pageLine("subpage:", page.subpage);
     w.pageLine("paneltyp:", page.paneltyp);
-    const int buttons = std::min(design.lastbutton, kSlots);
-    for (int s = 1; s < buttons; ++s) writeButtonBlock(w, out, design.buttons[s], s);
+    for (const int s : usedButtonSlots(design)) writeButtonBlock(w, out, design.buttons[s], s);
     out += "\n\n";
     w.pageLine("lastbargraph:", design.lastbargraph);
-    const int bargraphs = std::min(design.lastbargraph, kSlots);
-    for (int s = 1; s < bargraphs; ++s) writeBargraphBlock(w, out, design.bargraphs[s], s);
+    for (const int s : usedBargraphSlots(design)) writeBargraphBlock(w, out, design.bargraphs[s], s);
     out += '\n';
     for (int i = 0; i < kUserColors; ++i) w.numberLine("user_color_", i, design.user_color[i]);
     return out;

@@ -60,6 +60,10 @@ struct ButtonRecord {
     OnOffPair<std::string> text;
 };
 
+// The directions of a bargraph's `style_form`; a bargraph of any other value has no bar.
+inline constexpr int kBargraphHorizontal = 1;
+inline constexpr int kBargraphVertical = 2;
+
 // One bargraph; its size along the bar follows from max, min and multi.
 struct BargraphRecord {
     int max = 0;
@@ -156,7 +160,10 @@ void applyBargraphExtent(BargraphRecord& bargraph);
 // Appends a copy of `button` at slot lastbutton and selects it; false when the table is full.
 bool insertButton(Design& design, const ButtonRecord& button);
 bool insertBargraph(Design& design, const BargraphRecord& bargraph);
-// Removes slot `slot`, moving the later slots down, and clears the selection.
+// Removes slot `slot` and clears the selection: every slot from `slot` up to and including the
+// count takes the slot after it, so the free slot comes down too, and a button's old free slot then
+// holds no key. A slot past the table reads as an empty record, and a count past the table counts
+// as a full table.
 void deleteButton(Design& design, int slot);
 void deleteBargraph(Design& design, int slot);
 

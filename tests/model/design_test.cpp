@@ -112,17 +112,45 @@ TEST_F(DesignTest, InsertIntoFullTableDoesNothing) {
     EXPECT_EQ(design().buttons[kSlots - 1].key, kSlots - 1);
 }
 
-TEST_F(DesignTest, DeleteKeepsTheTableDense) {
+TEST_F(DesignTest, DeleteMovesTheLaterSlotsAndTheFreeSlotDown) {
     addButtons(4);
-    design().cur_button = 2;
-    deleteButton(design(), 2);
-    EXPECT_EQ(design().lastbutton, 4);
-    EXPECT_EQ(design().cur_button, 0);
-    EXPECT_EQ(design().buttons[1].key, 1);
-    EXPECT_EQ(design().buttons[2].key, 3);
-    EXPECT_EQ(design().buttons[3].key, 4);
-    // The slot at the old count came down from one past it.
-    EXPECT_EQ(design().buttons[4].key, -1);
+    Design& d = design();
+    // Stale values in the free slot 5 and the slot after it show which slot took which.
+    d.buttons[5].key = 50;
+    d.buttons[5].name = "free";
+    d.buttons[6].key = 60;
+    d.buttons[6].name = "after";
+    d.cur_button = 2;
+    deleteButton(d, 2);
+    EXPECT_EQ(d.lastbutton, 4);
+    EXPECT_EQ(d.cur_button, 0);
+    EXPECT_EQ(d.buttons[1].key, 1);
+    EXPECT_EQ(d.buttons[2].key, 3);
+    EXPECT_EQ(d.buttons[3].key, 4);
+    // The new free slot holds the old free slot, and the old free slot the slot after it, keyless.
+    EXPECT_EQ(d.buttons[4].key, 50);
+    EXPECT_EQ(d.buttons[4].name, "free");
+    EXPECT_EQ(d.buttons[5].key, -1);
+    EXPECT_EQ(d.buttons[5].name, "after");
+    EXPECT_EQ(d.buttons[6].key, 60);
+}
+
+TEST_F(DesignTest, DeleteBargraphMovesTheFreeSlotDownToo) {
+    Design& d = design();
+    for (int test : {1, 2, 3}) {
+        BargraphRecord g = d.bargraphs[0];
+        g.test = test;
+        ASSERT_TRUE(insertBargraph(d, g));
+    }
+    d.bargraphs[4].test = 40;
+    d.bargraphs[5].test = 50;
+    deleteBargraph(d, 1);
+    EXPECT_EQ(d.lastbargraph, 3);
+    EXPECT_EQ(d.cur_bargraph, 0);
+    EXPECT_EQ(d.bargraphs[1].test, 2);
+    EXPECT_EQ(d.bargraphs[2].test, 3);
+    EXPECT_EQ(d.bargraphs[3].test, 40);
+    EXPECT_EQ(d.bargraphs[4].test, 50);
 }
 
 TEST_F(DesignTest, DeleteInFullTableStaysInside) {
@@ -132,6 +160,26 @@ TEST_F(DesignTest, DeleteInFullTableStaysInside) {
     deleteButton(design(), 1);
     EXPECT_EQ(design().buttons[1].key, 2);
     EXPECT_EQ(design().buttons[kSlots - 1].key, -1);
+}
+
+// A count that a caller or a file left past the table counts as a full table.
+TEST_F(DesignTest, DeleteWithACountPastTheTableStaysInside) {
+    Design& d = design();
+    for (int count : {kSlots + 1, 1000, INT_MAX}) {
+        initDesign(d);
+        addButtons(kSlots - 1);
+        d.lastbutton = count;
+        d.lastbargraph = count;
+        d.bargraphs[kSlots - 1].test = 7;
+        deleteButton(d, 5);
+        deleteBargraph(d, 5);
+        EXPECT_EQ(d.lastbutton, kSlots - 1) << count;
+        EXPECT_EQ(d.lastbargraph, kSlots - 1) << count;
+        EXPECT_EQ(d.buttons[5].key, 6) << count;
+        EXPECT_EQ(d.buttons[kSlots - 2].key, kSlots - 1) << count;
+        EXPECT_EQ(d.buttons[kSlots - 1].key, -1) << count;
+        EXPECT_EQ(d.bargraphs[kSlots - 2].test, 7) << count;
+    }
 }
 
 TEST_F(DesignTest, DeleteOutsideTheObjectsChangesNothing) {
