@@ -9,45 +9,14 @@
 
 namespace vun {
 
-namespace {
-
-// Reads the defines file line by line, each line whole whatever its length, so that every triple
-// the writer writes reads back as that triple; `atEnd` turns true once a read has met the end.
-class DefinesReader {
-public:
-    explicit DefinesReader(std::string_view text) : m_text(text) {}
-
-    bool atEnd() const { return m_at_end; }
-
-    std::string_view line() {
-        const std::size_t start = m_pos;
-        const std::size_t end = m_text.find('\n', start);
-        m_pos = end == std::string_view::npos ? m_text.size() : end;
-        std::string_view l = m_text.substr(start, m_pos - start);
-        if (m_pos < m_text.size() && m_text[m_pos] == '\n') {
-            ++m_pos;
-            if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        } else if (m_pos == m_text.size()) {
-            m_at_end = true;
-        }
-        return l;
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_pos = 0;
-    bool m_at_end = false;
-};
-
-}  // namespace
-
 std::string definesFilePath(const std::string& project_path) {
     return pageOutputs(project_path).defines_file;
 }
 
 ForeignDefines parseDefinesText(std::string_view text, const std::string& own_page) {
     ForeignDefines foreign;
-    DefinesReader reader(text);
+    // Lines are read whole, so that every triple the writer writes reads back as that triple.
+    LineReader reader(text);
     bool last_stored = false;
     while (!reader.atEnd()) {
         const std::string_view page = reader.line();

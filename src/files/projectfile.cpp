@@ -350,13 +350,14 @@ std::string ProjectReadResult::countWarning() const {
 
 ProjectReadResult readProjectText(Design& design, std::string_view text) {
     clearBeforeLoad(design);
-    const std::size_t end = text.find('\n');
-    std::string_view first = text.substr(0, end);
-    if (end != std::string_view::npos && !first.empty() && first.back() == '\r') first.remove_suffix(1);
-    if (first != kProjectHeader) return {ProjectReadResult::Status::WrongVersion, kWrongVersion};
+    if (LineReader(text).line() != kProjectHeader)
+        return {ProjectReadResult::Status::WrongVersion, kWrongVersion};
 
     ProjectReader reader(design);
-    forEachLine(text, [&](std::string_view line) { reader.line(line); });
+    LineReader lines(text);
+    do {
+        reader.line(lines.line());
+    } while (!lines.atEnd());
     ProjectReadResult result;
     result.buttons_not_read = objectsNotRead(reader.lastbuttonRead());
     result.bargraphs_not_read = objectsNotRead(reader.lastbargraphRead());
