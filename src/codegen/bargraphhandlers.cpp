@@ -27,31 +27,31 @@ BarFrame frameOf(const BargraphRecord& g, int paneltyp) {
 }
 
 // The head shared by both directions: comment, label, the range clamp and the scaled value.
-void appendHead(const BargraphRecord& g, int slot, const char* title, std::string& out) {
+void appendHead(const BargraphRecord& g, int slot, ScriptFormat<int, std::string> title, std::string& out) {
     const std::string& n = g.name;
-    appendScript(out, title, {slot, n});
-    appendScript(out, "::%s\n", {n});
-    appendScript(out, "\t if %s < %d\n\t\t %s = %d\n\t endif\n\n", {n, g.min, n, g.min});
-    appendScript(out, "\t if %s > %d\n\t\t %s = %d\n\t endif\n\n", {n, g.max, n, g.max});
-    appendScript(out, "\t vun__tmp2 = %s - %d\n", {n, g.min});
-    appendScript(out, "\t vun__tmp2 = vun__tmp2 * %d\n", {g.multi});
+    appendScript(out, title, slot, n);
+    appendScript(out, "::%s\n", n);
+    appendScript(out, "\t if %s < %d\n\t\t %s = %d\n\t endif\n\n", n, g.min, n, g.min);
+    appendScript(out, "\t if %s > %d\n\t\t %s = %d\n\t endif\n\n", n, g.max, n, g.max);
+    appendScript(out, "\t vun__tmp2 = %s - %d\n", n, g.min);
+    appendScript(out, "\t vun__tmp2 = vun__tmp2 * %d\n", g.multi);
 }
 
 void appendHorizontal(const BargraphRecord& g, int slot, const BarFrame& f, std::string& out) {
     const std::string& n = g.name;
     appendHead(g, slot, "// *** Bargraph horizontal %d: %s ***\n\n", out);
-    appendScript(out, "\t addvar vun__tmp2, %d\n\n", {f.x1});
-    appendScript(out, "\t if %s = %d\n", {n, g.min});
-    appendScript(out, "\t rectfill %d, vun__tmp2, %d, %d, %d\n", {f.c2, f.y1, f.x2, f.y2});
+    appendScript(out, "\t addvar vun__tmp2, %d\n\n", f.x1);
+    appendScript(out, "\t if %s = %d\n", n, g.min);
+    appendScript(out, "\t rectfill %d, vun__tmp2, %d, %d, %d\n", f.c2, f.y1, f.x2, f.y2);
     appendScript(out, "\t\t return \n");
     appendScript(out, "\t endif\n\n");
-    appendScript(out, "\t if %s = %d\n", {n, g.max});
-    appendScript(out, "\t rectfill %d, %d, %d, vun__tmp2, %d\n", {f.c1, f.x1, f.y1, f.y2});
+    appendScript(out, "\t if %s = %d\n", n, g.max);
+    appendScript(out, "\t rectfill %d, %d, %d, vun__tmp2, %d\n", f.c1, f.x1, f.y1, f.y2);
     appendScript(out, "\t\t return \n");
     appendScript(out, "\t endif\n\n");
-    appendScript(out, "\t rectfill %d, vun__tmp2, %d, %d, %d\n", {f.c2, f.y1, f.x2, f.y2});
+    appendScript(out, "\t rectfill %d, vun__tmp2, %d, %d, %d\n", f.c2, f.y1, f.x2, f.y2);
     appendScript(out, "\t subvar vun__tmp2, 1 \n");
-    appendScript(out, "\t rectfill %d, %d, %d, vun__tmp2, %d\n", {f.c1, f.x1, f.y1, f.y2});
+    appendScript(out, "\t rectfill %d, %d, %d, vun__tmp2, %d\n", f.c1, f.x1, f.y1, f.y2);
     appendScript(out, "return \n\n");
 }
 
@@ -59,18 +59,18 @@ void appendHorizontal(const BargraphRecord& g, int slot, const BarFrame& f, std:
 void appendVertical(const BargraphRecord& g, int slot, const BarFrame& f, std::string& out) {
     const std::string& n = g.name;
     appendHead(g, slot, "// *** Bargraph vertikal %d: %s ***\n\n", out);
-    appendScript(out, "\t vun__tmp2 = %d - vun__tmp2\n\n", {f.y2});
-    appendScript(out, "\t if %s = %d\n", {n, g.min});
-    appendScript(out, "\t\t rectfill %d, %d, %d, %d, vun__tmp2\n", {f.c2, f.x1, f.y1, f.x2});
+    appendScript(out, "\t vun__tmp2 = %d - vun__tmp2\n\n", f.y2);
+    appendScript(out, "\t if %s = %d\n", n, g.min);
+    appendScript(out, "\t\t rectfill %d, %d, %d, %d, vun__tmp2\n", f.c2, f.x1, f.y1, f.x2);
     appendScript(out, "\t\t return \n");
     appendScript(out, "\t endif\n\n");
-    appendScript(out, "\t if %s = %d\n", {n, g.max});
-    appendScript(out, "\t\t rectfill %d, %d, vun__tmp2, %d, %d\n", {f.c1, f.x1, f.x2, f.y2});
+    appendScript(out, "\t if %s = %d\n", n, g.max);
+    appendScript(out, "\t\t rectfill %d, %d, vun__tmp2, %d, %d\n", f.c1, f.x1, f.x2, f.y2);
     appendScript(out, "\t\t return \n");
     appendScript(out, "\t endif\n\n");
-    appendScript(out, "\t rectfill %d, %d, %d, %d, vun__tmp2\n", {f.c2, f.x1, f.y1, f.x2});
+    appendScript(out, "\t rectfill %d, %d, %d, %d, vun__tmp2\n", f.c2, f.x1, f.y1, f.x2);
     appendScript(out, "\t addvar vun__tmp2, 1 \n");
-    appendScript(out, "\t rectfill %d, %d, vun__tmp2, %d, %d\n", {f.c1, f.x1, f.x2, f.y2});
+    appendScript(out, "\t rectfill %d, %d, vun__tmp2, %d, %d\n", f.c1, f.x1, f.x2, f.y2);
     appendScript(out, "return \n\n");
 }
 

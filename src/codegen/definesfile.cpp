@@ -41,13 +41,13 @@ std::string definesFileText(const Design& design, const ForeignDefines& others) 
     std::string out;
     for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[slot];
-        appendScript(out, "%s\n%s\n%d\n", {page, b.name, b.key});
+        appendScript(out, "%s\n%s\n%d\n", page, b.name, b.key);
     }
     const auto listed = std::min<std::size_t>(static_cast<std::size_t>(std::max(others.defines_count, 0)),
                                               others.entries.size());
     for (std::size_t i = 0; i < listed; ++i) {
         const DefineEntry& e = others.entries[i];
-        appendScript(out, "%s\n%s\n%d\n", {e.defines_page, e.defines_name, e.defines_key});
+        appendScript(out, "%s\n%s\n%d\n", e.defines_page, e.defines_name, e.defines_key);
     }
     return out;
 }

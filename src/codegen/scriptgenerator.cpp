@@ -16,10 +16,10 @@ namespace {
 // The build-up routine of the page: clear (unless a subpage), set up, touch areas, first states,
 // then one call of every bargraph routine.
 void appendBuildUp(const Design& design, const std::string& page_name, std::string& out) {
-    appendScript(out, "::%s  // *** Seitenaufbau ***\n", {page_name});
+    appendScript(out, "::%s  // *** Seitenaufbau ***\n", page_name);
     if (design.page.subpage == 0) {
         appendScript(out, "\t touchclear\n");
-        appendScript(out, "\t clear %d\n", {PanelColorIndex(design.page.backcolor, design.page.paneltyp)});
+        appendScript(out, "\t clear %d\n", PanelColorIndex(design.page.backcolor, design.page.paneltyp));
     }
     appendScript(out, "\t linestyle 0\n");
     appendScript(out, "\t drawmode 1\n");
@@ -28,7 +28,7 @@ void appendBuildUp(const Design& design, const std::string& page_name, std::stri
     appendInitialStateCalls(design, page_name, out);
     appendScript(out, "\n");
     for (const int slot : usedBargraphSlots(design))
-        appendScript(out, "\t retjump %s\n", {design.bargraphs[slot].name});
+        appendScript(out, "\t retjump %s\n", design.bargraphs[slot].name);
     appendScript(out, "return\n\n");
 }
 

@@ -26,12 +26,12 @@ std::string pageDefinesText(const Design& design) {
     appendScript(out, "// Defines \n\n");
     for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[slot];
-        if (!b.name.empty()) appendScript(out, "#define = ;%s \t(;%d)\n", {b.name, b.key});
+        if (!b.name.empty()) appendScript(out, "#define = ;%s \t(;%d)\n", b.name, b.key);
     }
     appendScript(out, "\n// Bargraph Variablen \n\n");
     for (const int slot : usedBargraphSlots(design)) {
         const BargraphRecord& g = design.bargraphs[slot];
-        appendScript(out, "defvar %s = %d\n", {g.name, g.test});
+        appendScript(out, "defvar %s = %d\n", g.name, g.test);
     }
     return out;
 }
