@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "files/atomicfile.h"
 #include "project/projectload.h"
+#include "render/imagesurface.h"
 #include "render/pagepainter.h"
 
 namespace vun::cli {
@@ -126,7 +127,8 @@ int runRender(Invocation& call) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(reportSeriousQtMessages);
     QGuiApplication app(call.argc, call.argv);
-    const QImage picture = canvasPicture(*design);
+    // A picture written to a file is the same under every desktop theme.
+    const QImage picture = canvasPicture(*design, kFixedWindowColor);
     const QImage image = request.whole_canvas ? picture : pagePicture(*design, picture);
     if (image.isNull())
         return fail(path + ": the page of " + std::to_string(design->page.res_x) + " x " +

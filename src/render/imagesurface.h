@@ -12,13 +12,20 @@ class QPainter;
 
 namespace vun {
 
+// The colour in which the canvas outside the page frame starts: the platform style's window colour.
+ColorRef canvasWindowColor();
+
+// The window colour of a classic light desktop, for canvas pictures that look the same under every
+// theme.
+inline constexpr ColorRef kFixedWindowColor = 0xF0F0F0;
+
 // The canvas picture: a 32-bit image the size of the canvas client area that the drawing
 // operations paint into and the canvas window shows as it stands. Rectangles, dots and pixels
 // are rasterised here pixel by pixel; text lines go through QPainter onto the same image.
 class ImageSurface : public DrawSurface {
 public:
     // An image of `width` × `height` pixels (negative sizes count as 0) in the window colour.
-    ImageSurface(int width, int height);
+    ImageSurface(int width, int height, ColorRef window = canvasWindowColor());
 
     void rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) override;
     void dot(std::int64_t x, std::int64_t y, ColorRef color) override;
@@ -66,6 +73,7 @@ private:
     // The start of pixel row y, 0 <= y < height, ready for writing.
     std::uint32_t* row(std::int64_t y);
 
+    ColorRef m_window = 0;
     QImage m_image;
     int m_width = 0;
     int m_height = 0;
@@ -79,8 +87,5 @@ private:
         std::unordered_set<std::uint64_t> drawn;
     } m_glyphs;
 };
-
-// The colour in which the canvas outside the page frame starts: the platform style's window colour.
-ColorRef canvasWindowColor();
 
 }  // namespace vun

@@ -82,11 +82,15 @@ void redrawPage(const Design& design, DrawSurface& surface) {
     RedrawObjects(design, surface);
 }
 
-QImage canvasPicture(const Design& design) {
+QImage canvasPicture(const Design& design, ColorRef window) {
     const CanvasSize size = canvasSize(design);
-    ImageSurface surface(size.width, size.height);
+    ImageSurface surface(size.width, size.height, window);
     redrawPage(design, surface);
     return surface.image();
+}
+
+QImage canvasPicture(const Design& design) {
+    return canvasPicture(design, canvasWindowColor());
 }
 
 QImage pagePicture(const Design& design, const QImage& canvas) {

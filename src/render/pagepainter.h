@@ -32,7 +32,10 @@ void RedrawObjects(const Design& design, DrawSurface& surface);
 // The page drawn anew: DrawPage, then RedrawObjects.
 void redrawPage(const Design& design, DrawSurface& surface);
 
-// The canvas picture of the design as it shows right after it was loaded.
+// The canvas picture of the design as it shows right after it was loaded, the canvas outside the
+// page frame in `window`.
+QImage canvasPicture(const Design& design, ColorRef window);
+// The same in the platform's window colour, as the designer's canvas shows it.
 QImage canvasPicture(const Design& design);
 
 // The page alone out of a canvas picture: canvas columns and rows 4 … res + 3. Empty when the
