@@ -6,7 +6,6 @@
 
 #include "cli/commands.h"
 #include "files/projectfile.h"
-#include "model/slots.h"
 #include "render/textcodec.h"
 
 namespace vun::cli {

@@ -3,7 +3,6 @@
 #include "codegen/scriptformat.h"
 #include "model/geometry.h"
 #include "model/panelcolor.h"
-#include "model/slots.h"
 
 namespace vun {
 

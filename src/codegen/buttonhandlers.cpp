@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "codegen/scriptformat.h"
+#include "model/buttonorder.h"
 #include "model/geometry.h"
 #include "model/panelcolor.h"
-#include "model/slots.h"
 
 namespace vun {
 

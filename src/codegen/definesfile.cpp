@@ -5,7 +5,6 @@
 #include "codegen/scriptformat.h"
 #include "files/textparse.h"
 #include "files/windows1252.h"
-#include "model/slots.h"
 
 namespace vun {
 

@@ -7,7 +7,6 @@
 #include "codegen/scriptformat.h"
 #include "codegen/variablefiles.h"
 #include "model/panelcolor.h"
-#include "model/slots.h"
 
 namespace vun {
 

@@ -1,7 +1,6 @@
 #include "codegen/variablefiles.h"
 
 #include "codegen/scriptformat.h"
-#include "model/slots.h"
 
 namespace vun {
 

@@ -7,7 +7,6 @@
 #include "edit/editresult.h"
 #include "model/design.h"
 #include "model/geometry.h"
-#include "model/slots.h"
 
 namespace vun {
 

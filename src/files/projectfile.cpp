@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "files/textparse.h"
-#include "model/slots.h"
 
 namespace vun {
 

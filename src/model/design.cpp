@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "model/slots.h"
-
 namespace vun {
 
 namespace {

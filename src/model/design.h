@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -139,6 +140,37 @@ struct Design {
     std::string project_title;
     std::string title_base = kTitleBase;
 };
+
+// The slots of a table that hold objects: 1 … count − 1 for the count (`lastbutton` or
+// `lastbargraph`) as a file or a caller left it, never the template slot and never past the table.
+struct UsedSlots {
+    int bound = 1;  // one past the last slot in use, 1 … kSlots
+
+    // Visits the slots in ascending order.
+    struct Iterator {
+        int slot;
+        int operator*() const { return slot; }
+        Iterator& operator++() {
+            ++slot;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+    };
+
+    bool contains(int slot) const { return slot >= 1 && slot < bound; }
+    Iterator begin() const { return {1}; }
+    Iterator end() const { return {bound}; }
+};
+
+inline UsedSlots usedSlots(int count) {
+    return UsedSlots{std::clamp(count, 1, kSlots)};
+}
+inline UsedSlots usedButtonSlots(const Design& design) {
+    return usedSlots(design.lastbutton);
+}
+inline UsedSlots usedBargraphSlots(const Design& design) {
+    return usedSlots(design.lastbargraph);
+}
 
 // Sets every field to its start-up value except the template slot.
 void applyStartupDefaults(Design& design);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/buttonorder.h"
 #include "model/panelcolor.h"
-#include "model/slots.h"
 #include "render/bargraphpainter.h"
 #include "render/buttonpainter.h"
 #include "render/imagesurface.h"

@@ -1,4 +1,6 @@
-#include "model/slots.h"
+#include "model/buttonorder.h"
+
+#include <algorithm>
 
 namespace vun {
 

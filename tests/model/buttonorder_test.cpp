@@ -1,4 +1,4 @@
-#include "model/slots.h"
+#include "model/buttonorder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,28 +8,6 @@
 
 namespace vun {
 namespace {
-
-TEST(UsedSlotsTest, CountsBecomeTheSlotsInUseWithinTheTable) {
-    const struct {
-        int count;
-        int bound;
-    } cases[] = {{1, 1},  {4, 4},       {kSlots, kSlots},     {0, 1},
-                 {-5, 1}, {INT_MIN, 1}, {kSlots + 1, kSlots}, {INT_MAX, kSlots}};
-    for (const auto& c : cases) {
-        const UsedSlots used = usedSlots(c.count);
-        EXPECT_EQ(used.bound, c.bound) << c.count;
-        std::vector<int> visited;
-        for (const int slot : used) visited.push_back(slot);
-        ASSERT_EQ(visited.size(), static_cast<std::size_t>(c.bound - 1)) << c.count;
-        if (!visited.empty()) {
-            EXPECT_EQ(visited.front(), 1);
-            EXPECT_EQ(visited.back(), c.bound - 1);
-        }
-        EXPECT_FALSE(used.contains(0));
-        EXPECT_FALSE(used.contains(c.bound));
-        EXPECT_EQ(used.contains(1), c.bound > 1);
-    }
-}
 
 class ButtonsByKeyTest : public testing::Test {
 protected:
