@@ -93,11 +93,12 @@ std::optional<int> parseRequest(const Invocation& call, RenderRequest& request) 
 }
 
 // Makes `slot` the current object; the reason when the page has no such object.
-std::optional<std::string> selectSlot(std::optional<int> slot, int count, const char* kind, int& current) {
+std::optional<std::string> selectSlot(std::optional<int> slot, UsedSlots used, const char* kind,
+                                      int& current) {
     if (!slot) return std::nullopt;
-    if (*slot < 1 || *slot >= count)
+    if (!used.contains(*slot))
         return "no " + std::string(kind) + " " + std::to_string(*slot) + " (the page has " +
-               std::to_string(count - 1) + ")";
+               std::to_string(used.bound - 1) + ")";
     current = *slot;
     return std::nullopt;
 }
@@ -118,9 +119,10 @@ int runRender(Invocation& call) {
     if (loaded.bitmap_library)
         std::fprintf(stderr, "vun-cli: warning: %s (drawn without bitmaps)\n",
                      loaded.bitmap_library->message().c_str());
-    if (auto reason = selectSlot(request.button, design->lastbutton, "button", design->cur_button))
+    if (auto reason = selectSlot(request.button, usedButtonSlots(*design), "button", design->cur_button))
         return fail(path + ": " + *reason);
-    if (auto reason = selectSlot(request.bargraph, design->lastbargraph, "bargraph", design->cur_bargraph))
+    if (auto reason =
+            selectSlot(request.bargraph, usedBargraphSlots(*design), "bargraph", design->cur_bargraph))
         return fail(path + ": " + *reason);
 
     // A picture written to a file needs no display, whatever the session's variables name.

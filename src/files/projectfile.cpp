@@ -1,6 +1,5 @@
 #include "files/projectfile.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -278,10 +277,6 @@ private:
     std::vector<std::vector<const Key*>> m_by_length;
 };
 
-int clampCount(int value) {
-    return std::clamp(value, 1, kSlots);
-}
-
 // Reads the lines of one project file into a design.
 class ProjectReader {
 public:
@@ -327,7 +322,8 @@ private:
                 m_lastbutton_read = count;
             else
                 m_lastbargraph_read = count;
-            m_design.*k->count = clampCount(count);
+            // The design keeps the count of the slots it can hold.
+            m_design.*k->count = usedSlots(count).bound;
         }
         return true;
     }
