@@ -35,8 +35,8 @@ void appendBuildUp(const Design& design, const std::string& page_name, std::stri
 
 std::string pageScriptText(const Design& design, const std::string& page_name) {
     std::string out;
-    out.reserve(4096 + static_cast<std::size_t>(design.lastbutton) * 1200 +
-                static_cast<std::size_t>(design.lastbargraph) * 700);
+    out.reserve(4096 + static_cast<std::size_t>(usedButtonSlots(design).bound) * 1200 +
+                static_cast<std::size_t>(usedBargraphSlots(design).bound) * 700);
     appendScript(out, "// HoK-VUN-Designer V1.00 -beta-\n\n");
     appendBuildUp(design, page_name, out);
     appendButtonRoutines(design, page_name, out);

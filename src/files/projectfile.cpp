@@ -343,8 +343,8 @@ int objectsNotRead(int count) {
 
 std::string projectFileText(const Design& design) {
     std::string out;
-    out.reserve(512 + static_cast<std::size_t>(design.lastbutton) * 900 +
-                static_cast<std::size_t>(design.lastbargraph) * 300);
+    out.reserve(512 + static_cast<std::size_t>(usedButtonSlots(design).bound) * 900 +
+                static_cast<std::size_t>(usedBargraphSlots(design).bound) * 300);
     LineWriter w(out);
     out += kProjectHeader;
     out += "\n\n";
