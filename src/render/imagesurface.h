@@ -5,6 +5,7 @@
 class QPainter;
 
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
 
 #include "render/drawsurface.h"
@@ -24,8 +25,9 @@ inline constexpr ColorRef kFixedWindowColor = 0xF0F0F0;
 // are rasterised here pixel by pixel; text lines go through QPainter onto the same image.
 class ImageSurface : public DrawSurface {
 public:
-    // An image of `width` × `height` pixels (negative sizes count as 0) in the window colour.
-    ImageSurface(int width, int height, ColorRef window = canvasWindowColor());
+    // An image of `width` × `height` pixels (negative sizes count as 0) in `window`, or in the
+    // platform's window colour of the moment when none is given.
+    ImageSurface(int width, int height, std::optional<ColorRef> window = std::nullopt);
 
     void rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) override;
     void dot(std::int64_t x, std::int64_t y, ColorRef color) override;
@@ -73,7 +75,7 @@ private:
     // The start of pixel row y, 0 <= y < height, ready for writing.
     std::uint32_t* row(std::int64_t y);
 
-    ColorRef m_window = 0;
+    std::optional<ColorRef> m_window;
     QImage m_image;
     int m_width = 0;
     int m_height = 0;

@@ -82,15 +82,11 @@ void redrawPage(const Design& design, DrawSurface& surface) {
     RedrawObjects(design, surface);
 }
 
-QImage canvasPicture(const Design& design, ColorRef window) {
+QImage canvasPicture(const Design& design, std::optional<ColorRef> window) {
     const CanvasSize size = canvasSize(design);
     ImageSurface surface(size.width, size.height, window);
     redrawPage(design, surface);
     return surface.image();
-}
-
-QImage canvasPicture(const Design& design) {
-    return canvasPicture(design, canvasWindowColor());
 }
 
 QImage pagePicture(const Design& design, const QImage& canvas) {

@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 #include "model/design.h"
 #include "render/drawsurface.h"
 
@@ -33,10 +35,8 @@ void RedrawObjects(const Design& design, DrawSurface& surface);
 void redrawPage(const Design& design, DrawSurface& surface);
 
 // The canvas picture of the design as it shows right after it was loaded, the canvas outside the
-// page frame in `window`.
-QImage canvasPicture(const Design& design, ColorRef window);
-// The same in the platform's window colour, as the designer's canvas shows it.
-QImage canvasPicture(const Design& design);
+// page frame in `window`, or in the platform's window colour as the designer's canvas shows it.
+QImage canvasPicture(const Design& design, std::optional<ColorRef> window = std::nullopt);
 
 // The page alone out of a canvas picture: canvas columns and rows 4 … res + 3. Empty when the
 // page has no pixels.
