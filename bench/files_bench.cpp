@@ -76,7 +76,10 @@ void BM_SplitLinesOnly(benchmark::State& state) {
     vun::readWholeFile(benchFile(), bytes);
     for (auto _ : state) {
         std::size_t count = 0;
-        vun::forEachLine(bytes, [&](std::string_view line) { count += line.size(); });
+        vun::LineReader lines(bytes);
+        do {
+            count += lines.line().size();
+        } while (!lines.atEnd());
         benchmark::DoNotOptimize(count);
     }
     setLineCounters(state, bytes);

@@ -80,10 +80,9 @@ Json designJson(const Design& d) {
               {"lastbutton", d.lastbutton},
               {"lastbargraph", d.lastbargraph}};
     Json buttons = Json::array();
-    for (int s = 1; s < d.lastbutton && s < kSlots; ++s) buttons.push_back(buttonJson(d.buttons[s], s));
+    for (const int s : usedButtonSlots(d)) buttons.push_back(buttonJson(d.buttons[s], s));
     Json bargraphs = Json::array();
-    for (int s = 1; s < d.lastbargraph && s < kSlots; ++s)
-        bargraphs.push_back(bargraphJson(d.bargraphs[s], s));
+    for (const int s : usedBargraphSlots(d)) bargraphs.push_back(bargraphJson(d.bargraphs[s], s));
     json["buttons"] = std::move(buttons);
     json["bargraphs"] = std::move(bargraphs);
     json["user_colors"] = d.user_color;

@@ -11,6 +11,7 @@
 #include "cli/commands.h"
 #include "files/atomicfile.h"
 #include "project/projectload.h"
+#include "render/imagesurface.h"
 #include "render/pagepainter.h"
 
 namespace vun::cli {
@@ -92,11 +93,12 @@ std::optional<int> parseRequest(const Invocation& call, RenderRequest& request) 
 }
 
 // Makes `slot` the current object; the reason when the page has no such object.
-std::optional<std::string> selectSlot(std::optional<int> slot, int count, const char* kind, int& current) {
+std::optional<std::string> selectSlot(std::optional<int> slot, UsedSlots used, const char* kind,
+                                      int& current) {
     if (!slot) return std::nullopt;
-    if (*slot < 1 || *slot >= count)
+    if (!used.contains(*slot))
         return "no " + std::string(kind) + " " + std::to_string(*slot) + " (the page has " +
-               std::to_string(count - 1) + ")";
+               std::to_string(used.bound - 1) + ")";
     current = *slot;
     return std::nullopt;
 }
@@ -117,16 +119,18 @@ int runRender(Invocation& call) {
     if (loaded.bitmap_library)
         std::fprintf(stderr, "vun-cli: warning: %s (drawn without bitmaps)\n",
                      loaded.bitmap_library->message().c_str());
-    if (auto reason = selectSlot(request.button, design->lastbutton, "button", design->cur_button))
+    if (auto reason = selectSlot(request.button, usedButtonSlots(*design), "button", design->cur_button))
         return fail(path + ": " + *reason);
-    if (auto reason = selectSlot(request.bargraph, design->lastbargraph, "bargraph", design->cur_bargraph))
+    if (auto reason =
+            selectSlot(request.bargraph, usedBargraphSlots(*design), "bargraph", design->cur_bargraph))
         return fail(path + ": " + *reason);
 
     // A picture written to a file needs no display, whatever the session's variables name.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(reportSeriousQtMessages);
     QGuiApplication app(call.argc, call.argv);
-    const QImage picture = canvasPicture(*design);
+    // A picture written to a file is the same under every desktop theme.
+    const QImage picture = canvasPicture(*design, kFixedWindowColor);
     const QImage image = request.whole_canvas ? picture : pagePicture(*design, picture);
     if (image.isNull())
         return fail(path + ": the page of " + std::to_string(design->page.res_x) + " x " +

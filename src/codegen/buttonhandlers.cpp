@@ -1,9 +1,11 @@
 #include "codegen/buttonhandlers.h"
 
 #include <algorithm>
-#include <vector>
+#include <cstdint>
 
 #include "codegen/scriptformat.h"
+#include "model/buttonorder.h"
+#include "model/geometry.h"
 #include "model/panelcolor.h"
 
 namespace vun {
@@ -12,67 +14,61 @@ namespace {
 
 // Panel memory cell 500 + key keeps a saved button state.
 constexpr long long kStateCellBase = 500;
-// Only the keys the panel memory has cells for are drawn when the page is built.
-constexpr int kLastDrawnKey = 255;
+// Buttons of later slots are not drawn when the page is built.
 constexpr int kLastDrawnSlot = 255;
 
 int stateCell(const ButtonRecord& b) {
     return panelInt(kStateCellBase + b.key);
 }
 
-int buttonCount(const Design& design) {
-    return std::clamp(design.lastbutton, 1, kSlots);
-}
-
-// The touch rectangle edge at `centre` ± half of `size`, kept inside 0 … `limit`.
-int touchEdge(int centre, int size, int sign, int limit) {
-    const long long edge = static_cast<long long>(centre) + sign * (size / 2);
-    return static_cast<int>(std::min<long long>(std::max<long long>(edge, 0), limit));
+// A touch rectangle edge raised to 0, then lowered to `limit`.
+int touchEdge(std::int64_t edge, int limit) {
+    return static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(edge, 0), limit));
 }
 
 void appendInitialState(const ButtonRecord& b, std::string_view page, std::string& out) {
     if (b.save_status > 0) {
-        appendScript(out, "\t memread vun__tmp0, %d\n", {stateCell(b)});
+        appendScript(out, "\t memread vun__tmp0, %d\n", stateCell(b));
         appendScript(out, "\t if vun__tmp0 = 0\n");
-        appendScript(out, "\t\t retjump %s_btn_off_%d\n", {page, b.key});
+        appendScript(out, "\t\t retjump %s_btn_off_%d\n", page, b.key);
         appendScript(out, "\t endif\n");
         appendScript(out, "\t if vun__tmp0 > 0\n");
-        appendScript(out, "\t\t retjump %s_btn_on_%d\n", {page, b.key});
+        appendScript(out, "\t\t retjump %s_btn_on_%d\n", page, b.key);
         appendScript(out, "\t endif\n");
     } else if (b.style_status == 0) {
-        appendScript(out, "\t retjump %s_btn_off_%d\n", {page, b.key});
+        appendScript(out, "\t retjump %s_btn_off_%d\n", page, b.key);
     } else {
-        appendScript(out, "\t retjump %s_btn_on_%d\n", {page, b.key});
+        appendScript(out, "\t retjump %s_btn_on_%d\n", page, b.key);
     }
 }
 
 void appendDefinition(const ButtonRecord& b, int slot, std::string_view page, int paneltyp,
                       std::string& out) {
-    appendScript(out, "// *** Button %d: %s ***\n\n", {slot, b.name});
-    appendScript(out, "::%s_btn_def_%d\n", {page, b.key});
-    appendScript(out, "\t vun__tmp3 = %3d \t// xpos\n", {b.pos_x});
-    appendScript(out, "\t vun__tmp4 = %3d \t// ypos\n", {b.pos_y});
-    appendScript(out, "\t vun__tmp5 = %3d \t// xsize\n", {b.size_x});
-    appendScript(out, "\t vun__tmp6 = %3d \t// ysize\n", {b.size_y});
-    appendScript(out, "\t vun__tmp1 = %3d \t// color 1\n", {PanelColorIndex(b.style_color1[0], paneltyp)});
-    appendScript(out, "\t vun__tmp2 = %3d \t// color 2\n", {PanelColorIndex(b.style_color2[0], paneltyp)});
-    appendScript(out, "\t vun__tmp10 = %3d \t// bitmap\n", {b.bitmap[0]});
+    appendScript(out, "// *** Button %d: %s ***\n\n", slot, b.name);
+    appendScript(out, "::%s_btn_def_%d\n", page, b.key);
+    appendScript(out, "\t vun__tmp3 = %3d \t// xpos\n", b.pos_x);
+    appendScript(out, "\t vun__tmp4 = %3d \t// ypos\n", b.pos_y);
+    appendScript(out, "\t vun__tmp5 = %3d \t// xsize\n", b.size_x);
+    appendScript(out, "\t vun__tmp6 = %3d \t// ysize\n", b.size_y);
+    appendScript(out, "\t vun__tmp1 = %3d \t// color 1\n", PanelColorIndex(b.style_color1[0], paneltyp));
+    appendScript(out, "\t vun__tmp2 = %3d \t// color 2\n", PanelColorIndex(b.style_color2[0], paneltyp));
+    appendScript(out, "\t vun__tmp10 = %3d \t// bitmap\n", b.bitmap[0]);
     appendScript(out, "\t vun__tmp11 = %3d \t// bitmap color\n",
-                 {PanelColorIndex(b.bitmap_color[0], paneltyp)});
-    appendScript(out, "\t vun__tmp8 = %3d \t// textstyle\n", {b.textstyle[0]});
-    appendScript(out, "\t vun__tmp9 = %3d \t// linedistance\n", {b.textlinedistance[0]});
-    appendScript(out, "\t vun__tmp7 = %3d \t// textcolor\n", {PanelColorIndex(b.textcolor[0], paneltyp)});
-    appendScript(out, "\t vun__text1 = \"%s\" \n", {encodeScriptText(b.text[0])});
+                 PanelColorIndex(b.bitmap_color[0], paneltyp));
+    appendScript(out, "\t vun__tmp8 = %3d \t// textstyle\n", b.textstyle[0]);
+    appendScript(out, "\t vun__tmp9 = %3d \t// linedistance\n", b.textlinedistance[0]);
+    appendScript(out, "\t vun__tmp7 = %3d \t// textcolor\n", PanelColorIndex(b.textcolor[0], paneltyp));
+    appendScript(out, "\t vun__text1 = \"%s\" \n", encodeScriptText(b.text[0]));
     appendScript(out, "return\n\n");
 }
 
 void appendOffRoutine(const ButtonRecord& b, std::string_view page, std::string& out) {
-    appendScript(out, "::%s_btn_off_%d\n", {page, b.key});
-    appendScript(out, "\t retjump %s_btn_def_%d \n", {page, b.key});
-    appendScript(out, "\t retjump vun__btn_%d \n", {b.style_form[0]});
+    appendScript(out, "::%s_btn_off_%d\n", page, b.key);
+    appendScript(out, "\t retjump %s_btn_def_%d \n", page, b.key);
+    appendScript(out, "\t retjump vun__btn_%d \n", b.style_form[0]);
     if (b.save_status > 0) {
-        appendScript(out, "::%s_btn_stat_off_%d\n", {page, b.key});
-        appendScript(out, "\t memwrite %d, 0\n", {stateCell(b)});
+        appendScript(out, "::%s_btn_stat_off_%d\n", page, b.key);
+        appendScript(out, "\t memwrite %d, 0\n", stateCell(b));
     }
     appendScript(out, "return\n\n");
 }
@@ -80,24 +76,24 @@ void appendOffRoutine(const ButtonRecord& b, std::string_view page, std::string&
 // A colour property of the on state: its line, written when the stored colours differ.
 struct OnColorLine {
     OnOffPair<ColorRef> ButtonRecord::*field;
-    const char* format;
+    ScriptFormat<int> format;
 };
 
 // A number property of the on state.
 struct OnNumberLine {
     OnOffPair<int> ButtonRecord::*field;
-    const char* format;
+    ScriptFormat<int> format;
 };
 
 // The values of the on state that may differ from the off state, in the order the on routine sets them.
 void appendOnDifferences(const ButtonRecord& b, int paneltyp, std::string& out) {
     const auto color = [&](const OnColorLine& line) {
         const OnOffPair<ColorRef>& pair = b.*line.field;
-        if (pair[1] != pair[0]) appendScript(out, line.format, {PanelColorIndex(pair[1], paneltyp)});
+        if (pair[1] != pair[0]) appendScript(out, line.format, PanelColorIndex(pair[1], paneltyp));
     };
     const auto number = [&](const OnNumberLine& line) {
         const OnOffPair<int>& pair = b.*line.field;
-        if (pair[1] != pair[0]) appendScript(out, line.format, {pair[1]});
+        if (pair[1] != pair[0]) appendScript(out, line.format, pair[1]);
     };
     color({&ButtonRecord::style_color1, "\t vun__tmp1 = %3d \n"});
     color({&ButtonRecord::style_color2, "\t vun__tmp2 = %3d \n"});
@@ -106,17 +102,17 @@ void appendOnDifferences(const ButtonRecord& b, int paneltyp, std::string& out) 
     number({&ButtonRecord::textstyle, "\t vun__tmp8 = %3d \n"});
     number({&ButtonRecord::textlinedistance, "\t vun__tmp9 = %3d \n"});
     color({&ButtonRecord::textcolor, "\t vun__tmp7 = %3d \n"});
-    if (b.text[1] != b.text[0]) appendScript(out, "\t vun__text1 = \"%s\" \n", {encodeScriptText(b.text[1])});
+    if (b.text[1] != b.text[0]) appendScript(out, "\t vun__text1 = \"%s\" \n", encodeScriptText(b.text[1]));
 }
 
 void appendOnRoutine(const ButtonRecord& b, std::string_view page, int paneltyp, std::string& out) {
-    appendScript(out, "::%s_btn_on_%d\n", {page, b.key});
-    appendScript(out, "\t retjump %s_btn_def_%d \n", {page, b.key});
+    appendScript(out, "::%s_btn_on_%d\n", page, b.key);
+    appendScript(out, "\t retjump %s_btn_def_%d \n", page, b.key);
     appendOnDifferences(b, paneltyp, out);
-    appendScript(out, "\t retjump vun__btn_%d \n", {b.style_form[1]});
+    appendScript(out, "\t retjump vun__btn_%d \n", b.style_form[1]);
     if (b.save_status > 0) {
-        appendScript(out, "::%s_btn_stat_on_%d\n", {page, b.key});
-        appendScript(out, "\t memwrite %d, 1\n", {stateCell(b)});
+        appendScript(out, "::%s_btn_stat_on_%d\n", page, b.key);
+        appendScript(out, "\t memwrite %d, 1\n", stateCell(b));
     }
     appendScript(out, "return\n\n");
 }
@@ -143,35 +139,28 @@ std::string encodeScriptText(std::string_view text) {
 }
 
 void appendTouchRegistrations(const Design& design, std::string& out) {
-    const int count = buttonCount(design);
-    for (int slot = 1; slot < count; ++slot) {
+    for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[slot];
         if (b.key == 0 || b.name.empty()) continue;
-        const int x1 = touchEdge(b.pos_x, b.size_x, -1, design.page.res_x);
-        const int x2 = touchEdge(b.pos_x, b.size_x, +1, design.page.res_x);
-        const int y1 = touchEdge(b.pos_y, b.size_y, -1, design.page.res_y);
-        const int y2 = touchEdge(b.pos_y, b.size_y, +1, design.page.res_y);
-        appendScript(out, "\t touch %d,%d,%d,%d,%d\n", {b.key, x1, y1, x2, y2});
+        const ObjectBounds bounds = objectBounds(b.pos_x, b.pos_y, b.size_x, b.size_y);
+        const int x1 = touchEdge(bounds.left, design.page.res_x);
+        const int x2 = touchEdge(bounds.right, design.page.res_x);
+        const int y1 = touchEdge(bounds.top, design.page.res_y);
+        const int y2 = touchEdge(bounds.bottom, design.page.res_y);
+        appendScript(out, "\t touch %d,%d,%d,%d,%d\n", b.key, x1, y1, x2, y2);
     }
 }
 
 void appendInitialStateCalls(const Design& design, std::string_view page_name, std::string& out) {
-    // One pass collects the drawn slots; a stable sort by key keeps equal keys in slot order.
-    std::vector<int> slots;
-    const int last = std::min(buttonCount(design) - 1, kLastDrawnSlot);
-    for (int slot = 1; slot <= last; ++slot) {
+    for (const int slot : buttonsByKey(design)) {
         const ButtonRecord& b = design.buttons[slot];
-        if (b.key >= 0 && b.key <= kLastDrawnKey && b.style_form[0] > 0) slots.push_back(slot);
+        if (slot <= kLastDrawnSlot && b.style_form[0] > 0) appendInitialState(b, page_name, out);
     }
-    std::stable_sort(slots.begin(), slots.end(),
-                     [&](int a, int b) { return design.buttons[a].key < design.buttons[b].key; });
-    for (int slot : slots) appendInitialState(design.buttons[slot], page_name, out);
 }
 
 void appendButtonRoutines(const Design& design, std::string_view page_name, std::string& out) {
-    const int count = buttonCount(design);
     const int paneltyp = design.page.paneltyp;
-    for (int slot = 1; slot < count; ++slot) {
+    for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[slot];
         if (b.style_form[0] <= 0) continue;
         appendDefinition(b, slot, page_name, paneltyp, out);

@@ -8,45 +8,14 @@
 
 namespace vun {
 
-namespace {
-
-// Reads the defines file line by line, each line whole whatever its length, so that every triple
-// the writer writes reads back as that triple; `atEnd` turns true once a read has met the end.
-class DefinesReader {
-public:
-    explicit DefinesReader(std::string_view text) : m_text(text) {}
-
-    bool atEnd() const { return m_at_end; }
-
-    std::string_view line() {
-        const std::size_t start = m_pos;
-        const std::size_t end = m_text.find('\n', start);
-        m_pos = end == std::string_view::npos ? m_text.size() : end;
-        std::string_view l = m_text.substr(start, m_pos - start);
-        if (m_pos < m_text.size() && m_text[m_pos] == '\n') {
-            ++m_pos;
-            if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-        } else if (m_pos == m_text.size()) {
-            m_at_end = true;
-        }
-        return l;
-    }
-
-private:
-    std::string_view m_text;
-    std::size_t m_pos = 0;
-    bool m_at_end = false;
-};
-
-}  // namespace
-
 std::string definesFilePath(const std::string& project_path) {
     return pageOutputs(project_path).defines_file;
 }
 
 ForeignDefines parseDefinesText(std::string_view text, const std::string& own_page) {
     ForeignDefines foreign;
-    DefinesReader reader(text);
+    // Lines are read whole, so that every triple the writer writes reads back as that triple.
+    LineReader reader(text);
     bool last_stored = false;
     while (!reader.atEnd()) {
         const std::string_view page = reader.line();
@@ -69,16 +38,15 @@ std::string definesPage(const Design& design) {
 std::string definesFileText(const Design& design, const ForeignDefines& others) {
     const std::string page = definesPage(design);
     std::string out;
-    const int count = std::clamp(design.lastbutton, 1, kSlots);
-    for (int slot = 1; slot < count; ++slot) {
+    for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[slot];
-        appendScript(out, "%s\n%s\n%d\n", {page, b.name, b.key});
+        appendScript(out, "%s\n%s\n%d\n", page, b.name, b.key);
     }
     const auto listed = std::min<std::size_t>(static_cast<std::size_t>(std::max(others.defines_count, 0)),
                                               others.entries.size());
     for (std::size_t i = 0; i < listed; ++i) {
         const DefineEntry& e = others.entries[i];
-        appendScript(out, "%s\n%s\n%d\n", {e.defines_page, e.defines_name, e.defines_key});
+        appendScript(out, "%s\n%s\n%d\n", e.defines_page, e.defines_name, e.defines_key);
     }
     return out;
 }

@@ -15,34 +15,23 @@ void appendNumber(std::string& out, int value, std::size_t width) {
     out.append(buffer, length);
 }
 
-void appendArg(std::string& out, const ScriptArg& arg, std::size_t width) {
-    if (arg.isText()) {
-        out += arg.text();
-    } else {
-        appendNumber(out, arg.number(), width);
-    }
-}
-
 }  // namespace
 
-void appendScript(std::string& out, std::string_view format, std::initializer_list<ScriptArg> args) {
+void appendScriptLine(std::string& out, std::string_view format, std::initializer_list<ScriptArg> args) {
     const ScriptArg* next = args.begin();
     for (std::size_t i = 0; i < format.size(); ++i) {
-        const char c = format[i];
-        if (c != '%' || next == args.end()) {
-            out += c;
+        const std::size_t length = format[i] == '%' ? placeholderLength(format, i) : 0;
+        if (length == 0 || next == args.end()) {
+            out += format[i];
             continue;
         }
-        const std::string_view rest = format.substr(i + 1);
-        if (rest.starts_with("d") || rest.starts_with("s")) {
-            appendArg(out, *next++, 0);
-            i += 1;
-        } else if (rest.starts_with("3d")) {
-            appendArg(out, *next++, 3);
-            i += 2;
+        const ScriptArg& arg = *next++;
+        if (arg.isText()) {
+            out += arg.text();
         } else {
-            out += c;
+            appendNumber(out, arg.number(), length == 3 ? 3 : 0);
         }
+        i += length - 1;
     }
 }
 

@@ -1,7 +1,5 @@
 #include "codegen/scriptgenerator.h"
 
-#include <algorithm>
-
 #include "codegen/bargraphhandlers.h"
 #include "codegen/buttonhandlers.h"
 #include "codegen/definesfile.h"
@@ -17,10 +15,10 @@ namespace {
 // The build-up routine of the page: clear (unless a subpage), set up, touch areas, first states,
 // then one call of every bargraph routine.
 void appendBuildUp(const Design& design, const std::string& page_name, std::string& out) {
-    appendScript(out, "::%s  // *** Seitenaufbau ***\n", {page_name});
+    appendScript(out, "::%s  // *** Seitenaufbau ***\n", page_name);
     if (design.page.subpage == 0) {
         appendScript(out, "\t touchclear\n");
-        appendScript(out, "\t clear %d\n", {PanelColorIndex(design.page.backcolor, design.page.paneltyp)});
+        appendScript(out, "\t clear %d\n", PanelColorIndex(design.page.backcolor, design.page.paneltyp));
     }
     appendScript(out, "\t linestyle 0\n");
     appendScript(out, "\t drawmode 1\n");
@@ -28,9 +26,8 @@ void appendBuildUp(const Design& design, const std::string& page_name, std::stri
     appendTouchRegistrations(design, out);
     appendInitialStateCalls(design, page_name, out);
     appendScript(out, "\n");
-    const int bargraphs = std::clamp(design.lastbargraph, 1, kSlots);
-    for (int slot = 1; slot < bargraphs; ++slot)
-        appendScript(out, "\t retjump %s\n", {design.bargraphs[slot].name});
+    for (const int slot : usedBargraphSlots(design))
+        appendScript(out, "\t retjump %s\n", design.bargraphs[slot].name);
     appendScript(out, "return\n\n");
 }
 
@@ -38,8 +35,8 @@ void appendBuildUp(const Design& design, const std::string& page_name, std::stri
 
 std::string pageScriptText(const Design& design, const std::string& page_name) {
     std::string out;
-    out.reserve(4096 + static_cast<std::size_t>(design.lastbutton) * 1200 +
-                static_cast<std::size_t>(design.lastbargraph) * 700);
+    out.reserve(4096 + static_cast<std::size_t>(usedButtonSlots(design).bound) * 1200 +
+                static_cast<std::size_t>(usedBargraphSlots(design).bound) * 700);
     appendScript(out, "// HoK-VUN-Designer V1.00 -beta-\n\n");
     appendBuildUp(design, page_name, out);
     appendButtonRoutines(design, page_name, out);

@@ -1,7 +1,5 @@
 #include "codegen/variablefiles.h"
 
-#include <algorithm>
-
 #include "codegen/scriptformat.h"
 
 namespace vun {
@@ -25,16 +23,14 @@ std::string_view variableFileText() {
 std::string pageDefinesText(const Design& design) {
     std::string out;
     appendScript(out, "// Defines \n\n");
-    const int buttons = std::clamp(design.lastbutton, 1, kSlots);
-    for (int slot = 1; slot < buttons; ++slot) {
+    for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[slot];
-        if (!b.name.empty()) appendScript(out, "#define = ;%s \t(;%d)\n", {b.name, b.key});
+        if (!b.name.empty()) appendScript(out, "#define = ;%s \t(;%d)\n", b.name, b.key);
     }
     appendScript(out, "\n// Bargraph Variablen \n\n");
-    const int bargraphs = std::clamp(design.lastbargraph, 1, kSlots);
-    for (int slot = 1; slot < bargraphs; ++slot) {
+    for (const int slot : usedBargraphSlots(design)) {
         const BargraphRecord& g = design.bargraphs[slot];
-        appendScript(out, "defvar %s = %d\n", {g.name, g.test});
+        appendScript(out, "defvar %s = %d\n", g.name, g.test);
     }
     return out;
 }

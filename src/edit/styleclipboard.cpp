@@ -1,7 +1,5 @@
 #include "edit/styleclipboard.h"
 
-#include <algorithm>
-
 #include "edit/editsupport.h"
 
 namespace vun {
@@ -43,8 +41,6 @@ EditResult DeleteButton(Design& design) {
     result.consumed = true;
     if (design.cur_button == 0) return result;
     if (isButtonSlot(design, design.cur_button)) {
-        // A count past the table can only mean a full table.
-        design.lastbutton = std::min(design.lastbutton, kSlots);
         deleteButton(design, design.cur_button);
         result.changed = true;
     }

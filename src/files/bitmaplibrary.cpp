@@ -9,44 +9,6 @@ namespace vun {
 
 namespace {
 
-// Reads the library bytes as the panel tools lay them out: bounded lines and raw data bytes.
-class ByteCursor {
-public:
-    explicit ByteCursor(std::string_view bytes) : m_bytes(bytes) {}
-
-    // Up to the next line feed, which is consumed, or up to `limit` characters; the rest of a
-    // longer line is read as the next line. A carriage return before the line feed is dropped.
-    std::string_view line(std::size_t limit) {
-        const std::size_t start = m_pos;
-        while (m_pos < m_bytes.size() && m_pos - start < limit) {
-            if (m_bytes[m_pos] == '\n') {
-                std::string_view l = m_bytes.substr(start, m_pos - start);
-                ++m_pos;
-                if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
-                return l;
-            }
-            ++m_pos;
-        }
-        return m_bytes.substr(start, m_pos - start);
-    }
-
-    // The next byte, or -1 at the end of the file.
-    int byte() {
-        if (m_pos >= m_bytes.size()) return -1;
-        return static_cast<unsigned char>(m_bytes[m_pos++]);
-    }
-
-    // Skips `count` bytes (or to the end of the file).
-    void skip(std::int64_t count) {
-        const auto left = static_cast<std::int64_t>(m_bytes.size() - m_pos);
-        m_pos += static_cast<std::size_t>(std::clamp<std::int64_t>(count, 0, left));
-    }
-
-private:
-    std::string_view m_bytes;
-    std::size_t m_pos = 0;
-};
-
 // The library as a text-mode read on the system that wrote it sees it: every CR LF pair one LF,
 // data bytes included, since that system's text-mode writes turned each data byte 10 into CR LF.
 std::string textModeBytes(std::string_view bytes) {
@@ -63,7 +25,7 @@ std::string textModeBytes(std::string_view bytes) {
 
 void readBitmapLibraryBytes(BitmapLibrary& library, std::string_view raw) {
     const std::string bytes = textModeBytes(raw);
-    ByteCursor in(bytes);
+    LineReader in(bytes);
     const int count = parseNumber(in.line(kBitmapNumberLine));
     // Records beyond the store are not read; the count says how many entries the store holds.
     library.count = std::clamp(count, 0, kBitmapEntries);

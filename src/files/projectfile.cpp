@@ -1,9 +1,12 @@
 #include "files/projectfile.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
+#include <span>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "files/textparse.h"
@@ -12,55 +15,85 @@ namespace vun {
 
 namespace {
 
-using ButtonInt = int ButtonRecord::*;
-using ButtonIntPair = OnOffPair<int> ButtonRecord::*;
-using ButtonTextPair = OnOffPair<std::string> ButtonRecord::*;
-
-// One line of a button block: the key up to the slot number and the field it carries.
-struct ButtonKey {
-    std::string_view key;
-    ButtonInt number = nullptr;
-    ButtonIntPair pair = nullptr;
-    int element = 0;
-    bool is_name = false;
-    ButtonTextPair text = nullptr;
+// Where the value of a key's line goes in a record: a number, a name, or the element of one
+// state of a pair of numbers or of texts. Names are taken as they stand; the button texts keep their
+// line breaks on one line.
+template <typename Record>
+struct PairOfNumbers {
+    OnOffPair<int> Record::*pair;
+    int element;
 };
+template <typename Record>
+struct PairOfTexts {
+    OnOffPair<std::string> Record::*pair;
+    int element;
+};
+template <typename Record>
+using Field = std::variant<int Record::*, std::string Record::*, PairOfNumbers<Record>, PairOfTexts<Record>>;
+
+// One line of a block: the key up to the slot number and the field it carries.
+template <typename Record>
+struct BlockKey {
+    std::string_view key;
+    Field<Record> field;
+};
+
+// How the value of a text field stands on its line.
+enum class TextCoding { Name, LineBreaks };
+
+// Calls `number(int&)` or `text(std::string&, TextCoding)` with the value that `field` names in
+// `record`, so that the writer and the reader find every field the same way.
+template <typename Record, typename Target, typename OnNumber, typename OnText>
+void withValue(const Field<Record>& field, Target& record, OnNumber&& number, OnText&& text) {
+    std::visit(
+        [&](const auto& f) {
+            using F = std::decay_t<decltype(f)>;
+            if constexpr (std::is_same_v<F, int Record::*>) {
+                number(record.*f);
+            } else if constexpr (std::is_same_v<F, std::string Record::*>) {
+                text(record.*f, TextCoding::Name);
+            } else if constexpr (std::is_same_v<F, PairOfNumbers<Record>>) {
+                number((record.*f.pair)[static_cast<std::size_t>(f.element)]);
+            } else {
+                text((record.*f.pair)[static_cast<std::size_t>(f.element)], TextCoding::LineBreaks);
+            }
+        },
+        field);
+}
+
+using ButtonKey = BlockKey<ButtonRecord>;
+using BargraphKey = BlockKey<BargraphRecord>;
+using Button = ButtonRecord;
 
 // The button block in the order of the file; text colour and line distance have no underscore
 // before the slot number.
 const ButtonKey kButtonKeys[] = {
-    {.key = "button_key_", .number = &ButtonRecord::key},
-    {.key = "button_name_", .is_name = true},
-    {.key = "button_pos_x_", .number = &ButtonRecord::pos_x},
-    {.key = "button_pos_y_", .number = &ButtonRecord::pos_y},
-    {.key = "button_size_x_", .number = &ButtonRecord::size_x},
-    {.key = "button_size_y_", .number = &ButtonRecord::size_y},
-    {.key = "button_style_status_", .number = &ButtonRecord::style_status},
-    {.key = "button_save_status_", .number = &ButtonRecord::save_status},
-    {.key = "button_style_form_off_", .pair = &ButtonRecord::style_form, .element = 0},
-    {.key = "button_style_form_on_", .pair = &ButtonRecord::style_form, .element = 1},
-    {.key = "button_style_color1_off_", .pair = &ButtonRecord::style_color1, .element = 0},
-    {.key = "button_style_color1_on_", .pair = &ButtonRecord::style_color1, .element = 1},
-    {.key = "button_style_color2_off_", .pair = &ButtonRecord::style_color2, .element = 0},
-    {.key = "button_style_color2_on_", .pair = &ButtonRecord::style_color2, .element = 1},
-    {.key = "button_bitmap_off_", .pair = &ButtonRecord::bitmap, .element = 0},
-    {.key = "button_bitmap_on_", .pair = &ButtonRecord::bitmap, .element = 1},
-    {.key = "button_bitmap_color_off_", .pair = &ButtonRecord::bitmap_color, .element = 0},
-    {.key = "button_bitmap_color_on_", .pair = &ButtonRecord::bitmap_color, .element = 1},
-    {.key = "button_textstyle_off_", .pair = &ButtonRecord::textstyle, .element = 0},
-    {.key = "button_textstyle_on_", .pair = &ButtonRecord::textstyle, .element = 1},
-    {.key = "button_textcolor_off", .pair = &ButtonRecord::textcolor, .element = 0},
-    {.key = "button_textcolor_on", .pair = &ButtonRecord::textcolor, .element = 1},
-    {.key = "button_textlinedistance_off", .pair = &ButtonRecord::textlinedistance, .element = 0},
-    {.key = "button_textlinedistance_on", .pair = &ButtonRecord::textlinedistance, .element = 1},
-    {.key = "button_text_off_", .element = 0, .text = &ButtonRecord::text},
-    {.key = "button_text_on_", .element = 1, .text = &ButtonRecord::text},
-};
-
-// One line of a bargraph block; only the name is text.
-struct BargraphKey {
-    std::string_view key;
-    int BargraphRecord::*number;
+    {"button_key_", &Button::key},
+    {"button_name_", &Button::name},
+    {"button_pos_x_", &Button::pos_x},
+    {"button_pos_y_", &Button::pos_y},
+    {"button_size_x_", &Button::size_x},
+    {"button_size_y_", &Button::size_y},
+    {"button_style_status_", &Button::style_status},
+    {"button_save_status_", &Button::save_status},
+    {"button_style_form_off_", PairOfNumbers<Button>{&Button::style_form, 0}},
+    {"button_style_form_on_", PairOfNumbers<Button>{&Button::style_form, 1}},
+    {"button_style_color1_off_", PairOfNumbers<Button>{&Button::style_color1, 0}},
+    {"button_style_color1_on_", PairOfNumbers<Button>{&Button::style_color1, 1}},
+    {"button_style_color2_off_", PairOfNumbers<Button>{&Button::style_color2, 0}},
+    {"button_style_color2_on_", PairOfNumbers<Button>{&Button::style_color2, 1}},
+    {"button_bitmap_off_", PairOfNumbers<Button>{&Button::bitmap, 0}},
+    {"button_bitmap_on_", PairOfNumbers<Button>{&Button::bitmap, 1}},
+    {"button_bitmap_color_off_", PairOfNumbers<Button>{&Button::bitmap_color, 0}},
+    {"button_bitmap_color_on_", PairOfNumbers<Button>{&Button::bitmap_color, 1}},
+    {"button_textstyle_off_", PairOfNumbers<Button>{&Button::textstyle, 0}},
+    {"button_textstyle_on_", PairOfNumbers<Button>{&Button::textstyle, 1}},
+    {"button_textcolor_off", PairOfNumbers<Button>{&Button::textcolor, 0}},
+    {"button_textcolor_on", PairOfNumbers<Button>{&Button::textcolor, 1}},
+    {"button_textlinedistance_off", PairOfNumbers<Button>{&Button::textlinedistance, 0}},
+    {"button_textlinedistance_on", PairOfNumbers<Button>{&Button::textlinedistance, 1}},
+    {"button_text_off_", PairOfTexts<Button>{&Button::text, 0}},
+    {"button_text_on_", PairOfTexts<Button>{&Button::text, 1}},
 };
 
 const BargraphKey kBargraphKeys[] = {
@@ -76,8 +109,32 @@ const BargraphKey kBargraphKeys[] = {
     {"bar_style_color2_", &BargraphRecord::style_color2},
     {"bar_style_form_", &BargraphRecord::style_form},
     {"bar_test_", &BargraphRecord::test},
-    {"bar_name_", nullptr},
+    {"bar_name_", &BargraphRecord::name},
 };
+
+// One page line: a setting of the page, or one of the two counts, which size the tables.
+struct PageKey {
+    std::string_view key;
+    Field<PageSettings> setting = {};
+    int Design::*count = nullptr;
+};
+
+// The page lines in the order of the file: all but the last follow the header, the bargraph count
+// stands before the bargraph blocks.
+const PageKey kPageKeys[] = {
+    {.key = "lastbutton", .count = &Design::lastbutton},
+    {.key = "last_bmp_filename", .setting = &PageSettings::last_bmp_filename},
+    {.key = "grid_x", .setting = &PageSettings::grid_x},
+    {.key = "grid_y", .setting = &PageSettings::grid_y},
+    {.key = "res_x", .setting = &PageSettings::res_x},
+    {.key = "res_y", .setting = &PageSettings::res_y},
+    {.key = "backcolor", .setting = &PageSettings::backcolor},
+    {.key = "subpage", .setting = &PageSettings::subpage},
+    {.key = "paneltyp", .setting = &PageSettings::paneltyp},
+    {.key = "lastbargraph", .count = &Design::lastbargraph},
+};
+const std::span<const PageKey> kPageHeadKeys = std::span(kPageKeys).first(std::size(kPageKeys) - 1);
+const PageKey& kBargraphCountKey = kPageKeys[std::size(kPageKeys) - 1];
 
 constexpr std::string_view kUserColorKey = "user_color_";
 
@@ -121,57 +178,68 @@ public:
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
         m_out.append(buffer, result.ptr);
     }
-    void key(std::string_view key, int slot) {
-        m_out += key;
-        number(slot);
-        m_out += ':';
-    }
-    void numberLine(std::string_view key, int slot, int value) {
-        this->key(key, slot);
+    // A line of `key`, its slot number when it has one, a colon and the value.
+    void line(std::string_view key, std::optional<int> slot, int value) {
+        start(key, slot);
         number(value);
         m_out += '\n';
     }
-    void textLine(std::string_view key, int slot, std::string_view value) {
-        this->key(key, slot);
+    void line(std::string_view key, std::optional<int> slot, std::string_view value) {
+        start(key, slot);
         m_out += value;
         m_out += '\n';
     }
-    void pageLine(std::string_view key, int value) {
-        m_out += key;
-        number(value);
-        m_out += '\n';
+    // The line of a field that `field` names in `record`.
+    template <typename Record>
+    void fieldLine(std::string_view key, std::optional<int> slot, const Field<Record>& field,
+                   const Record& record) {
+        withValue<Record>(
+            field, record, [&](int value) { line(key, slot, value); },
+            [&](const std::string& text, TextCoding coding) {
+                if (coding == TextCoding::LineBreaks)
+                    line(key, slot, encodeLineBreaks(text));
+                else
+                    line(key, slot, text);
+            });
     }
 
 private:
+    void start(std::string_view key, std::optional<int> slot) {
+        m_out += key;
+        if (slot) number(*slot);
+        m_out += ':';
+    }
+
     std::string& m_out;
 };
 
-void writeButtonBlock(LineWriter& w, std::string& out, const ButtonRecord& b, int slot) {
-    out += "\n--- Button ";
-    w.number(slot);
-    out += " ---\n";
-    for (const ButtonKey& k : kButtonKeys) {
-        if (k.number != nullptr)
-            w.numberLine(k.key, slot, b.*k.number);
-        else if (k.pair != nullptr)
-            w.numberLine(k.key, slot, (b.*k.pair)[k.element]);
-        else if (k.is_name)
-            w.textLine(k.key, slot, b.name);
-        else
-            w.textLine(k.key, slot, encodeLineBreaks((b.*k.text)[k.element]));
-    }
+void writePageLine(LineWriter& w, const PageKey& k, const Design& design) {
+    if (k.count != nullptr)
+        w.line(k.key, std::nullopt, design.*k.count);
+    else
+        w.fieldLine<PageSettings>(k.key, std::nullopt, k.setting, design.page);
 }
 
-void writeBargraphBlock(LineWriter& w, std::string& out, const BargraphRecord& g, int slot) {
-    out += "\n--- Bargraph ";
+template <typename Record, std::size_t N>
+void writeBlock(LineWriter& w, std::string& out, const char* title, const BlockKey<Record> (&keys)[N],
+                const Record& record, int slot) {
+    out += title;
     w.number(slot);
     out += " ---\n";
-    for (const BargraphKey& k : kBargraphKeys) {
-        if (k.number != nullptr)
-            w.numberLine(k.key, slot, g.*k.number);
-        else
-            w.textLine(k.key, slot, g.name);
-    }
+    for (const BlockKey<Record>& k : keys) w.fieldLine(k.key, slot, k.field, record);
+}
+
+// Stores the value of a line in the field that `field` names.
+template <typename Record>
+void readField(const Field<Record>& field, Record& record, std::string_view value) {
+    withValue<Record>(
+        field, record, [&](int& number) { number = parseNumber(value); },
+        [&](std::string& text, TextCoding coding) {
+            if (coding == TextCoding::LineBreaks)
+                text = decodeLineBreaks(value);
+            else
+                text = nameValue(value);
+        });
 }
 
 // The slot number at the end of a key: canonical decimal digits only, as "%d" writes them.
@@ -187,29 +255,27 @@ int trailingNumber(std::string_view key, std::string_view& prefix) {
     return parseNumber(number);
 }
 
-// Finds a key among a block's keys by its length first: a couple of short compares a line.
+// Finds a key among a table's keys by its length first: a couple of short compares a line.
 template <typename Key>
 class KeyTable {
 public:
-    template <std::size_t N>
-    explicit KeyTable(const Key (&keys)[N]) {
-        for (const Key& k : keys) m_byLength[k.key.size()].push_back(&k);
+    explicit KeyTable(std::span<const Key> keys) {
+        for (const Key& k : keys) {
+            if (k.key.size() >= m_by_length.size()) m_by_length.resize(k.key.size() + 1);
+            m_by_length[k.key.size()].push_back(&k);
+        }
     }
     const Key* find(std::string_view key) const {
-        if (key.size() >= m_byLength.size()) return nullptr;
-        for (const Key* k : m_byLength[key.size()]) {
+        if (key.size() >= m_by_length.size()) return nullptr;
+        for (const Key* k : m_by_length[key.size()]) {
             if (k->key == key) return k;
         }
         return nullptr;
     }
 
 private:
-    std::array<std::vector<const Key*>, 32> m_byLength;
+    std::vector<std::vector<const Key*>> m_by_length;
 };
-
-int clampCount(int value) {
-    return std::clamp(value, 1, kSlots);
-}
 
 // Reads the lines of one project file into a design.
 class ProjectReader {
@@ -234,59 +300,32 @@ public:
             return;
         }
         if (slot < 1 || slot >= kSlots) return;
-        static const KeyTable<ButtonKey> kButtons(kButtonKeys);
-        static const KeyTable<BargraphKey> kBargraphs(kBargraphKeys);
+        static const KeyTable<ButtonKey> kButtons{std::span(kButtonKeys)};
+        static const KeyTable<BargraphKey> kBargraphs{std::span(kBargraphKeys)};
         if (const ButtonKey* k = kButtons.find(prefix)) {
-            if (slot <= m_design.lastbutton) buttonLine(*k, m_design.buttons[slot], value);
+            if (slot <= m_design.lastbutton) readField(k->field, m_design.buttons[slot], value);
         } else if (const BargraphKey* bar = kBargraphs.find(prefix)) {
-            if (slot <= m_design.lastbargraph) bargraphLine(*bar, m_design.bargraphs[slot], value);
+            if (slot <= m_design.lastbargraph) readField(bar->field, m_design.bargraphs[slot], value);
         }
     }
 
 private:
     bool pageLine(std::string_view key, std::string_view value) {
-        PageSettings& page = m_design.page;
-        if (key == "lastbutton")
-            m_design.lastbutton = clampCount(m_lastbutton_read = parseNumber(value));
-        else if (key == "last_bmp_filename")
-            page.last_bmp_filename = nameValue(value);
-        else if (key == "grid_x")
-            page.grid_x = parseNumber(value);
-        else if (key == "grid_y")
-            page.grid_y = parseNumber(value);
-        else if (key == "res_x")
-            page.res_x = parseNumber(value);
-        else if (key == "res_y")
-            page.res_y = parseNumber(value);
-        else if (key == "backcolor")
-            page.backcolor = parseNumber(value);
-        else if (key == "subpage")
-            page.subpage = parseNumber(value);
-        else if (key == "paneltyp")
-            page.paneltyp = parseNumber(value);
-        else if (key == "lastbargraph")
-            m_design.lastbargraph = clampCount(m_lastbargraph_read = parseNumber(value));
-        else
-            return false;
+        static const KeyTable<PageKey> kPage{std::span(kPageKeys)};
+        const PageKey* k = kPage.find(key);
+        if (k == nullptr) return false;
+        if (k->count == nullptr) {
+            readField(k->setting, m_design.page, value);
+        } else {
+            const int count = parseNumber(value);
+            if (k->count == &Design::lastbutton)
+                m_lastbutton_read = count;
+            else
+                m_lastbargraph_read = count;
+            // The design keeps the count of the slots it can hold.
+            m_design.*k->count = usedSlots(count).bound;
+        }
         return true;
-    }
-
-    static void buttonLine(const ButtonKey& k, ButtonRecord& b, std::string_view value) {
-        if (k.number != nullptr)
-            b.*k.number = parseNumber(value);
-        else if (k.pair != nullptr)
-            (b.*k.pair)[k.element] = parseNumber(value);
-        else if (k.is_name)
-            b.name = nameValue(value);
-        else
-            (b.*k.text)[k.element] = decodeLineBreaks(value);
-    }
-
-    static void bargraphLine(const BargraphKey& k, BargraphRecord& g, std::string_view value) {
-        if (k.number != nullptr)
-            g.*k.number = parseNumber(value);
-        else
-            g.name = nameValue(value);
     }
 
     Design& m_design;
@@ -304,31 +343,20 @@ int objectsNotRead(int count) {
 
 std::string projectFileText(const Design& design) {
     std::string out;
-    out.reserve(512 + static_cast<std::size_t>(design.lastbutton) * 900 +
-                static_cast<std::size_t>(design.lastbargraph) * 300);
+    out.reserve(512 + static_cast<std::size_t>(usedButtonSlots(design).bound) * 900 +
+                static_cast<std::size_t>(usedBargraphSlots(design).bound) * 300);
     LineWriter w(out);
-    const PageSettings& page = design.page;
     out += kProjectHeader;
     out += "\n\n";
-    w.pageLine("lastbutton:", design.lastbutton);
-    out += "last_bmp_filename:";
-    out += page.last_bmp_filename;
-    out += '\n';
-    w.pageLine("grid_x:", page.grid_x);
-    w.pageLine("grid_y:", page.grid_y);
-    w.pageLine("res_x:", page.res_x);
-    w.pageLine("res_y:", page.res_y);
-    w.pageLine("backcolor:", page.backcolor);
-    w.pageLine("subpage:", page.subpage);
-    w.pageLine("paneltyp:", page.paneltyp);
-    const int buttons = std::min(design.lastbutton, kSlots);
-    for (int s = 1; s < buttons; ++s) writeButtonBlock(w, out, design.buttons[s], s);
+    for (const PageKey& k : kPageHeadKeys) writePageLine(w, k, design);
+    for (const int s : usedButtonSlots(design))
+        writeBlock(w, out, "\n--- Button ", kButtonKeys, design.buttons[s], s);
     out += "\n\n";
-    w.pageLine("lastbargraph:", design.lastbargraph);
-    const int bargraphs = std::min(design.lastbargraph, kSlots);
-    for (int s = 1; s < bargraphs; ++s) writeBargraphBlock(w, out, design.bargraphs[s], s);
+    writePageLine(w, kBargraphCountKey, design);
+    for (const int s : usedBargraphSlots(design))
+        writeBlock(w, out, "\n--- Bargraph ", kBargraphKeys, design.bargraphs[s], s);
     out += '\n';
-    for (int i = 0; i < kUserColors; ++i) w.numberLine("user_color_", i, design.user_color[i]);
+    for (int i = 0; i < kUserColors; ++i) w.line(kUserColorKey, i, design.user_color[i]);
     return out;
 }
 
@@ -351,13 +379,14 @@ std::string ProjectReadResult::countWarning() const {
 
 ProjectReadResult readProjectText(Design& design, std::string_view text) {
     clearBeforeLoad(design);
-    const std::size_t end = text.find('\n');
-    std::string_view first = text.substr(0, end);
-    if (end != std::string_view::npos && !first.empty() && first.back() == '\r') first.remove_suffix(1);
-    if (first != kProjectHeader) return {ProjectReadResult::Status::WrongVersion, kWrongVersion};
+    if (LineReader(text).line() != kProjectHeader)
+        return {ProjectReadResult::Status::WrongVersion, kWrongVersion};
 
     ProjectReader reader(design);
-    forEachLine(text, [&](std::string_view line) { reader.line(line); });
+    LineReader lines(text);
+    do {
+        reader.line(lines.line());
+    } while (!lines.atEnd());
     ProjectReadResult result;
     result.buttons_not_read = objectsNotRead(reader.lastbuttonRead());
     result.bargraphs_not_read = objectsNotRead(reader.lastbargraphRead());

@@ -43,23 +43,22 @@ BargraphRecord templateBargraph() {
     g.size_y = 0;
     g.style_color1 = 0;
     g.style_color2 = 0xFFFFFF;
-    g.style_form = 1;
+    g.style_form = kBargraphHorizontal;
     g.test = 10;
     return g;
 }
 
-// Moves the slots above `slot` down by one, up to and including the slot at the count.
+// Every slot from `slot` up to and including the one at the count takes the slot after it; the
+// slot after the last one of the table reads as an empty record. Returns the old count within
+// the table, or 0 when `slot` holds no object.
 template <typename Record>
-void closeGap(std::array<Record, kSlots>& table, int slot, int& count) {
-    if (slot < 1 || slot >= count) return;
-    for (int i = slot; i < count; ++i) {
-        if (i + 1 < kSlots) {
-            table[i] = table[i + 1];
-        } else {
-            table[i] = Record{};
-        }
-    }
-    --count;
+int closeGap(std::array<Record, kSlots>& table, int slot, int& count) {
+    const UsedSlots used = usedSlots(count);
+    if (!used.contains(slot)) return 0;
+    const int last = used.bound;
+    for (int i = slot; i <= last && i < kSlots; ++i) table[i] = i + 1 < kSlots ? table[i + 1] : Record{};
+    count = last - 1;
+    return last;
 }
 
 }  // namespace
@@ -111,10 +110,10 @@ void applyBargraphExtent(BargraphRecord& bargraph) {
     const auto length = static_cast<std::int32_t>(
         static_cast<std::uint32_t>(static_cast<std::int64_t>(bargraph.max) - bargraph.min) *
         static_cast<std::uint32_t>(bargraph.multi));
-    if (bargraph.style_form == 1) {
+    if (bargraph.style_form == kBargraphHorizontal) {
         bargraph.size_y = bargraph.size_set;
         bargraph.size_x = length;
-    } else if (bargraph.style_form == 2) {
+    } else if (bargraph.style_form == kBargraphVertical) {
         bargraph.size_x = bargraph.size_set;
         bargraph.size_y = length;
     }
@@ -137,7 +136,8 @@ bool insertBargraph(Design& design, const BargraphRecord& bargraph) {
 }
 
 void deleteButton(Design& design, int slot) {
-    closeGap(design.buttons, slot, design.lastbutton);
+    const int old_free = closeGap(design.buttons, slot, design.lastbutton);
+    if (old_free >= 1 && old_free < kSlots) design.buttons[old_free].key = -1;
     design.cur_button = 0;
 }
 

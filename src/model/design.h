@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -59,6 +60,10 @@ struct ButtonRecord {
     OnOffPair<int> textlinedistance{0, 0};
     OnOffPair<std::string> text;
 };
+
+// The directions of a bargraph's `style_form`; a bargraph of any other value has no bar.
+inline constexpr int kBargraphHorizontal = 1;
+inline constexpr int kBargraphVertical = 2;
 
 // One bargraph; its size along the bar follows from max, min and multi.
 struct BargraphRecord {
@@ -136,6 +141,37 @@ struct Design {
     std::string title_base = kTitleBase;
 };
 
+// The slots of a table that hold objects: 1 … count − 1 for the count (`lastbutton` or
+// `lastbargraph`) as a file or a caller left it, never the template slot and never past the table.
+struct UsedSlots {
+    int bound = 1;  // one past the last slot in use, 1 … kSlots
+
+    // Visits the slots in ascending order.
+    struct Iterator {
+        int slot;
+        int operator*() const { return slot; }
+        Iterator& operator++() {
+            ++slot;
+            return *this;
+        }
+        bool operator==(const Iterator&) const = default;
+    };
+
+    bool contains(int slot) const { return slot >= 1 && slot < bound; }
+    Iterator begin() const { return {1}; }
+    Iterator end() const { return {bound}; }
+};
+
+inline UsedSlots usedSlots(int count) {
+    return UsedSlots{std::clamp(count, 1, kSlots)};
+}
+inline UsedSlots usedButtonSlots(const Design& design) {
+    return usedSlots(design.lastbutton);
+}
+inline UsedSlots usedBargraphSlots(const Design& design) {
+    return usedSlots(design.lastbargraph);
+}
+
 // Sets every field to its start-up value except the template slot.
 void applyStartupDefaults(Design& design);
 // Sets the template slot to the values that a new object copies and marks the design saved.
@@ -156,7 +192,10 @@ void applyBargraphExtent(BargraphRecord& bargraph);
 // Appends a copy of `button` at slot lastbutton and selects it; false when the table is full.
 bool insertButton(Design& design, const ButtonRecord& button);
 bool insertBargraph(Design& design, const BargraphRecord& bargraph);
-// Removes slot `slot`, moving the later slots down, and clears the selection.
+// Removes slot `slot` and clears the selection: every slot from `slot` up to and including the
+// count takes the slot after it, so the free slot comes down too, and a button's old free slot then
+// holds no key. A slot past the table reads as an empty record, and a count past the table counts
+// as a full table.
 void deleteButton(Design& design, int slot);
 void deleteBargraph(Design& design, int slot);
 

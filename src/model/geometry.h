@@ -14,7 +14,9 @@ struct ObjectSpan {
 };
 
 // Centre ± size / 2 with the half rounded toward zero, so an even size covers one pixel more
-// than it says. 64 bits, so that no position or size of a hand-edited file overflows.
+// than it says. The ends are exact in 64 bits for every position and size a file can hold; where a
+// 32-bit number is needed its user bounds it (to the page, say) or, where the panel computes it,
+// wraps it as the panel's integers do.
 inline ObjectSpan objectSpan(std::int64_t centre, int size) {
     const std::int64_t half = size / 2;
     return ObjectSpan{centre - half, centre + half};

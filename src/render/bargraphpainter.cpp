@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "render/objectgeometry.h"
 #include "model/panelcolor.h"
+#include "render/objectgeometry.h"
 
 namespace vun {
 
@@ -14,8 +14,6 @@ constexpr ColorRef kRestOutline = 0xFF0000;
 constexpr ColorRef kMarkerSelected = 0x00FF00;
 constexpr ColorRef kMarkerUnselected = 0xC8FFC8;
 
-constexpr int kHorizontal = 1;
-constexpr int kVertical = 2;
 // A bar longer than this reaches far beyond any canvas in any case; holding it there keeps
 // the corner arithmetic inside 64 bits.
 constexpr std::int64_t kLongestBar = std::int64_t{1} << 40;
@@ -53,10 +51,10 @@ void DrawBargraph(const Design& design, DrawSurface& surface, int slot, bool sel
     const std::int64_t len = std::min(barLength(*g), kLongestBar);
     if (len > 0) {
         const Pen pen{PenStyle::Solid, 1, value};
-        if (g->style_form == kHorizontal) {
+        if (g->style_form == kBargraphHorizontal) {
             surface.rectangle(CanvasRect{outer.l + 1, outer.t + 1, outer.l + 1 + len, outer.b - 1}, pen,
                               value);
-        } else if (g->style_form == kVertical) {
+        } else if (g->style_form == kBargraphVertical) {
             surface.rectangle(CanvasRect{outer.l + 1, outer.b - 1 - len, outer.r - 1, outer.b - 1}, pen,
                               value);
         }

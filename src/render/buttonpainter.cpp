@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "files/bitmaplibrary.h"
+#include "model/panelcolor.h"
 #include "render/buttonstyle.h"
 #include "render/objectgeometry.h"
-#include "model/panelcolor.h"
 
 namespace vun {
 
@@ -88,8 +88,10 @@ void DrawButtonBitmap(const Design& design, DrawSurface& surface, int slot) {
     const std::int64_t h = entry.height;
     if (w <= 0 || h <= 0) return;
     const std::int64_t row_bytes = bitmapRowBytes(entry.width);
-    const std::int64_t x0 = std::int64_t{b->pos_x} - w / 2 + 4;
-    const std::int64_t y0 = std::int64_t{b->pos_y} - h / 2 + 4;
+    // The bitmap is an object of its own size centred on the button.
+    const ObjectBounds area = objectBounds(b->pos_x, b->pos_y, entry.width, entry.height);
+    const std::int64_t x0 = area.left + kPageOffset;
+    const std::int64_t y0 = area.top + kPageOffset;
     const ColorRef color = PanelColor(b->bitmap_color[s], design.page.paneltyp);
     // Rows are stored from the bottom up; only the bytes the entry's store holds are visited,
     // so no size in the file can make this loop long.

@@ -70,14 +70,14 @@ ColorRef canvasWindowColor() {
     return static_cast<ColorRef>(c.red() | (c.green() << 8) | (c.blue() << 16));
 }
 
-ImageSurface::ImageSurface(int width, int height) {
+ImageSurface::ImageSurface(int width, int height, std::optional<ColorRef> window) : m_window(window) {
     resize(width, height);
 }
 
 void ImageSurface::resize(int width, int height) {
     forgetGlyphs();
     m_image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-    m_image.fill(toQColor(canvasWindowColor()));
+    m_image.fill(toQColor(m_window.value_or(canvasWindowColor())));
     m_width = m_image.width();
     m_height = m_image.height();
     m_bits = nullptr;

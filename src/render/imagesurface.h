@@ -5,6 +5,7 @@
 class QPainter;
 
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
 
 #include "render/drawsurface.h"
@@ -12,13 +13,21 @@ class QPainter;
 
 namespace vun {
 
+// The colour in which the canvas outside the page frame starts: the platform style's window colour.
+ColorRef canvasWindowColor();
+
+// The window colour of a classic light desktop, for canvas pictures that look the same under every
+// theme.
+inline constexpr ColorRef kFixedWindowColor = 0xF0F0F0;
+
 // The canvas picture: a 32-bit image the size of the canvas client area that the drawing
 // operations paint into and the canvas window shows as it stands. Rectangles, dots and pixels
 // are rasterised here pixel by pixel; text lines go through QPainter onto the same image.
 class ImageSurface : public DrawSurface {
 public:
-    // An image of `width` × `height` pixels (negative sizes count as 0) in the window colour.
-    ImageSurface(int width, int height);
+    // An image of `width` × `height` pixels (negative sizes count as 0) in `window`, or in the
+    // platform's window colour of the moment when none is given.
+    ImageSurface(int width, int height, std::optional<ColorRef> window = std::nullopt);
 
     void rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) override;
     void dot(std::int64_t x, std::int64_t y, ColorRef color) override;
@@ -66,6 +75,7 @@ private:
     // The start of pixel row y, 0 <= y < height, ready for writing.
     std::uint32_t* row(std::int64_t y);
 
+    std::optional<ColorRef> m_window;
     QImage m_image;
     int m_width = 0;
     int m_height = 0;
@@ -79,8 +89,5 @@ private:
         std::unordered_set<std::uint64_t> drawn;
     } m_glyphs;
 };
-
-// The colour in which the canvas outside the page frame starts: the platform style's window colour.
-ColorRef canvasWindowColor();
 
 }  // namespace vun

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/buttonorder.h"
+#include "model/panelcolor.h"
 #include "render/bargraphpainter.h"
 #include "render/buttonpainter.h"
 #include "render/imagesurface.h"
-#include "model/panelcolor.h"
 
 namespace vun {
 
@@ -16,8 +17,6 @@ namespace {
 constexpr ColorRef kFrameColor = 0xFF0000;
 constexpr int kFramePenWidth = 2;
 constexpr ColorRef kGridColor = 0x000000;
-constexpr int kLowestKey = 0;
-constexpr int kHighestKey = 255;
 
 int canvasPageSide(int res) {
     return std::clamp(res, 0, kLargestCanvasPage);
@@ -67,24 +66,12 @@ void DrawGrid(const Design& design, DrawSurface& surface) {
 void RedrawObjects(const Design& design, DrawSurface& surface) {
     DrawGrid(design, surface);
 
-    const int last_button = std::clamp(design.lastbutton, 1, kSlots);
-    std::vector<int> stacked;
-    for (int r = 1; r < last_button; ++r) {
-        const int key = design.buttons[static_cast<std::size_t>(r)].key;
-        if (key >= kLowestKey && key <= kHighestKey) stacked.push_back(r);
-    }
-    // A higher key lies over a lower one; equal keys keep their slot order.
-    std::stable_sort(stacked.begin(), stacked.end(), [&](int a, int b) {
-        return design.buttons[static_cast<std::size_t>(a)].key <
-               design.buttons[static_cast<std::size_t>(b)].key;
-    });
-    for (const int r : stacked) {
+    for (const int r : buttonsByKey(design)) {
         EraseButton(design, surface, r);
         DrawButton(design, surface, r, isSelected(r, design.cur_button, design.drag_button));
     }
 
-    const int last_bargraph = std::clamp(design.lastbargraph, 1, kSlots);
-    for (int r = 1; r < last_bargraph; ++r) {
+    for (const int r : usedBargraphSlots(design)) {
         EraseBargraph(design, surface, r);
         DrawBargraph(design, surface, r, isSelected(r, design.cur_bargraph, design.drag_bargraph));
     }
@@ -95,9 +82,9 @@ void redrawPage(const Design& design, DrawSurface& surface) {
     RedrawObjects(design, surface);
 }
 
-QImage canvasPicture(const Design& design) {
+QImage canvasPicture(const Design& design, std::optional<ColorRef> window) {
     const CanvasSize size = canvasSize(design);
-    ImageSurface surface(size.width, size.height);
+    ImageSurface surface(size.width, size.height, window);
     redrawPage(design, surface);
     return surface.image();
 }

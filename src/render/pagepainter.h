@@ -2,6 +2,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 #include "model/design.h"
 #include "render/drawsurface.h"
 
@@ -32,8 +34,9 @@ void RedrawObjects(const Design& design, DrawSurface& surface);
 // The page drawn anew: DrawPage, then RedrawObjects.
 void redrawPage(const Design& design, DrawSurface& surface);
 
-// The canvas picture of the design as it shows right after it was loaded.
-QImage canvasPicture(const Design& design);
+// The canvas picture of the design as it shows right after it was loaded, the canvas outside the
+// page frame in `window`, or in the platform's window colour as the designer's canvas shows it.
+QImage canvasPicture(const Design& design, std::optional<ColorRef> window = std::nullopt);
 
 // The page alone out of a canvas picture: canvas columns and rows 4 … res + 3. Empty when the
 // page has no pixels.

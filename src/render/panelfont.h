@@ -24,6 +24,10 @@ struct PanelFont {
 // fits the height, stretched until the average character width matches, without antialiasing.
 PanelFont makePanelFont(const FontDescription& wanted);
 
+// Measures the bytes of `font` and checks that they add up and that the bytes without advance
+// leave no ink.
+ByteAdvances measureByteAdvances(const PanelFont& font);
+
 // Keeps the fonts made so far; making one measures the face several times, drawing with it does not.
 class FontCache {
 public:

@@ -6,8 +6,6 @@
 
 namespace vun {
 
-struct PanelFont;
-
 // How far each of the 256 bytes moves the pen in a font, when the font lays out a line as the sum
 // of its bytes' advances with Qt's tab stops: then a line's width and the place of every glyph
 // follow from its bytes alone, and a part of the line drawn at its place paints what the whole
@@ -20,10 +18,6 @@ struct ByteAdvances {
 
 // Qt's tab stops for a single line, in 1/64 pixel: every 80 pixels from the line's start.
 inline constexpr std::int64_t kTabStop = 80 * 64;
-
-// Measures the bytes of `font` and checks that they add up and that the bytes without advance
-// leave no ink.
-ByteAdvances measureByteAdvances(const PanelFont& font);
 
 // The width of a line in 1/64 pixel.
 std::int64_t lineAdvance(const ByteAdvances& advances, std::string_view text);

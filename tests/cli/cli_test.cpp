@@ -93,15 +93,17 @@ TEST_F(CliTest, UsageErrorsExitWithTwo) {
     }
 }
 
-// The example page's scripts are kept beside it; generating them again must give the same bytes.
-TEST_F(CliTest, GenerateReproducesTheExamplesScripts) {
-    const std::string examples = test::dataPath("../../examples/");
-    project("start.vun", test::readBytes(examples + "start.vun"));
+// The example page's scripts as they are expected, stored apart from the ones that the example's
+// run command writes beside it with this same program.
+TEST_F(CliTest, GenerateWritesTheExpectedScriptsOfTheExample) {
+    project("start.vun", test::readBytes(test::dataPath("../../examples/start.vun")));
     const test::CliRun r = run("generate " + shellQuote(dir().file("start.vun")));
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char* name :
          {"vun__std__variable.hok", "start_.hok", "vun__std__object.hok", "vun__defines.txt", "start.hok"}) {
-        EXPECT_EQ(test::readBytes(dir().file(name)), test::readBytes(examples + name)) << name;
+        EXPECT_EQ(test::readBytes(dir().file(name)),
+                  test::readBytes(test::dataPath("example/expected/") + name))
+            << name;
     }
 }
 

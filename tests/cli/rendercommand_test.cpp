@@ -6,13 +6,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 
-#include "files/bitmaplibrary.h"
 #include "files/projectfile.h"
-#include "project/projectload.h"
-#include "render/pagepainter.h"
 #include "render/renderfixture.h"
 #include "support/runcli.h"
 #include "support/testfiles.h"
@@ -44,33 +40,28 @@ QString q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// A project with two buttons and a bargraph whose first button shows bitmap 0 of lib.hob.
+// A copy of the stored project with two buttons and a bargraph whose buttons show bitmap 0 of
+// lib.hob, and the pictures that vun-cli must draw of it.
 class RenderCommand : public ::testing::Test {
 protected:
     RenderCommand() {
-        auto design = test::startupDesign();
-        design->page.last_bmp_filename = "lib.hob";
-        for (int i = 0; i < 2; ++i) {
-            const int slot = test::addButton(*design, 60 + 100 * i, 50);
-            ButtonRecord& b = design->buttons[static_cast<std::size_t>(slot)];
-            b.key = 40 + i;
-            b.text = {"", ""};
-            if (i == 1) b.text = {"Pump\r\nOff", "Pump\r\nOn"};
-            b.bitmap = {0, 0};
-            b.bitmap_color = {0x0000FF, 0x0000FF};
-        }
-        test::addBargraph(*design, 160, 160);
-        EXPECT_FALSE(writeProjectFile(*design, project).has_value());
-        test::writeBytes(dir.file("lib.hob"), "1\nbox\n4\n8\n4\n" + std::string(5, '\0') + "\n");
+        for (const char* name : {"page.vun", "lib.hob"})
+            test::writeBytes(dir.file(name), test::readBytes(data(name)));
     }
 
-    // What the canvas shows of the project after a load in this process.
-    QImage expectedPage(int cur_button = 0, int cur_bargraph = 0) const {
-        auto design = test::startupDesign();
-        loadProject(*design, project);
-        design->cur_button = cur_button;
-        design->cur_bargraph = cur_bargraph;
-        return pagePicture(*design, canvasPicture(*design));
+    static std::string data(const std::string& name) {
+        return std::string(VUN_TEST_DATA) + "/render/" + name;
+    }
+
+    // A stored picture as the command writes it.
+    static QImage expected(const std::string& name) {
+        const QImage image(q(data("expected/" + name)));
+        EXPECT_FALSE(image.isNull()) << name;
+        return image.convertToFormat(QImage::Format_RGB32);
+    }
+
+    static QImage written(const std::string& path) {
+        return QImage(q(path)).convertToFormat(QImage::Format_RGB32);
     }
 
     test::TempDir dir;
@@ -81,9 +72,9 @@ TEST_F(RenderCommand, WritesThePageAsTheCanvasShowsItAfterALoad) {
     const std::string png = dir.file("page.png");
     const CliRun run = runCli({q(project), QStringLiteral("-o"), q(png)});
     ASSERT_EQ(run.status, 0) << run.err;
-    const QImage image(q(png));
+    const QImage image = written(png);
     ASSERT_EQ(image.size(), QSize(320, 240));
-    EXPECT_EQ(image.convertToFormat(QImage::Format_RGB32), expectedPage());
+    EXPECT_EQ(image, expected("page.png"));
     // The bitmap of the first button is in the picture: 8 × 4 red pixels centred on (60, 50).
     EXPECT_EQ(image.pixel(56, 50), qRgb(255, 0, 0));
 }
@@ -94,22 +85,26 @@ TEST_F(RenderCommand, DrawsWhateverDisplayTheSessionNames) {
     const CliRun run = runCli({q(project), QStringLiteral("-o"), q(out)}, false, QStringLiteral(":99"));
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(QImage(q(out)), expectedPage());
+    EXPECT_EQ(written(out), expected("page.png"));
 }
 
+// The whole canvas has the fixed window colour around the frame, whatever the platform's theme.
 TEST_F(RenderCommand, CanvasOptionPpmAndCurrentObjects) {
     const std::string ppm = dir.file("canvas.ppm");
     CliRun run = runCli({q(project), QStringLiteral("--canvas"), QStringLiteral("-o"), q(ppm)}, false);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(test::readBytes(ppm).substr(0, 15), "P6\n328 248\n255\n");
-    EXPECT_EQ(QImage(q(ppm)).pixel(3, 3), qRgb(0, 0, 255));
+    const QImage canvas = written(ppm);
+    EXPECT_EQ(canvas, expected("canvas.png"));
+    EXPECT_EQ(canvas.pixel(3, 3), qRgb(0, 0, 255));
+    EXPECT_EQ(canvas.pixel(0, 0), qRgb(0xF0, 0xF0, 0xF0));
 
     const std::string png = dir.file("selected.png");
     run = runCli({q(project), QStringLiteral("-o"), q(png), QStringLiteral("--button"), QStringLiteral("2"),
                   QStringLiteral("--bargraph"), QStringLiteral("1")});
     ASSERT_EQ(run.status, 0) << run.err;
-    const QImage image = QImage(q(png)).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(image, expectedPage(2, 1));
+    const QImage image = written(png);
+    EXPECT_EQ(image, expected("selected.png"));
     // Markers at page (L, T): button 2 and the bargraph selected, button 1 not.
     EXPECT_EQ(image.pixel(124, 34), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(128, 154), qRgb(0, 255, 0));

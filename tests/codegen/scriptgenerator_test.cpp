@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -83,6 +84,25 @@ std::unique_ptr<Design> pumpPage() {
     insertButton(*design, b);
     design->project_title = "start.vun";
     return design;
+}
+
+// A count that a caller left outside the table generates the objects the table holds.
+TEST(PageScript, CountsOutsideTheTableGenerateTheSlotsInUse) {
+    auto design = std::make_unique<Design>();
+    initDesign(*design);
+    ASSERT_TRUE(insertBargraph(*design, design->bargraphs[0]));
+    design->bargraphs[1].name = "level";
+    const std::string one = pageScriptText(*design, "page");
+    for (int count : {INT_MIN, -5, 0}) {
+        design->lastbutton = count;
+        design->lastbargraph = count;
+        EXPECT_EQ(pageScriptText(*design, "page").find("level"), std::string::npos) << count;
+    }
+    design->lastbutton = 1;
+    design->lastbargraph = 2;
+    EXPECT_EQ(pageScriptText(*design, "page"), one);
+    design->lastbargraph = INT_MAX;
+    EXPECT_NE(pageScriptText(*design, "page").find("::level\n"), std::string::npos);
 }
 
 TEST(GenerateScripts, StopsAtTheFileThatCannotBeWrittenAndKeepsTheLaterOnes) {

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <memory>
+#include <string>
 
 #include "support/notafile.h"
 #include "support/testfiles.h"
@@ -150,6 +151,28 @@ TEST_F(ProjectFileTest, CountsFromAFileStayInsideTheTables) {
     const std::string text = projectFileText(design());
     EXPECT_NE(text.find("--- Button 299 ---"), std::string::npos);
     EXPECT_EQ(text.find("--- Button 300 ---"), std::string::npos);
+}
+
+// A count that a caller left outside the table writes the objects the table holds, and no more.
+TEST_F(ProjectFileTest, CountsOutsideTheTableWriteTheSlotsInUse) {
+    Design& d = design();
+    for (int slot = 1; slot < kSlots; ++slot) d.buttons[static_cast<std::size_t>(slot)].key = slot;
+    const struct {
+        int count;
+        int blocks;
+    } cases[] = {{INT_MIN, 0}, {-5, 0}, {0, 0}, {kSlots + 1, kSlots - 1}, {INT_MAX, kSlots - 1}};
+    for (const auto& c : cases) {
+        d.lastbutton = c.count;
+        d.lastbargraph = c.count;
+        const std::string text = projectFileText(d);
+        EXPECT_EQ(text.find("lastbutton:" + std::to_string(c.count) + "\n"), 15u) << c.count;
+        std::size_t blocks = 0;
+        for (std::size_t at = text.find("--- Button "); at != std::string::npos;
+             at = text.find("--- Button ", at + 1))
+            ++blocks;
+        EXPECT_EQ(blocks, static_cast<std::size_t>(c.blocks)) << c.count;
+        EXPECT_EQ(text.find("--- Button " + std::to_string(kSlots) + " "), std::string::npos) << c.count;
+    }
 }
 
 TEST_F(ProjectFileTest, MissingLinesKeepTheClearedOrEarlierValues) {

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <memory>
+#include <vector>
 
 namespace vun {
 namespace {
@@ -112,17 +113,67 @@ TEST_F(DesignTest, InsertIntoFullTableDoesNothing) {
     EXPECT_EQ(design().buttons[kSlots - 1].key, kSlots - 1);
 }
 
-TEST_F(DesignTest, DeleteKeepsTheTableDense) {
+TEST(UsedSlotsTest, CountsBecomeTheSlotsInUseWithinTheTable) {
+    const struct {
+        int count;
+        int bound;
+    } cases[] = {{1, 1},  {4, 4},       {kSlots, kSlots},     {0, 1},
+                 {-5, 1}, {INT_MIN, 1}, {kSlots + 1, kSlots}, {INT_MAX, kSlots}};
+    for (const auto& c : cases) {
+        const UsedSlots used = usedSlots(c.count);
+        EXPECT_EQ(used.bound, c.bound) << c.count;
+        std::vector<int> visited;
+        for (const int slot : used) visited.push_back(slot);
+        ASSERT_EQ(visited.size(), static_cast<std::size_t>(c.bound - 1)) << c.count;
+        if (!visited.empty()) {
+            EXPECT_EQ(visited.front(), 1);
+            EXPECT_EQ(visited.back(), c.bound - 1);
+        }
+        EXPECT_FALSE(used.contains(0));
+        EXPECT_FALSE(used.contains(c.bound));
+        EXPECT_EQ(used.contains(1), c.bound > 1);
+    }
+}
+
+TEST_F(DesignTest, DeleteMovesTheLaterSlotsAndTheFreeSlotDown) {
     addButtons(4);
-    design().cur_button = 2;
-    deleteButton(design(), 2);
-    EXPECT_EQ(design().lastbutton, 4);
-    EXPECT_EQ(design().cur_button, 0);
-    EXPECT_EQ(design().buttons[1].key, 1);
-    EXPECT_EQ(design().buttons[2].key, 3);
-    EXPECT_EQ(design().buttons[3].key, 4);
-    // The slot at the old count came down from one past it.
-    EXPECT_EQ(design().buttons[4].key, -1);
+    Design& d = design();
+    // Stale values in the free slot 5 and the slot after it show which slot took which.
+    d.buttons[5].key = 50;
+    d.buttons[5].name = "free";
+    d.buttons[6].key = 60;
+    d.buttons[6].name = "after";
+    d.cur_button = 2;
+    deleteButton(d, 2);
+    EXPECT_EQ(d.lastbutton, 4);
+    EXPECT_EQ(d.cur_button, 0);
+    EXPECT_EQ(d.buttons[1].key, 1);
+    EXPECT_EQ(d.buttons[2].key, 3);
+    EXPECT_EQ(d.buttons[3].key, 4);
+    // The new free slot holds the old free slot, and the old free slot the slot after it, keyless.
+    EXPECT_EQ(d.buttons[4].key, 50);
+    EXPECT_EQ(d.buttons[4].name, "free");
+    EXPECT_EQ(d.buttons[5].key, -1);
+    EXPECT_EQ(d.buttons[5].name, "after");
+    EXPECT_EQ(d.buttons[6].key, 60);
+}
+
+TEST_F(DesignTest, DeleteBargraphMovesTheFreeSlotDownToo) {
+    Design& d = design();
+    for (int test : {1, 2, 3}) {
+        BargraphRecord g = d.bargraphs[0];
+        g.test = test;
+        ASSERT_TRUE(insertBargraph(d, g));
+    }
+    d.bargraphs[4].test = 40;
+    d.bargraphs[5].test = 50;
+    deleteBargraph(d, 1);
+    EXPECT_EQ(d.lastbargraph, 3);
+    EXPECT_EQ(d.cur_bargraph, 0);
+    EXPECT_EQ(d.bargraphs[1].test, 2);
+    EXPECT_EQ(d.bargraphs[2].test, 3);
+    EXPECT_EQ(d.bargraphs[3].test, 40);
+    EXPECT_EQ(d.bargraphs[4].test, 50);
 }
 
 TEST_F(DesignTest, DeleteInFullTableStaysInside) {
@@ -132,6 +183,26 @@ TEST_F(DesignTest, DeleteInFullTableStaysInside) {
     deleteButton(design(), 1);
     EXPECT_EQ(design().buttons[1].key, 2);
     EXPECT_EQ(design().buttons[kSlots - 1].key, -1);
+}
+
+// A count that a caller or a file left past the table counts as a full table.
+TEST_F(DesignTest, DeleteWithACountPastTheTableStaysInside) {
+    Design& d = design();
+    for (int count : {kSlots + 1, 1000, INT_MAX}) {
+        initDesign(d);
+        addButtons(kSlots - 1);
+        d.lastbutton = count;
+        d.lastbargraph = count;
+        d.bargraphs[kSlots - 1].test = 7;
+        deleteButton(d, 5);
+        deleteBargraph(d, 5);
+        EXPECT_EQ(d.lastbutton, kSlots - 1) << count;
+        EXPECT_EQ(d.lastbargraph, kSlots - 1) << count;
+        EXPECT_EQ(d.buttons[5].key, 6) << count;
+        EXPECT_EQ(d.buttons[kSlots - 2].key, kSlots - 1) << count;
+        EXPECT_EQ(d.buttons[kSlots - 1].key, -1) << count;
+        EXPECT_EQ(d.bargraphs[kSlots - 2].test, 7) << count;
+    }
 }
 
 TEST_F(DesignTest, DeleteOutsideTheObjectsChangesNothing) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include "model/design.h"
+
+namespace vun {
+
+// The keys that the panel keeps a memory cell for; only buttons with one of them are drawn.
+inline constexpr int kLowestDrawnKey = 0;
+inline constexpr int kHighestDrawnKey = 255;
+
+inline bool isDrawnKey(int key) {
+    return key >= kLowestDrawnKey && key <= kHighestDrawnKey;
+}
+
+// The slots of the buttons with a drawn key in the order the page stacks them: by key, and within
+// one key by slot, so a higher key lies over a lower one.
+std::vector<int> buttonsByKey(const Design& design);
+
+}  // namespace vun
