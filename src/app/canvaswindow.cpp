@@ -217,11 +217,11 @@ void CCanvasDlg::showCurrentObject() {
             .arg(w)
             .arg(h);
     };
-    if (d.cur_bargraph >= 1 && d.cur_bargraph < d.lastbargraph && d.cur_bargraph < kSlots) {
+    if (usedBargraphSlots(d).contains(d.cur_bargraph)) {
         const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
         m_current->setText(describe(tr("Bargraph"), d.cur_bargraph, fromWindows1252(g.name), g.pos_x, g.pos_y,
                                     g.size_x, g.size_y));
-    } else if (d.cur_button >= 1 && d.cur_button < d.lastbutton && d.cur_button < kSlots) {
+    } else if (usedButtonSlots(d).contains(d.cur_button)) {
         const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
         const QString label = b.name.empty() ? QStringLiteral("key %1").arg(b.key) : fromWindows1252(b.name);
         m_current->setText(describe(tr("Button"), d.cur_button, label, b.pos_x, b.pos_y, b.size_x, b.size_y));

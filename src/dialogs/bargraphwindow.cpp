@@ -80,7 +80,8 @@ CBargraphDlg::CBargraphDlg(DesignDocument& document, Prompts& prompts, QWidget* 
     const auto onClick = [this](int id, auto handler) {
         connect(findControl<QPushButton>(this, id), &QPushButton::clicked, this, handler);
     };
-    for (const auto& [id, style] : {std::pair{kBarStyle1, 1}, std::pair{kBarStyle2, 2}}) {
+    for (const auto& [id, style] :
+         {std::pair{kBarStyle1, kBargraphHorizontal}, std::pair{kBarStyle2, kBargraphVertical}}) {
         onClick(id, [this, style] {
             changeBargraph([&](BargraphRecord& g) { return assign(g.style_form, style); });
             Refresh(design().cur_bargraph);
@@ -97,7 +98,7 @@ CBargraphDlg::CBargraphDlg(DesignDocument& document, Prompts& prompts, QWidget* 
 
 int CBargraphDlg::workSlot() const {
     const Design& d = design();
-    return d.cur_bargraph >= 1 && d.cur_bargraph < std::min(d.lastbargraph, kSlots) ? d.cur_bargraph : 0;
+    return usedBargraphSlots(d).contains(d.cur_bargraph) ? d.cur_bargraph : 0;
 }
 
 const BargraphRecord& CBargraphDlg::working() const {
@@ -173,13 +174,13 @@ void CBargraphDlg::Refresh(int slot) {
     m_style1->setLatched(false);
     m_style2->setLatched(false);
     const Design& d = design();
-    if (slot < 1 || slot >= std::min(d.lastbargraph, kSlots)) {
+    if (!usedBargraphSlots(d).contains(slot)) {
         for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_preview, m_name}) field->clear();
         return;
     }
     const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(slot)];
-    m_style1->setLatched(g.style_form == 1);
-    m_style2->setLatched(g.style_form == 2);
+    m_style1->setLatched(g.style_form == kBargraphHorizontal);
+    m_style2->setLatched(g.style_form == kBargraphVertical);
     m_max->setText(fieldText(g.max));
     m_min->setText(fieldText(g.min));
     m_multi->setText(fieldText(g.multi));

@@ -75,7 +75,7 @@ CButtonDlg::CButtonDlg(DesignDocument& document, Prompts& prompts, QWidget* owne
 
 int CButtonDlg::workSlot() const {
     const Design& d = design();
-    return d.cur_button >= 1 && d.cur_button < std::min(d.lastbutton, kSlots) ? d.cur_button : 0;
+    return usedButtonSlots(d).contains(d.cur_button) ? d.cur_button : 0;
 }
 
 const ButtonRecord& CButtonDlg::working() const {
@@ -291,7 +291,7 @@ void CButtonDlg::Refresh(int slot) {
     for (LatchButton* button : {m_normal, m_bold, m_save_on, m_save_off}) button->setLatched(false);
     m_state->setIcon(statusIcon(StatusImage::Empty));
     const Design& d = design();
-    if (slot < 1 || slot >= std::min(d.lastbutton, kSlots)) {
+    if (!usedButtonSlots(d).contains(slot)) {
         for (QLineEdit* field : {m_key, m_name, m_size_x, m_size_y, m_bitmap}) field->clear();
         m_text->setFieldText(QString());
         m_line_distance->clear();
@@ -329,7 +329,6 @@ void CButtonDlg::CheckKeyAndName(int slot) {
     const Design& d = design();
     const int key = fieldNumber(m_key->text());
     const std::string name = designText(m_name->text());
-    const int buttons = std::min(d.lastbutton, kSlots);
     const int foreign = std::clamp(d.foreign.defines_count, 0, static_cast<int>(d.foreign.entries.size()));
     const QString this_page = displayName(d.project_title);
     const auto report = [this](const QString& page, const char* what) {
@@ -337,7 +336,7 @@ void CButtonDlg::CheckKeyAndName(int slot) {
         m_name_label->setText(QString::fromUtf8(what));
     };
     const auto findDouble = [&](auto same, const char* what) {
-        for (int s = 1; s < buttons; ++s) {
+        for (const int s : usedButtonSlots(d)) {
             if (s != slot && same(d.buttons[static_cast<std::size_t>(s)])) {
                 report(this_page, what);
                 return true;

@@ -13,16 +13,8 @@ constexpr int kLargestKey = 255;
 constexpr int kNewX = 50;
 constexpr int kNewY = 50;
 
-int buttonCount(const Design& design) {
-    return std::clamp(design.lastbutton, 1, kSlots);
-}
-
-int bargraphCount(const Design& design) {
-    return std::clamp(design.lastbargraph, 1, kSlots);
-}
-
 bool bargraphNamed(const Design& design, const std::string& name) {
-    for (int s = 1; s < bargraphCount(design); ++s)
+    for (const int s : usedBargraphSlots(design))
         if (design.bargraphs[static_cast<std::size_t>(s)].name == name) return true;
     return false;
 }
@@ -30,11 +22,11 @@ bool bargraphNamed(const Design& design, const std::string& name) {
 }  // namespace
 
 int newButtonKey(const Design& design) {
-    const int count = buttonCount(design);
-    if (count == 1) return kFirstKey;
+    const UsedSlots buttons = usedButtonSlots(design);
+    if (buttons.bound == 1) return kFirstKey;
     int largest = 0;
     std::array<bool, kLargestKey + 1> used{};
-    for (int s = 1; s < count; ++s) {
+    for (const int s : buttons) {
         const int key = design.buttons[static_cast<std::size_t>(s)].key;
         largest = std::max(largest, key);
         if (key >= 0 && key <= kLargestKey) used[static_cast<std::size_t>(key)] = true;
@@ -46,14 +38,14 @@ int newButtonKey(const Design& design) {
 }
 
 std::string newBargraphName(const Design& design) {
-    for (long long number = bargraphCount(design);; ++number) {
+    for (long long number = usedBargraphSlots(design).bound;; ++number) {
         std::string name = "bar_" + std::to_string(number);
         if (!bargraphNamed(design, name)) return name;
     }
 }
 
 std::optional<ButtonRecord> newButton(const Design& design, int source) {
-    if (buttonCount(design) >= kSlots || design.lastbutton < 1) return std::nullopt;
+    if (usedButtonSlots(design).bound >= kSlots || design.lastbutton < 1) return std::nullopt;
     ButtonRecord b = design.buttons[static_cast<std::size_t>(std::clamp(source, 0, kSlots - 1))];
     b.pos_x = kNewX;
     b.pos_y = kNewY;
@@ -63,11 +55,11 @@ std::optional<ButtonRecord> newButton(const Design& design, int source) {
 }
 
 std::optional<BargraphRecord> newBargraph(const Design& design, int source) {
-    if (bargraphCount(design) >= kSlots || design.lastbargraph < 1) return std::nullopt;
+    if (usedBargraphSlots(design).bound >= kSlots || design.lastbargraph < 1) return std::nullopt;
     const BargraphRecord& from =
         design.bargraphs[static_cast<std::size_t>(std::clamp(source, 0, kSlots - 1))];
     // What the source does not give, the free slot keeps, as the table has always done.
-    BargraphRecord g = design.bargraphs[static_cast<std::size_t>(bargraphCount(design))];
+    BargraphRecord g = design.bargraphs[static_cast<std::size_t>(usedBargraphSlots(design).bound)];
     g.pos_x = kNewX;
     g.pos_y = kNewY;
     g.max = from.max;
