@@ -20,12 +20,7 @@ protected:
     // Reads `text` into the design and expects the read to succeed.
     void read(const std::string& text) { ASSERT_TRUE(readProjectText(design(), text).ok()); }
 
-    // A file with the header and `lines`, one per line.
-    static std::string file(std::initializer_list<std::string> lines) {
-        std::string text = "HoK-VUN-V1.00\n\n";
-        for (const std::string& l : lines) text += l + "\n";
-        return text;
-    }
+    static std::string file(std::initializer_list<std::string> lines) { return test::projectText(lines); }
 
 private:
     std::unique_ptr<Design> m_design = std::make_unique<Design>();

@@ -26,12 +26,7 @@ protected:
     void SetUp() override { initDesign(*m_design); }
     Design& design() { return *m_design; }
 
-    // A file with the header and `lines`, one per line.
-    static std::string file(std::initializer_list<std::string> lines) {
-        std::string text = "HoK-VUN-V1.00\n\n";
-        for (const std::string& l : lines) text += l + "\n";
-        return text;
-    }
+    static std::string file(std::initializer_list<std::string> lines) { return test::projectText(lines); }
 
 private:
     std::unique_ptr<Design> m_design = std::make_unique<Design>();

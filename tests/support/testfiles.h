@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <random>
 #include <string>
@@ -40,6 +41,13 @@ inline std::string readBytes(const std::string& path) {
 inline void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+// A project file with the header and `lines`, one per line.
+inline std::string projectText(std::initializer_list<std::string> lines) {
+    std::string text = "HoK-VUN-V1.00\n\n";
+    for (const std::string& l : lines) text += l + "\n";
+    return text;
 }
 
 inline std::string dataPath(const std::string& relative) {
