@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Builds one fuzz target and runs it on its seeds for SECONDS (30 minutes unless told), keeping what
 # it finds in a corpus folder outside the source tree (VUN_FUZZ_DIR, or /tmp/vun-fuzz).
-#   scripts/fuzz.sh TARGET [SECONDS]     TARGET: projectfile roundtrip bitmaplibrary definesfile
-#                                                scriptgenerator pagepainter
+#   scripts/fuzz.sh TARGET [SECONDS [LIBFUZZER-OPTIONS...]]
+# TARGET: projectfile roundtrip bitmaplibrary definesfile scriptgenerator pagepainter; further
+# options go to libFuzzer as they are (-max_len=65536, -jobs=4, ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [[ $# -lt 1 || $# -gt 2 ]]; then
-  echo "Usage: scripts/fuzz.sh TARGET [SECONDS]" >&2
+if [[ $# -lt 1 ]]; then
+  echo "Usage: scripts/fuzz.sh TARGET [SECONDS [LIBFUZZER-OPTIONS...]]" >&2
   exit 2
 fi
 target="fuzz_${1#fuzz_}"
 seconds="${2:-1800}"
+shift $(($# < 2 ? $# : 2))
 
 scripts/setup.sh --fuzz
 cmake --preset fuzz >/dev/null
@@ -28,4 +30,4 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-quarantine_size_mb=16}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/fuzz/lsan.supp}"
 exec "$build/$target" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=256 -print_final_stats=1 \
-  -artifact_prefix="$work/artifacts/" "$work/corpus" "${seeds[@]}"
+  -artifact_prefix="$work/artifacts/" "$@" "$work/corpus" "${seeds[@]}"

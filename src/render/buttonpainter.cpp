@@ -18,6 +18,13 @@ constexpr ColorRef kMarkerColors[2][2] = {
     {0xFF0000, 0x0000FF},  // selected: blue off, red on
 };
 
+// Surface bounds cut to a range far beyond any bitmap's place, so that sums with them stay in range.
+constexpr std::int64_t kFar = std::int64_t{1} << 40;
+CanvasRect farBounds(const CanvasRect& bounds) {
+    auto cut = [](std::int64_t v) { return std::clamp(v, -kFar, kFar); };
+    return CanvasRect{cut(bounds.l), cut(bounds.t), cut(bounds.r), cut(bounds.b)};
+}
+
 const ButtonRecord* buttonAt(const Design& design, int slot) {
     if (slot < 1 || slot >= kSlots) return nullptr;
     return &design.buttons[static_cast<std::size_t>(slot)];
@@ -94,13 +101,18 @@ void DrawButtonBitmap(const Design& design, DrawSurface& surface, int slot) {
     const std::int64_t y0 = area.top + kPageOffset;
     const ColorRef color = PanelColor(b->bitmap_color[s], design.page.paneltyp);
     // Rows are stored from the bottom up; only the bytes the entry's store holds are visited,
-    // so no size in the file can make this loop long.
-    for (std::int64_t row = 0; row < h; ++row) {
+    // so no size in the file can make this loop long, and of those only the pixels that land on
+    // the surface.
+    const CanvasRect on = farBounds(surface.bounds());
+    const std::int64_t first_row = std::max<std::int64_t>(0, y0 + h - on.b + 1);
+    const std::int64_t end_row = std::min(h, y0 + h - on.t + 1);
+    const std::int64_t first_column = std::max<std::int64_t>(0, on.l - x0);
+    for (std::int64_t row = first_row; row < end_row; ++row) {
         const std::int64_t row_start = 1 + row * row_bytes;
         if (row_start >= kBitmapData) break;
-        const std::int64_t columns = std::min(w, (kBitmapData - row_start) * 8);
+        const std::int64_t columns = std::min({w, (kBitmapData - row_start) * 8, on.r - x0});
         const std::int64_t y = y0 + h - row;
-        for (std::int64_t c = 0; c < columns; ++c) {
+        for (std::int64_t c = first_column; c < columns; ++c) {
             if (bitmapPixelPainted(entry, static_cast<int>(c), static_cast<int>(row)))
                 surface.pixel(x0 + c, y, color);
         }

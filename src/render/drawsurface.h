@@ -58,6 +58,8 @@ public:
     // One line of Windows-1252 text centred in `rect` and clipped to it, on a transparent background.
     virtual void textLine(std::string_view text, const CanvasRect& rect, const FontDescription& font,
                           ColorRef color) = 0;
+    // The area where drawing has an effect, so that painters can leave out what lies beyond it.
+    virtual CanvasRect bounds() const { return CanvasRect{INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX}; }
 };
 
 }  // namespace vun

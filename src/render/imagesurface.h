@@ -34,6 +34,7 @@ public:
     void pixel(std::int64_t x, std::int64_t y, ColorRef color) override;
     void textLine(std::string_view text, const CanvasRect& rect, const FontDescription& font,
                   ColorRef color) override;
+    CanvasRect bounds() const override { return CanvasRect{0, 0, m_width, m_height}; }
 
     // Starts again with an image of the new size in the window colour.
     void resize(int width, int height);

@@ -129,5 +129,25 @@ TEST_F(ButtonBitmap, ExtremeSizesAndPositionsStayInsideTheCanvas) {
     SUCCEED();
 }
 
+// A bitmap that reaches past the canvas paints the canvas as a canvas large enough for all of it
+// shows that part; only its pixels on the canvas are visited.
+TEST_F(ButtonBitmap, APartOffTheCanvasChangesNothingOnIt) {
+    load(library({record("wide", 3, 4000, std::string(1500, '\x5A'))}));
+    for (const auto& [x, y] : {std::pair{300, 50}, {300, -5}, {300, 242}, {-1500, 120}}) {
+        SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
+        button().pos_x = x;
+        button().pos_y = y;
+        ImageSurface large(2400, 248);
+        large.rectangle(CanvasRect{0, 0, 2400, 248}, Pen{PenStyle::Solid, 1, kWhite}, kWhite);
+        canvas->rectangle(CanvasRect{0, 0, 328, 248}, Pen{PenStyle::Solid, 1, kWhite}, kWhite);
+        DrawButtonBitmap(*design, large, slot);
+        DrawButtonBitmap(*design, *canvas, slot);
+        for (int row = 0; row < canvas->height(); ++row)
+            for (int column = 0; column < canvas->width(); ++column)
+                ASSERT_EQ(at(column, row), large.colorAt(column, row)) << column << "," << row;
+        EXPECT_GT(redPixels(), 100);
+    }
+}
+
 }  // namespace
 }  // namespace vun
