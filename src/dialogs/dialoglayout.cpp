@@ -145,9 +145,9 @@ QSize dialogClientSize(int w, int h) {
     return QSize(toPixels(w, kUnitX), toPixels(h, kUnitY));
 }
 
-QString controlName(const ControlSpec& spec) {
-    if (spec.name != nullptr) return QString::fromUtf8(spec.name);
-    return QStringLiteral("c%1").arg(spec.id);
+QString controlName(const ControlSpec& control) {
+    if (control.name != nullptr) return QString::fromUtf8(control.name);
+    return QStringLiteral("c%1").arg(control.id);
 }
 
 QFont dialogFont(std::span<const ControlSpec> controls) {

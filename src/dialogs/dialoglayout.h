@@ -51,7 +51,7 @@ QRect dialogRect(int x, int y, int w, int h);
 QSize dialogClientSize(int w, int h);
 
 // The object name by which windows and tests find a control: "c" and its id, or its own name.
-QString controlName(const ControlSpec& spec);
+QString controlName(const ControlSpec& control);
 
 // The windows' font: the application's sans-serif font at about 8 point, made smaller until every
 // push button caption of `controls` fits its button.
