@@ -7,12 +7,6 @@
 
 namespace vun {
 
-namespace {
-
-constexpr const char* kSubstitute = "\x1A";
-
-}  // namespace
-
 int fieldNumber(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' ')) ++i;
@@ -45,20 +39,7 @@ std::string designText(const QString& field_text) {
     QString text = field_text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    // Character by character, because the encoder gives a lacking character as the control byte
-    // SUB, which a typed SUB would give as well.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        const std::string encoded = toWindows1252(character);
-        const bool lacking =
-            encoded.empty() || (encoded == kSubstitute && character != QLatin1String(kSubstitute));
-        bytes += lacking ? "?" : encoded;
-        i += length - 1;
-    }
-    return bytes;
+    return toWindows1252(text);
 }
 
 }  // namespace vun

@@ -1,19 +1,18 @@
 #include "render/textcodec.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "files/windows1252.h"
 
 namespace vun {
 
+// The windows and the core share one code page table, so that a text crosses between them as the
+// file names do.
 QString fromWindows1252(std::string_view bytes) {
-    QStringDecoder decoder("windows-1252");
-    return decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    const std::string utf8 = windows1252ToUtf8(bytes);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
 std::string toWindows1252(const QString& text) {
-    QStringEncoder encoder("windows-1252");
-    const QByteArray bytes = encoder(text);
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return panelName(text.toStdString()).text;
 }
 
 }  // namespace vun
