@@ -53,7 +53,7 @@ void startDesigner(benchmark::State& state, const std::optional<std::string>& pa
     vun::QtPrompts prompts;
     for (auto _ : state) {
         vun::DesignDocument document;
-        vun::CCanvasDlg window(document, prompts);
+        vun::CanvasWindow window(document, prompts);
         PaintWatch watch(window.canvas());
         window.start(path);
         watch.wait();
@@ -92,7 +92,7 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons b
 void dragSteps(benchmark::State& state, const std::string& path) {
     vun::QtPrompts prompts;
     vun::DesignDocument document;
-    vun::CCanvasDlg window(document, prompts);
+    vun::CanvasWindow window(document, prompts);
     window.start(path);
     vun::CanvasWidget* canvas = window.canvas();
     const vun::ButtonRecord& button = document.design().buttons[1];

@@ -33,9 +33,9 @@ QLabel* statusLabel(QWidget* parent) {
 
 }  // namespace
 
-CCanvasDlg::CCanvasDlg(DesignDocument& document, Prompts& prompts)
+CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts)
     : m_document(document), m_prompts(prompts), m_flows(document, prompts) {
-    setObjectName(QStringLiteral("CCanvasDlg"));
+    setObjectName(QStringLiteral("CanvasWindow"));
     auto* holder = new QWidget(this);
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -56,22 +56,22 @@ CCanvasDlg::CCanvasDlg(DesignDocument& document, Prompts& prompts)
         if (what & DesignChange::PageSize) fitAndCentre();
         showCurrentObject();
     });
-    connect(m_canvas, &CanvasWidget::pointerMoved, this, &CCanvasDlg::showPointer);
+    connect(m_canvas, &CanvasWidget::pointerMoved, this, &CanvasWindow::showPointer);
     connect(m_canvas, &CanvasWidget::closeRequested, this, &QWidget::close);
-    connect(m_canvas, &CanvasWidget::windowsRequested, this, &CCanvasDlg::carryOutWindowRequests);
+    connect(m_canvas, &CanvasWidget::windowsRequested, this, &CanvasWindow::carryOutWindowRequests);
     showCurrentObject();
 }
 
-CCanvasDlg::~CCanvasDlg() = default;
+CanvasWindow::~CanvasWindow() = default;
 
-void CCanvasDlg::start(const std::optional<std::string>& path) {
+void CanvasWindow::start(const std::optional<std::string>& path) {
     fitAndCentre();
     show();
     m_canvas->setFocus();
     if (path) m_flows.openAtStartup(this, *path);
 }
 
-void CCanvasDlg::buildMenus() {
+void CanvasWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->addAction(tr("&Open…"), QKeySequence::Open, this, [this] { m_flows.loadFlow(this); });
     file->addAction(tr("&Save…"), QKeySequence::Save, this, [this] { m_flows.saveFlow(this); });
@@ -79,55 +79,55 @@ void CCanvasDlg::buildMenus() {
     file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
 
     QMenu* windows = menuBar()->addMenu(tr("&Windows"));
-    windows->addAction(tr("S&election"), this, &CCanvasDlg::openSelectionWindow);
-    windows->addAction(tr("&Button"), this, &CCanvasDlg::openButtonWindow);
-    windows->addAction(tr("B&argraph"), this, &CCanvasDlg::openBargraphWindow);
-    windows->addAction(tr("&Settings"), this, &CCanvasDlg::openSettingsWindow);
+    windows->addAction(tr("S&election"), this, &CanvasWindow::openSelectionWindow);
+    windows->addAction(tr("&Button"), this, &CanvasWindow::openButtonWindow);
+    windows->addAction(tr("B&argraph"), this, &CanvasWindow::openBargraphWindow);
+    windows->addAction(tr("&Settings"), this, &CanvasWindow::openSettingsWindow);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->addAction(tr("&Keys"), QKeySequence(Qt::Key_F1), this, &CCanvasDlg::openHelpWindow);
+    help->addAction(tr("&Keys"), QKeySequence(Qt::Key_F1), this, &CanvasWindow::openHelpWindow);
     help->addAction(tr("&About"), this, [this] { m_prompts.inform(this, aboutText()); });
 }
 
-void CCanvasDlg::openSelectionWindow() {
+void CanvasWindow::openSelectionWindow() {
     const bool is_new = m_select.isNull();
     if (is_new) {
-        m_select = new CSelectDlg(this);
-        connect(m_select, &CSelectDlg::command, this, &CCanvasDlg::onSelectCommand);
+        m_select = new SelectionWindow(this);
+        connect(m_select, &SelectionWindow::command, this, &CanvasWindow::onSelectCommand);
     }
     showToolWindow(m_select, is_new);
 }
 
-void CCanvasDlg::openButtonWindow() {
+void CanvasWindow::openButtonWindow() {
     openPropertyWindow(m_button);
 }
 
-void CCanvasDlg::openBargraphWindow() {
+void CanvasWindow::openBargraphWindow() {
     openPropertyWindow(m_bargraph);
 }
 
-void CCanvasDlg::openSettingsWindow() {
+void CanvasWindow::openSettingsWindow() {
     openPropertyWindow(m_settings);
 }
 
 template <typename Window>
-void CCanvasDlg::openPropertyWindow(Window*& window) {
+void CanvasWindow::openPropertyWindow(Window*& window) {
     const bool is_new = window == nullptr;
     if (is_new) window = new Window(m_document, m_prompts, this);
     showToolWindow(window, is_new);
 }
 
-void CCanvasDlg::openHelpWindow() {
-    CHelpDlg::run(this);
+void CanvasWindow::openHelpWindow() {
+    HelpWindow::run(this);
 }
 
-void CCanvasDlg::showToolWindow(QWidget* window, bool is_new) {
+void CanvasWindow::showToolWindow(QWidget* window, bool is_new) {
     if (is_new) window->move(m_canvas->mapToGlobal(QPoint(0, 0)));
     window->show();
     window->raise();
 }
 
-void CCanvasDlg::onSelectCommand(SelectCommand which) {
+void CanvasWindow::onSelectCommand(SelectCommand which) {
     // Each command closes the selection window before it acts; the next open makes a new one at
     // its first place.
     if (m_select) {
@@ -154,7 +154,7 @@ void CCanvasDlg::onSelectCommand(SelectCommand which) {
     }
 }
 
-void CCanvasDlg::carryOutWindowRequests(const EditResult& result) {
+void CanvasWindow::carryOutWindowRequests(const EditResult& result) {
     if (result.hide_selection_window && m_select) m_select->hide();
     if (result.hide_button_window && m_button != nullptr) m_button->hide();
     if (result.hide_bargraph_window && m_bargraph != nullptr) m_bargraph->hide();
@@ -164,7 +164,7 @@ void CCanvasDlg::carryOutWindowRequests(const EditResult& result) {
     if (result.open_help) openHelpWindow();
 }
 
-bool CCanvasDlg::runCloseCommand() {
+bool CanvasWindow::runCloseCommand() {
     QList<QWidget*> shown;
     for (QWidget* window : {static_cast<QWidget*>(m_select.data()), static_cast<QWidget*>(m_button),
                             static_cast<QWidget*>(m_bargraph), static_cast<QWidget*>(m_settings)}) {
@@ -179,7 +179,7 @@ bool CCanvasDlg::runCloseCommand() {
     return false;
 }
 
-void CCanvasDlg::closeEvent(QCloseEvent* event) {
+void CanvasWindow::closeEvent(QCloseEvent* event) {
     if (m_closing || runCloseCommand()) {
         m_closing = true;
         event->accept();
@@ -188,7 +188,7 @@ void CCanvasDlg::closeEvent(QCloseEvent* event) {
     }
 }
 
-void CCanvasDlg::fitAndCentre() {
+void CanvasWindow::fitAndCentre() {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     centralWidget()->adjustSize();
@@ -201,11 +201,11 @@ void CCanvasDlg::fitAndCentre() {
     }
 }
 
-void CCanvasDlg::showPointer(int x, int y) {
+void CanvasWindow::showPointer(int x, int y) {
     m_pointer->setText(QStringLiteral("x %1  y %2").arg(x).arg(y));
 }
 
-void CCanvasDlg::showCurrentObject() {
+void CanvasWindow::showCurrentObject() {
     const Design& d = m_document.design();
     auto describe = [](const QString& kind, int slot, const QString& label, int x, int y, int w, int h) {
         return QStringLiteral("%1 %2 (%3)  %4, %5  %6 × %7")

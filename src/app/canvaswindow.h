@@ -16,18 +16,18 @@ class QLabel;
 namespace vun {
 
 class CanvasWidget;
-class CBargraphDlg;
-class CButtonDlg;
-class CSettingsDlg;
+class BargraphWindow;
+class ButtonWindow;
+class SettingsWindow;
 
 // The main window: the canvas with its menu and status bar, owner of the tool windows. Closing it
 // by any way (Enter on the canvas, the close box, Quit) runs the close command.
-class CCanvasDlg : public QMainWindow {
+class CanvasWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    CCanvasDlg(DesignDocument& document, Prompts& prompts);
-    ~CCanvasDlg() override;
+    CanvasWindow(DesignDocument& document, Prompts& prompts);
+    ~CanvasWindow() override;
 
     // Shows the window centred on the screen and opens the project named on the command line.
     void start(const std::optional<std::string>& path);
@@ -37,10 +37,10 @@ public:
 
     // The tool windows: each is created hidden on first use at the top-left corner of the
     // canvas, then shown. Null until then; the selection window again after each of its commands.
-    CSelectDlg* selectionWindow() const { return m_select; }
-    CButtonDlg* buttonWindow() const { return m_button; }
-    CBargraphDlg* bargraphWindow() const { return m_bargraph; }
-    CSettingsDlg* settingsWindow() const { return m_settings; }
+    SelectionWindow* selectionWindow() const { return m_select; }
+    ButtonWindow* buttonWindow() const { return m_button; }
+    BargraphWindow* bargraphWindow() const { return m_bargraph; }
+    SettingsWindow* settingsWindow() const { return m_settings; }
     void openSelectionWindow();
     void openButtonWindow();
     void openBargraphWindow();
@@ -75,10 +75,10 @@ private:
     CanvasWidget* m_canvas = nullptr;
     QLabel* m_pointer = nullptr;
     QLabel* m_current = nullptr;
-    QPointer<CSelectDlg> m_select;
-    CButtonDlg* m_button = nullptr;
-    CBargraphDlg* m_bargraph = nullptr;
-    CSettingsDlg* m_settings = nullptr;
+    QPointer<SelectionWindow> m_select;
+    ButtonWindow* m_button = nullptr;
+    BargraphWindow* m_bargraph = nullptr;
+    SettingsWindow* m_settings = nullptr;
     bool m_closing = false;
 };
 

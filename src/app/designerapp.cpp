@@ -119,7 +119,7 @@ int runDesigner(int argc, char** argv) {
     QApplication::setWindowIcon(designerIcon());
     DesignDocument document;
     QtPrompts prompts;
-    CCanvasDlg window(document, prompts);
+    CanvasWindow window(document, prompts);
     window.start(command.project_path);
     return QApplication::exec();
 }

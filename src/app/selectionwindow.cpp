@@ -22,7 +22,7 @@ constexpr std::array kControls = {
 
 }  // namespace
 
-CSelectDlg::CSelectDlg(QWidget* owner) : ToolWindow(QStringLiteral("Auswahl"), 72, 81, owner) {
+SelectionWindow::SelectionWindow(QWidget* owner) : ToolWindow(QStringLiteral("Auswahl"), 72, 81, owner) {
     const std::vector<QWidget*> buttons = placeControls(this, kControls);
     for (std::size_t i = 0; i < kControls.size(); ++i) {
         const auto which = static_cast<SelectCommand>(kControls[i].id);

@@ -8,11 +8,11 @@ namespace vun {
 enum class SelectCommand { Button = 1073, Bargraph = 1078, Settings = 1074, Store = 1075, Load = 1077 };
 
 // The selection window "Auswahl": opens the property windows, stores and loads the project.
-class CSelectDlg : public ToolWindow {
+class SelectionWindow : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit CSelectDlg(QWidget* owner);
+    explicit SelectionWindow(QWidget* owner);
 
 signals:
     void command(vun::SelectCommand which);

@@ -54,7 +54,7 @@ constexpr std::array kNumberFields = {
 
 }  // namespace
 
-CBargraphDlg::CBargraphDlg(DesignDocument& document, Prompts& prompts, QWidget* owner)
+BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidget* owner)
     : PropertyWindow(document, prompts, QStringLiteral("Bargraph"), 102, 156, owner) {
     placeControls(this, kControls);
     m_max = findControl<FieldEdit>(this, kMaxField);
@@ -96,16 +96,16 @@ CBargraphDlg::CBargraphDlg(DesignDocument& document, Prompts& prompts, QWidget* 
     Refresh(0);
 }
 
-int CBargraphDlg::workSlot() const {
+int BargraphWindow::workSlot() const {
     const Design& d = design();
     return usedBargraphSlots(d).contains(d.cur_bargraph) ? d.cur_bargraph : 0;
 }
 
-const BargraphRecord& CBargraphDlg::working() const {
+const BargraphRecord& BargraphWindow::working() const {
     return design().bargraphs[static_cast<std::size_t>(workSlot())];
 }
 
-void CBargraphDlg::changeBargraph(const std::function<bool(BargraphRecord&)>& change) {
+void BargraphWindow::changeBargraph(const std::function<bool(BargraphRecord&)>& change) {
     const int slot = workSlot();
     PropertyWindow::change(DesignChange::Objects, [&](Design& d) {
         BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(slot)];
@@ -115,7 +115,7 @@ void CBargraphDlg::changeBargraph(const std::function<bool(BargraphRecord&)>& ch
     });
 }
 
-void CBargraphDlg::enterPressed() {
+void BargraphWindow::enterPressed() {
     std::array<int, kNumberFields.size()> values{};
     for (std::size_t i = 0; i < kNumberFields.size(); ++i)
         values[i] = fieldNumber(findControl<FieldEdit>(this, kNumberFields[i].id)->text());
@@ -127,7 +127,7 @@ void CBargraphDlg::enterPressed() {
     });
 }
 
-void CBargraphDlg::stepPreview(int step) {
+void BargraphWindow::stepPreview(int step) {
     if (workSlot() == 0) return;
     changeBargraph([step](BargraphRecord& g) {
         const bool allowed = step > 0 ? g.test < g.max : g.test > g.min;
@@ -136,12 +136,12 @@ void CBargraphDlg::stepPreview(int step) {
     m_preview->setText(fieldText(working().test));
 }
 
-void CBargraphDlg::chooseColor(ColorRef BargraphRecord::*property) {
+void BargraphWindow::chooseColor(ColorRef BargraphRecord::*property) {
     const std::optional<ColorRef> chosen = PropertyWindow::chooseColor(working().*property);
     if (chosen) changeBargraph([&](BargraphRecord& g) { return assign(g.*property, *chosen); });
 }
 
-void CBargraphDlg::insertBargraph() {
+void BargraphWindow::insertBargraph() {
     const std::optional<BargraphRecord> bargraph = newBargraph(design(), workSlot());
     if (!bargraph) {
         m_prompts.inform(this,
@@ -153,7 +153,7 @@ void CBargraphDlg::insertBargraph() {
     Refresh(design().cur_bargraph);
 }
 
-void CBargraphDlg::deleteBargraph() {
+void BargraphWindow::deleteBargraph() {
     const int slot = workSlot();
     if (slot == 0) return;
     change(DesignChange::Objects | DesignChange::Selection, [slot](Design& d) {
@@ -165,12 +165,12 @@ void CBargraphDlg::deleteBargraph() {
     Refresh(0);
 }
 
-void CBargraphDlg::refreshFrom(DesignChanges what) {
+void BargraphWindow::refreshFrom(DesignChanges what) {
     if (what & (DesignChange::Objects | DesignChange::Selection | DesignChange::Loaded))
         Refresh(design().cur_bargraph);
 }
 
-void CBargraphDlg::Refresh(int slot) {
+void BargraphWindow::Refresh(int slot) {
     m_style1->setLatched(false);
     m_style2->setLatched(false);
     const Design& d = design();

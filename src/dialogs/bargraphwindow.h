@@ -30,11 +30,11 @@ enum BargraphWindowId : int {
 // The tool window "Bargraph": range, preview value, thickness, scale, colours, name and direction
 // of the current bargraph, or of the template slot while none is current; inserts and deletes
 // bargraphs. Each control acts on the design at once.
-class CBargraphDlg : public PropertyWindow {
+class BargraphWindow : public PropertyWindow {
     Q_OBJECT
 
 public:
-    CBargraphDlg(DesignDocument& document, Prompts& prompts, QWidget* owner);
+    BargraphWindow(DesignDocument& document, Prompts& prompts, QWidget* owner);
 
     // Shows the values of bargraph slot `slot`; slot 0 empties the fields.
     void Refresh(int slot);

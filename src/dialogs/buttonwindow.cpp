@@ -44,7 +44,7 @@ Control* control(const QWidget* window, int id) {
 
 }  // namespace
 
-CButtonDlg::CButtonDlg(DesignDocument& document, Prompts& prompts, QWidget* owner)
+ButtonWindow::ButtonWindow(DesignDocument& document, Prompts& prompts, QWidget* owner)
     : PropertyWindow(document, prompts, QStringLiteral("Button"), 102, 316, owner) {
     placeControls(this, buttonWindowControls());
     m_size_x = control<FieldEdit>(this, kSizeX);
@@ -73,16 +73,16 @@ CButtonDlg::CButtonDlg(DesignDocument& document, Prompts& prompts, QWidget* owne
     Refresh(0);
 }
 
-int CButtonDlg::workSlot() const {
+int ButtonWindow::workSlot() const {
     const Design& d = design();
     return usedButtonSlots(d).contains(d.cur_button) ? d.cur_button : 0;
 }
 
-const ButtonRecord& CButtonDlg::working() const {
+const ButtonRecord& ButtonWindow::working() const {
     return design().buttons[static_cast<std::size_t>(workSlot())];
 }
 
-void CButtonDlg::changeButton(const std::function<bool(ButtonRecord&, int)>& change) {
+void ButtonWindow::changeButton(const std::function<bool(ButtonRecord&, int)>& change) {
     const int slot = workSlot();
     PropertyWindow::change(DesignChange::Objects, [&](Design& d) {
         ButtonRecord& b = d.buttons[static_cast<std::size_t>(slot)];
@@ -91,16 +91,16 @@ void CButtonDlg::changeButton(const std::function<bool(ButtonRecord&, int)>& cha
     });
 }
 
-void CButtonDlg::thenRefresh(const std::function<void()>& action) {
+void ButtonWindow::thenRefresh(const std::function<void()>& action) {
     action();
     Refresh(design().cur_button);
 }
 
-void CButtonDlg::onClick(int id, const std::function<void()>& handler) {
+void ButtonWindow::onClick(int id, const std::function<void()>& handler) {
     connect(control<QPushButton>(this, id), &QPushButton::clicked, this, handler);
 }
 
-void CButtonDlg::connectCommands() {
+void ButtonWindow::connectCommands() {
     onClick(kWidthPlus, [this] { stepSize(true, 2); });
     onClick(kWidthMinus, [this] { stepSize(true, -2); });
     onClick(kHeightPlus, [this] { stepSize(false, 2); });
@@ -183,12 +183,12 @@ void CButtonDlg::connectCommands() {
         thenRefresh([this] { apply([](Design& d, StyleClipboard& c) { return ApplyStyle(d, c); }); });
     });
     onClick(kDeleteButton, [this] {
-        thenRefresh([this] { apply([](Design& d, StyleClipboard&) { return DeleteButton(d); }); });
+        thenRefresh([this] { apply([](Design& d, StyleClipboard&) { return deleteCurrentButton(d); }); });
     });
     onClick(kInsertButton, [this] { insertButton(); });
 }
 
-void CButtonDlg::stepSize(bool width, int step) {
+void ButtonWindow::stepSize(bool width, int step) {
     if (workSlot() == 0) return;
     changeButton([&](ButtonRecord& b, int) {
         int& size = width ? b.size_x : b.size_y;
@@ -198,7 +198,7 @@ void CButtonDlg::stepSize(bool width, int step) {
     (width ? m_size_x : m_size_y)->setText(fieldText(width ? working().size_x : working().size_y));
 }
 
-void CButtonDlg::sizeFieldLeft(bool width) {
+void ButtonWindow::sizeFieldLeft(bool width) {
     FieldEdit* field = width ? m_size_x : m_size_y;
     const int value = fieldNumber(field->text());
     const int bound = width ? design().page.res_x : design().page.res_y;
@@ -213,7 +213,7 @@ void CButtonDlg::sizeFieldLeft(bool width) {
     });
 }
 
-void CButtonDlg::enterPressed() {
+void ButtonWindow::enterPressed() {
     const int w = fieldNumber(m_size_x->text());
     if (w < 1 || w > design().page.res_x) {
         m_size_x->setText(fieldText(working().size_x));
@@ -233,7 +233,7 @@ void CButtonDlg::enterPressed() {
     });
 }
 
-void CButtonDlg::keyFieldLeft() {
+void ButtonWindow::keyFieldLeft() {
     const int value = fieldNumber(m_key->text());
     const int key = value >= 0 && value <= 255 ? value : 0;
     // A key of 0 is a button without touch, which can only be shown in its Off state.
@@ -243,7 +243,7 @@ void CButtonDlg::keyFieldLeft() {
     Refresh(design().cur_button);
 }
 
-void CButtonDlg::setStyle(int style) {
+void ButtonWindow::setStyle(int style) {
     changeButton([&](ButtonRecord& b, int s) {
         // Style 0 is a touch area without a picture: it is the Off style, and the button shows Off.
         if (style == 0) return anyChanged({assign(b.style_form[0], 0), assign(b.style_status, 0)});
@@ -251,7 +251,7 @@ void CButtonDlg::setStyle(int style) {
     });
 }
 
-void CButtonDlg::switchState() {
+void ButtonWindow::switchState() {
     const ButtonRecord& b = working();
     if (b.style_status == 0 && b.style_form[0] == 0) {
         m_prompts.inform(this, QStringLiteral("Nur Touch Object (Style = 0)"));
@@ -261,14 +261,14 @@ void CButtonDlg::switchState() {
     changeButton([&](ButtonRecord& r, int) { return assign(r.style_status, next); });
 }
 
-void CButtonDlg::chooseColor(OnOffPair<ColorRef> ButtonRecord::*property) {
+void ButtonWindow::chooseColor(OnOffPair<ColorRef> ButtonRecord::*property) {
     const int s = stateIndex(working().style_status);
     const std::optional<ColorRef> chosen = PropertyWindow::chooseColor((working().*property)[s]);
     if (chosen)
         changeButton([&](ButtonRecord& b, int state) { return assign((b.*property)[state], *chosen); });
 }
 
-void CButtonDlg::insertButton() {
+void ButtonWindow::insertButton() {
     const std::optional<ButtonRecord> button = newButton(design(), workSlot());
     if (!button) {
         m_prompts.inform(this, QStringLiteral("no room for another button: a page holds %1").arg(kSlots - 1));
@@ -279,13 +279,13 @@ void CButtonDlg::insertButton() {
     Refresh(design().cur_button);
 }
 
-void CButtonDlg::refreshFrom(DesignChanges what) {
+void ButtonWindow::refreshFrom(DesignChanges what) {
     if (what & (DesignChange::Objects | DesignChange::Selection | DesignChange::Loaded |
                 DesignChange::CurrentButton))
         Refresh(design().cur_button);
 }
 
-void CButtonDlg::Refresh(int slot) {
+void ButtonWindow::Refresh(int slot) {
     for (const auto& [style, button] : m_styles) button->setLatched(false);
     for (const auto& [style, button] : m_textstyles) button->setLatched(false);
     for (LatchButton* button : {m_normal, m_bold, m_save_on, m_save_off}) button->setLatched(false);
@@ -321,7 +321,7 @@ void CButtonDlg::Refresh(int slot) {
     CheckKeyAndName(slot);
 }
 
-void CButtonDlg::CheckKeyAndName(int slot) {
+void ButtonWindow::CheckKeyAndName(int slot) {
     m_key_label->setText(QStringLiteral("Key"));
     m_name_label->setText(QStringLiteral("Name"));
     m_style_label->setText(QStringLiteral("Button Style"));

@@ -17,11 +17,11 @@ class TextField;
 // The tool window "Button": every property of the current button, or of the template slot while
 // no button is current; inserts and deletes buttons and drives the style clipboard. Each control
 // acts on the design at once.
-class CButtonDlg : public PropertyWindow {
+class ButtonWindow : public PropertyWindow {
     Q_OBJECT
 
 public:
-    CButtonDlg(DesignDocument& document, Prompts& prompts, QWidget* owner);
+    ButtonWindow(DesignDocument& document, Prompts& prompts, QWidget* owner);
 
     // Shows the values of button slot `slot`; slot 0 empties the fields.
     void Refresh(int slot);

@@ -24,7 +24,7 @@ constexpr std::array kControls = {
 
 }  // namespace
 
-CHelpDlg::CHelpDlg(QWidget* parent)
+HelpWindow::HelpWindow(QWidget* parent)
     : QDialog(parent,
               Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setWindowTitle(QStringLiteral("Hilfe"));
@@ -36,8 +36,8 @@ CHelpDlg::CHelpDlg(QWidget* parent)
     ok->setFocus();
 }
 
-void CHelpDlg::run(QWidget* parent) {
-    CHelpDlg dialog(parent);
+void HelpWindow::run(QWidget* parent) {
+    HelpWindow dialog(parent);
     dialog.exec();
 }
 

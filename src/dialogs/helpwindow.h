@@ -5,11 +5,11 @@
 namespace vun {
 
 // The window "Hilfe" that lists the keys of the canvas; it lives only while it is shown.
-class CHelpDlg : public QDialog {
+class HelpWindow : public QDialog {
     Q_OBJECT
 
 public:
-    explicit CHelpDlg(QWidget* parent);
+    explicit HelpWindow(QWidget* parent);
 
     // Shows the help window modally over `parent` until the user closes it.
     static void run(QWidget* parent);

@@ -66,7 +66,7 @@ int valueWithin(FieldEdit* field, int low, int high, int fallback) {
 
 }  // namespace
 
-CSettingsDlg::CSettingsDlg(DesignDocument& document, Prompts& prompts, QWidget* owner)
+SettingsWindow::SettingsWindow(DesignDocument& document, Prompts& prompts, QWidget* owner)
     : PropertyWindow(document, prompts, QStringLiteral("Settings"), 97, 311, owner) {
     placeControls(this, kControls);
     m_grid_x = findControl<FieldEdit>(this, kGridX);
@@ -92,11 +92,11 @@ CSettingsDlg::CSettingsDlg(DesignDocument& document, Prompts& prompts, QWidget* 
     onClick(kLoadLibrary, [this] { loadLibrary(); });
     onClick(kPanelLcd, [this] { setPanelType(0); });
     onClick(kPanelTft, [this] { setPanelType(1); });
-    onClick(kHelp, [this] { CHelpDlg::run(this); });
+    onClick(kHelp, [this] { HelpWindow::run(this); });
     Refresh();
 }
 
-void CSettingsDlg::setGrid() {
+void SettingsWindow::setGrid() {
     const PageSettings& page = design().page;
     const int gx = valueWithin(m_grid_x, kSmallestGrid, page.res_x / 2, kDefaultGrid);
     const int gy = valueWithin(m_grid_y, kSmallestGrid, page.res_y / 2, kDefaultGrid);
@@ -107,7 +107,7 @@ void CSettingsDlg::setGrid() {
     });
 }
 
-void CSettingsDlg::gridOff() {
+void SettingsWindow::gridOff() {
     change(DesignChange::Page, [](Design& d) {
         const bool changed = anyChanged({assign(d.page.grid_x, 1), assign(d.page.grid_y, 1)});
         // Every position snaps to itself, up to the page's edge.
@@ -122,7 +122,7 @@ void CSettingsDlg::gridOff() {
     showGrid();
 }
 
-void CSettingsDlg::setSize() {
+void SettingsWindow::setSize() {
     const int w = valueWithin(m_width, kSmallestPage, kLargestPage, kDefaultWidth);
     const int h = valueWithin(m_height, kSmallestPage, kLargestPage, kDefaultHeight);
     change(DesignChange::PageSize, [&](Design& d) {
@@ -132,20 +132,20 @@ void CSettingsDlg::setSize() {
     });
 }
 
-void CSettingsDlg::chooseBackground() {
+void SettingsWindow::chooseBackground() {
     const std::optional<ColorRef> chosen = chooseColor(design().page.backcolor);
     if (!chosen) return;
     change(DesignChange::Page,
            [&](Design& d) { return assign(d.page.backcolor, *chosen) ? Touched::Stored : Touched::Nothing; });
 }
 
-void CSettingsDlg::setPageKind(int subpage) {
+void SettingsWindow::setPageKind(int subpage) {
     change(DesignChange::Page,
            [&](Design& d) { return assign(d.page.subpage, subpage) ? Touched::Stored : Touched::Nothing; });
     showPageKind();
 }
 
-void CSettingsDlg::loadLibrary() {
+void SettingsWindow::loadLibrary() {
     const std::string current = resolveBesideProject(design().project_path, design().page.last_bmp_filename);
     const std::string folder =
         folderOf(design().page.last_bmp_filename.empty() ? design().project_path : current);
@@ -163,22 +163,22 @@ void CSettingsDlg::loadLibrary() {
     if (error) m_prompts.inform(this, errorText(*error));
 }
 
-void CSettingsDlg::setPanelType(int paneltyp) {
+void SettingsWindow::setPanelType(int paneltyp) {
     change(DesignChange::Page,
            [&](Design& d) { return assign(d.page.paneltyp, paneltyp) ? Touched::Stored : Touched::Nothing; });
     // The boxes show the panel type, also when the box clicked was already checked.
     showPanelType();
 }
 
-void CSettingsDlg::enterPressed() {
+void SettingsWindow::enterPressed() {
     hide();
 }
 
-void CSettingsDlg::refreshFrom(DesignChanges what) {
+void SettingsWindow::refreshFrom(DesignChanges what) {
     if (what & (DesignChange::Page | DesignChange::PageSize | DesignChange::Loaded)) Refresh();
 }
 
-void CSettingsDlg::Refresh() {
+void SettingsWindow::Refresh() {
     m_width->setText(fieldText(design().page.res_x));
     m_height->setText(fieldText(design().page.res_y));
     showGrid();
@@ -187,21 +187,21 @@ void CSettingsDlg::Refresh() {
     showPanelType();
 }
 
-void CSettingsDlg::showGrid() {
+void SettingsWindow::showGrid() {
     m_grid_x->setText(fieldText(design().page.grid_x));
     m_grid_y->setText(fieldText(design().page.grid_y));
 }
 
-void CSettingsDlg::showLibrary() {
+void SettingsWindow::showLibrary() {
     m_library->setFieldText(decodedPath(design().page.last_bmp_filename));
 }
 
-void CSettingsDlg::showPageKind() {
+void SettingsWindow::showPageKind() {
     m_normal->setLatched(design().page.subpage != 1);
     m_subpage->setLatched(design().page.subpage == 1);
 }
 
-void CSettingsDlg::showPanelType() {
+void SettingsWindow::showPanelType() {
     const int paneltyp = design().page.paneltyp;
     if (paneltyp != 0 && paneltyp != 1) return;
     m_lcd->setChecked(paneltyp == 0);

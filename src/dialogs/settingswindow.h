@@ -31,11 +31,11 @@ enum SettingsWindowId : int {
 
 // The tool window "Settings": grid, page size, background, page kind, panel type and bitmap
 // library of the page. Its fields take effect with their "set" buttons; the other controls at once.
-class CSettingsDlg : public PropertyWindow {
+class SettingsWindow : public PropertyWindow {
     Q_OBJECT
 
 public:
-    CSettingsDlg(DesignDocument& document, Prompts& prompts, QWidget* owner);
+    SettingsWindow(DesignDocument& document, Prompts& prompts, QWidget* owner);
 
     // Shows the stored settings.
     void Refresh();

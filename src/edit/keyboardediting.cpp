@@ -83,7 +83,7 @@ EditResult keyDown(Design& design, StyleClipboard& clipboard, EditKey key, bool 
     if (const CursorKey* c = cursorKey(key)) return cursorKeyDown(design, *c, shift);
     switch (key) {
         case EditKey::Delete:
-            return DeleteButton(design);
+            return deleteCurrentButton(design);
         case EditKey::G:
             return GetStyleAndSize(design, clipboard);
         case EditKey::S:

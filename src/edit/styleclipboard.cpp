@@ -36,7 +36,7 @@ void copyStyle(const From& from, To& to) {
 
 }  // namespace
 
-EditResult DeleteButton(Design& design) {
+EditResult deleteCurrentButton(Design& design) {
     EditResult result;
     result.consumed = true;
     if (design.cur_button == 0) return result;

@@ -22,7 +22,7 @@ struct StyleClipboard {
 // The button operations that the Delete, G, S and W keys and the button window share.
 
 // Deletes the current button; the later buttons move down one slot and nothing stays selected.
-EditResult DeleteButton(Design& design);
+EditResult deleteCurrentButton(Design& design);
 // The clipboard takes the size and style of the current button; nothing without one.
 EditResult GetStyleAndSize(const Design& design, StyleClipboard& clipboard);
 // The current button, or the template slot when none is current, takes the clipboard's style.

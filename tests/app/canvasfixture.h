@@ -18,12 +18,12 @@ namespace vun::test {
 class CanvasFixture : public testing::Test {
 protected:
     void start(const std::optional<std::string>& path = std::nullopt) {
-        m_window = std::make_unique<CCanvasDlg>(m_document, prompts);
+        m_window = std::make_unique<CanvasWindow>(m_document, prompts);
         m_window->start(path);
         QApplication::processEvents();
     }
 
-    CCanvasDlg& window() { return *m_window; }
+    CanvasWindow& window() { return *m_window; }
     DesignDocument& document() { return m_document; }
     const Design& design() const { return m_document.design(); }
 
@@ -43,7 +43,7 @@ protected:
 
 private:
     DesignDocument m_document;
-    std::unique_ptr<CCanvasDlg> m_window;
+    std::unique_ptr<CanvasWindow> m_window;
 };
 
 }  // namespace vun::test

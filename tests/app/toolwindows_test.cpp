@@ -34,7 +34,7 @@ void expectPlaces(QWidget* window, std::initializer_list<Placed> places) {
 TEST_F(ToolWindowsTest, SelectionWindowFollowsTheLayoutRule) {
     start();
     window().openSelectionWindow();
-    CSelectDlg* select = window().selectionWindow();
+    SelectionWindow* select = window().selectionWindow();
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->windowTitle(), QStringLiteral("Auswahl"));
     EXPECT_EQ(select->size(), QSize(108, 132));
@@ -58,7 +58,7 @@ TEST_F(ToolWindowsTest, HelpWindowFollowsTheLayoutRuleAndClosesWithOk) {
     start();
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        auto* help = qobject_cast<CHelpDlg*>(QApplication::activeModalWidget());
+        auto* help = qobject_cast<HelpWindow*>(QApplication::activeModalWidget());
         ASSERT_NE(help, nullptr);
         seen = true;
         EXPECT_EQ(help->windowTitle(), QStringLiteral("Hilfe"));
@@ -77,12 +77,12 @@ TEST_F(ToolWindowsTest, HelpWindowFollowsTheLayoutRuleAndClosesWithOk) {
 TEST_F(ToolWindowsTest, EachSelectionCommandClosesTheSelectionWindowFirst) {
     const struct {
         const char* button;
-        QWidget* (*opened)(CCanvasDlg&);
+        QWidget* (*opened)(CanvasWindow&);
         const char* title;
     } cases[] = {
-        {"c1073", [](CCanvasDlg& w) -> QWidget* { return w.buttonWindow(); }, "Button"},
-        {"c1078", [](CCanvasDlg& w) -> QWidget* { return w.bargraphWindow(); }, "Bargraph"},
-        {"c1074", [](CCanvasDlg& w) -> QWidget* { return w.settingsWindow(); }, "Settings"},
+        {"c1073", [](CanvasWindow& w) -> QWidget* { return w.buttonWindow(); }, "Button"},
+        {"c1078", [](CanvasWindow& w) -> QWidget* { return w.bargraphWindow(); }, "Bargraph"},
+        {"c1074", [](CanvasWindow& w) -> QWidget* { return w.settingsWindow(); }, "Settings"},
     };
     start();
     for (const auto& c : cases) {
@@ -119,7 +119,7 @@ TEST_F(ToolWindowsTest, StoreClosesTheSelectionWindowBeforeTheSaveDialog) {
 TEST_F(ToolWindowsTest, HiddenToolWindowsShowAgainWhereTheyWere) {
     start();
     window().openButtonWindow();
-    CButtonDlg* button = window().buttonWindow();
+    ButtonWindow* button = window().buttonWindow();
     QTest::keyClick(button, Qt::Key_Escape);
     EXPECT_FALSE(button->isVisible());
     button->move(button->pos() + QPoint(30, 20));

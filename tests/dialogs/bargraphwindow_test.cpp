@@ -9,13 +9,13 @@ namespace {
 
 class BargraphWindowTest : public WindowFixture {
 protected:
-    CBargraphDlg* openWindow() {
-        return startWith(&CCanvasDlg::openBargraphWindow, &CCanvasDlg::bargraphWindow);
+    BargraphWindow* openWindow() {
+        return startWith(&CanvasWindow::openBargraphWindow, &CanvasWindow::bargraphWindow);
     }
 
     // The window open on one bargraph inserted from the template, current and saved.
-    CBargraphDlg* openOnABargraph() {
-        CBargraphDlg* w = openWindow();
+    BargraphWindow* openOnABargraph() {
+        BargraphWindow* w = openWindow();
         click(w, kInsertBargraph);
         markSaved();
         return w;
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(BargraphWindowTest, InsertFromTheTemplate) {
-    CBargraphDlg* w = openWindow();
+    BargraphWindow* w = openWindow();
     click(w, kInsertBargraph);
     ASSERT_EQ(design().lastbargraph, 2);
     EXPECT_EQ(design().cur_bargraph, 1);
@@ -48,7 +48,7 @@ TEST_F(BargraphWindowTest, InsertFromTheTemplate) {
 }
 
 TEST_F(BargraphWindowTest, InsertWithABargraphSelectedDuplicatesIt) {
-    CBargraphDlg* w = openOnABargraph();
+    BargraphWindow* w = openOnABargraph();
     editElsewhere(DesignChange::Objects, [](Design& d) {
         BargraphRecord& g = d.bargraphs[1];
         g = {.max = 9,
@@ -89,7 +89,7 @@ TEST_F(BargraphWindowTest, FieldsApplyOnFocusLossWithoutBounds) {
         {kPreviewField, "77", &BargraphRecord::test, 77},
         {kMinField, "x", &BargraphRecord::min, 0},
     };
-    CBargraphDlg* w = openOnABargraph();
+    BargraphWindow* w = openOnABargraph();
     for (const auto& c : cases) {
         enter(w, c.field, QString::fromUtf8(c.typed));
         EXPECT_EQ(bargraph(1).*c.property, c.value) << c.typed;
@@ -104,7 +104,7 @@ TEST_F(BargraphWindowTest, FieldsApplyOnFocusLossWithoutBounds) {
 }
 
 TEST_F(BargraphWindowTest, EnterAppliesTheFiveNumbersButNotTheName) {
-    CBargraphDlg* w = openOnABargraph();
+    BargraphWindow* w = openOnABargraph();
     for (const auto& [id, value] :
          {std::pair{kMaxField, "50"}, std::pair{kMinField, "10"}, std::pair{kMultiField, "3"},
           std::pair{kThicknessField, "12"}, std::pair{kPreviewField, "20"}})
@@ -120,7 +120,7 @@ TEST_F(BargraphWindowTest, EnterAppliesTheFiveNumbersButNotTheName) {
 }
 
 TEST_F(BargraphWindowTest, PreviewButtonsStopAtMaxAndMin) {
-    CBargraphDlg* w = openOnABargraph();
+    BargraphWindow* w = openOnABargraph();
     editElsewhere(DesignChange::Objects, [](Design& d) { d.bargraphs[1].test = 35; });
     click(w, kPreviewPlus);
     EXPECT_EQ(bargraph(1).test, 36);
@@ -138,7 +138,7 @@ TEST_F(BargraphWindowTest, PreviewButtonsStopAtMaxAndMin) {
 }
 
 TEST_F(BargraphWindowTest, DeleteMovesTheLaterOnesDownAndTheNextInsertKeepsNamesApart) {
-    CBargraphDlg* w = openOnABargraph();
+    BargraphWindow* w = openOnABargraph();
     selectBargraph(0);
     click(w, kInsertBargraph);
     selectBargraph(1);
@@ -154,7 +154,7 @@ TEST_F(BargraphWindowTest, DeleteMovesTheLaterOnesDownAndTheNextInsertKeepsNames
 }
 
 TEST_F(BargraphWindowTest, ColourButtonsSetTheirColours) {
-    CBargraphDlg* w = openOnABargraph();
+    BargraphWindow* w = openOnABargraph();
     prompts.colors = {0x0000FF, std::nullopt};
     click(w, kColorValue);
     click(w, kColorRest);
@@ -164,7 +164,7 @@ TEST_F(BargraphWindowTest, ColourButtonsSetTheirColours) {
 }
 
 TEST_F(BargraphWindowTest, WithoutABargraphTheControlsEditTheTemplate) {
-    CBargraphDlg* w = openWindow();
+    BargraphWindow* w = openWindow();
     enter(w, kMaxField, QStringLiteral("50"));
     click(w, kBarStyle2);
     EXPECT_EQ(bargraph(0).max, 50);
@@ -176,7 +176,7 @@ TEST_F(BargraphWindowTest, WithoutABargraphTheControlsEditTheTemplate) {
 }
 
 TEST_F(BargraphWindowTest, ATypedValueSurvivesChangesElsewhereThatDoNotTouchIt) {
-    CBargraphDlg* w = openOnABargraph();
+    BargraphWindow* w = openOnABargraph();
     type(w, kMaxField, QStringLiteral("99"));
     editElsewhere(DesignChange::Page, [](Design& d) { d.page.backcolor = 0; });
     w->repaint();

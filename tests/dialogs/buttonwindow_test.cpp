@@ -14,18 +14,18 @@ namespace {
 
 class ButtonWindowTest : public WindowFixture {
 protected:
-    CButtonDlg* openWindow() { return startWith(&CCanvasDlg::openButtonWindow, &CCanvasDlg::buttonWindow); }
+    ButtonWindow* openWindow() { return startWith(&CanvasWindow::openButtonWindow, &CanvasWindow::buttonWindow); }
 
     // The window open on one inserted button, current and saved, so that every change shows.
-    CButtonDlg* openOnAButton() {
-        CButtonDlg* w = openWindow();
+    ButtonWindow* openOnAButton() {
+        ButtonWindow* w = openWindow();
         click(w, kInsertButton);
         markSaved();
         return w;
     }
 
     // Which of the three status images the state button shows.
-    static QString statusImage(const CButtonDlg* w) {
+    static QString statusImage(const ButtonWindow* w) {
         const QImage shown = find<QPushButton>(w, kStateButton)->icon().pixmap(32, 32).toImage();
         for (const char* name : {"empty", "off", "on"}) {
             const QImage image(QStringLiteral(":/dialogs/state-%1.png").arg(QString::fromUtf8(name)));
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(ButtonWindowTest, InsertIntoAnEmptyDesignCopiesTheTemplate) {
-    CButtonDlg* w = openWindow();
+    ButtonWindow* w = openWindow();
     click(w, kInsertButton);
     ASSERT_EQ(design().lastbutton, 2);
     EXPECT_EQ(design().cur_button, 1);
@@ -58,7 +58,7 @@ TEST_F(ButtonWindowTest, InsertIntoAnEmptyDesignCopiesTheTemplate) {
 }
 
 TEST_F(ButtonWindowTest, InsertWithAButtonSelectedDuplicatesIt) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     editElsewhere(DesignChange::Objects, [](Design& d) {
         ButtonRecord& b = d.buttons[1];
         b.key = 7;
@@ -83,7 +83,7 @@ TEST_F(ButtonWindowTest, InsertWithAButtonSelectedDuplicatesIt) {
 }
 
 TEST_F(ButtonWindowTest, InsertIntoAFullTableSaysSoAndWritesNothing) {
-    CButtonDlg* w = openWindow();
+    ButtonWindow* w = openWindow();
     for (int i = 1; i < kSlots; ++i) insertAButton();
     ASSERT_EQ(design().lastbutton, kSlots);
     click(w, kInsertButton);
@@ -104,7 +104,7 @@ class ButtonSizeFieldTest : public ButtonWindowTest, public testing::WithParamIn
 
 TEST_P(ButtonSizeFieldTest, TakesFourToThePageSizeAndEnterOneToIt) {
     const SizeCase& c = GetParam();
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     // Pasted, so that a minus sign reaches the digits field too.
     auto* field = find<FieldEdit>(w, c.field);
     field->setFocus(Qt::MouseFocusReason);
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{kSizeY, "2", true, 80, 2, "2"}, SizeCase{kSizeY, "241", true, 80, 40, "40"}));
 
 TEST_F(ButtonWindowTest, DigitsFieldsTakeOnlyDigitKeys) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     FieldEdit* size = type(w, kSizeX, QStringLiteral("1a-2"));
     EXPECT_EQ(size->text(), QStringLiteral("12"));
     FieldEdit* key = type(w, kKeyField, QStringLiteral("-3"));
@@ -145,7 +145,7 @@ class ButtonSizeStepTest : public ButtonWindowTest, public testing::WithParamInt
 
 TEST_P(ButtonSizeStepTest, StopsAtItsLimit) {
     const StepCase& c = GetParam();
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     const bool width = c.id == kWidthPlus || c.id == kWidthMinus;
     editElsewhere(DesignChange::Objects,
                   [&](Design& d) { (width ? d.buttons[1].size_x : d.buttons[1].size_y) = c.start; });
@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(PlusAndMinus, ButtonSizeStepTest,
                                          StepCase{kHeightMinus, 5, 5}, StepCase{kHeightMinus, 7, 5}));
 
 TEST_F(ButtonWindowTest, PlusAndMinusDoNothingWithoutAButton) {
-    CButtonDlg* w = openWindow();
+    ButtonWindow* w = openWindow();
     for (int id : {kWidthPlus, kWidthMinus, kHeightPlus, kHeightMinus}) click(w, id);
     EXPECT_EQ(button(0).size_x, 80);
     EXPECT_EQ(button(0).size_y, 40);
@@ -178,7 +178,7 @@ class ButtonKeyFieldTest : public ButtonWindowTest, public testing::WithParamInt
 
 TEST_P(ButtonKeyFieldTest, StoresZeroOutsideTheRangeAndZeroShowsOff) {
     const KeyCase& c = GetParam();
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     click(w, kStateButton);
     ASSERT_EQ(button(1).style_status, 1);
     enter(w, kKeyField, QString::fromUtf8(c.typed));
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ButtonKeyFieldTest,
                                          KeyCase{"255", 255, 1}, KeyCase{"abc", 0, 0}));
 
 TEST_F(ButtonWindowTest, TextStyleButtonsSetTheNumberAndTheBoldMark) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     const struct {
         int id;
         int expected;
@@ -224,7 +224,7 @@ TEST_P(ButtonLatchTest, RefreshLatchesWhatTheButtonHolds) {
     const int all[] = {kStyle0,     kStyle1,      kStyle2,     kStyle3,     kStyle4,     kStyle5,
                        kStyle6,     kStyleBitmap, kTextStyle1, kTextStyle2, kTextStyle3, kTextStyle4,
                        kTextStyle5, kTextStyle6,  kNormal,     kBold,       kSaveOn,     kSaveOff};
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     editElsewhere(DesignChange::Objects, [&](Design& d) {
         d.buttons[1].style_form[0] = c.style_form;
         d.buttons[1].textstyle[0] = c.textstyle;
@@ -241,7 +241,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, ButtonLatchTest,
                                          LatchCase{0, 6, {kStyle0, kNormal, kTextStyle6, kSaveOff}}));
 
 TEST_F(ButtonWindowTest, AClickNeverTogglesALatchedButtonByItself) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     click(w, kSaveOn);
     EXPECT_TRUE(latched(w, kSaveOn));
     click(w, kSaveOn);
@@ -255,7 +255,7 @@ TEST_F(ButtonWindowTest, AClickNeverTogglesALatchedButtonByItself) {
 }
 
 TEST_F(ButtonWindowTest, TheStateButtonRefusesOnForATouchArea) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     click(w, kStyle0);
     EXPECT_EQ(button(1).style_form[0], 0);
     click(w, kStateButton);
@@ -283,7 +283,7 @@ TEST_F(ButtonWindowTest, TheStateButtonRefusesOnForATouchArea) {
 }
 
 TEST_F(ButtonWindowTest, TypedLinesAreStoredWithCrLfInTheShownState) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     auto* field = find<TextField>(w, kTextField);
     field->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(field, QStringLiteral("Pump"));
@@ -302,7 +302,7 @@ TEST_F(ButtonWindowTest, TypedLinesAreStoredWithCrLfInTheShownState) {
 }
 
 TEST_F(ButtonWindowTest, EnterAppliesSizeTextLineDistanceAndBitmapButNotKeyOrName) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     click(w, kStateButton);
     find<FieldEdit>(w, kSizeX)->setText(QStringLiteral("100"));
     find<FieldEdit>(w, kSizeY)->setText(QStringLiteral("30"));
@@ -325,7 +325,7 @@ TEST_F(ButtonWindowTest, EnterAppliesSizeTextLineDistanceAndBitmapButNotKeyOrNam
 }
 
 TEST_F(ButtonWindowTest, DuplicateKeysAndNamesAreReportedAcrossTheFolder) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     click(w, kInsertButton);
     editElsewhere(DesignChange::Objects, [](Design& d) {
         d.project_title = "start.vun";
@@ -357,7 +357,7 @@ TEST_F(ButtonWindowTest, DuplicateKeysAndNamesAreReportedAcrossTheFolder) {
 }
 
 TEST_F(ButtonWindowTest, AnotherPageOfTheFolderIsCheckedThroughItsDefinesFile) {
-    CButtonDlg* w = openWindow();
+    ButtonWindow* w = openWindow();
     click(w, kInsertButton);
     enter(w, kKeyField, QStringLiteral("60"));
     enter(w, kNameField, QStringLiteral("drain"));
@@ -381,7 +381,7 @@ TEST_F(ButtonWindowTest, AnotherPageOfTheFolderIsCheckedThroughItsDefinesFile) {
 }
 
 TEST_F(ButtonWindowTest, WithNoButtonTheFieldsAreEmptyAndNothingIsLatched) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     click(w, kInsertButton);
     EXPECT_EQ(text(w, kNameLabel), QStringLiteral("Name")) << "two buttons without a name share none";
     type(w, kKeyField, QString::number(design().buttons[1].key));
@@ -398,7 +398,7 @@ TEST_F(ButtonWindowTest, WithNoButtonTheFieldsAreEmptyAndNothingIsLatched) {
 }
 
 TEST_F(ButtonWindowTest, ColourButtonsOpenTheChooserOnTheShownStatesColour) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     const struct {
         int id;
         OnOffPair<ColorRef> ButtonRecord::*property;
@@ -422,7 +422,7 @@ TEST_F(ButtonWindowTest, ColourButtonsOpenTheChooserOnTheShownStatesColour) {
 }
 
 TEST_F(ButtonWindowTest, UserColoursDefinedInTheChooserBecomeTheDesigns) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     prompts.on_color_dialog = [&](std::array<ColorRef, kUserColors>& colors) {
         EXPECT_EQ(colors, design().user_color);
         colors[3] = 0x00ABCDEF;
@@ -434,7 +434,7 @@ TEST_F(ButtonWindowTest, UserColoursDefinedInTheChooserBecomeTheDesigns) {
 }
 
 TEST_F(ButtonWindowTest, OnlyChangesOfStoredDataMarkTheDesignUnsaved) {
-    CButtonDlg* w = openWindow();
+    ButtonWindow* w = openWindow();
     click(w, kStyle4);
     click(w, kBold);
     EXPECT_EQ(button(0).style_form[0], 4) << "with nothing selected the template slot changes";
@@ -453,7 +453,7 @@ TEST_F(ButtonWindowTest, OnlyChangesOfStoredDataMarkTheDesignUnsaved) {
 }
 
 TEST_F(ButtonWindowTest, AFieldAppliesWhenTheFocusGoesToAnotherWindow) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     type(w, kNameField, QStringLiteral("alarm"));
     EXPECT_EQ(button(1).name, "") << "not yet applied";
     activate(window().canvas());
@@ -461,7 +461,7 @@ TEST_F(ButtonWindowTest, AFieldAppliesWhenTheFocusGoesToAnotherWindow) {
 }
 
 TEST_F(ButtonWindowTest, ATypedValueSurvivesRepaintsAndGoesWithTheSelection) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     click(w, kInsertButton);
     type(w, kNameField, QStringLiteral("half typed"));
     w->repaint();
@@ -477,7 +477,7 @@ TEST_F(ButtonWindowTest, ATypedValueSurvivesRepaintsAndGoesWithTheSelection) {
 }
 
 TEST_F(ButtonWindowTest, FollowsTheSelectionAndSizeChangesOfCanvasEditing) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     click(w, kInsertButton);
     editElsewhere(DesignChange::Objects, [](Design& d) {
         d.buttons[1].pos_x = 200;
@@ -496,7 +496,7 @@ TEST_F(ButtonWindowTest, FollowsTheSelectionAndSizeChangesOfCanvasEditing) {
 }
 
 TEST_F(ButtonWindowTest, ClipboardButtonsAndDeleteWorkOnTheCurrentButton) {
-    CButtonDlg* w = openOnAButton();
+    ButtonWindow* w = openOnAButton();
     click(w, kStyle5);
     type(w, kSizeX, QStringLiteral("120"));
     click(w, kGetStyle);
@@ -521,7 +521,7 @@ TEST_F(ButtonWindowTest, ClipboardButtonsAndDeleteWorkOnTheCurrentButton) {
 // A new user builds a page of two buttons and a bargraph through the windows alone and saves it:
 // the project file and the five scripts hold every value that they set.
 TEST_F(ButtonWindowTest, APageBuiltThroughTheWindowsIsSavedWithEveryValue) {
-    CButtonDlg* w = openWindow();
+    ButtonWindow* w = openWindow();
     prompts.colors = {0x00FFFF, 0x0000FF};
     click(w, kStyle3);
     click(w, kColorFill);
@@ -545,14 +545,14 @@ TEST_F(ButtonWindowTest, APageBuiltThroughTheWindowsIsSavedWithEveryValue) {
     enter(w, kNameField, QStringLiteral("valve"));
 
     window().openBargraphWindow();
-    CBargraphDlg* bars = window().bargraphWindow();
+    BargraphWindow* bars = window().bargraphWindow();
     activate(bars);
     click(bars, kInsertBargraph);
     enter(bars, kMaxField, QStringLiteral("50"));
     enter(bars, kBarNameField, QStringLiteral("level"));
 
     window().openSettingsWindow();
-    CSettingsDlg* settings = window().settingsWindow();
+    SettingsWindow* settings = window().settingsWindow();
     activate(settings);
     find<FieldEdit>(settings, kGridX)->setText(QStringLiteral("10"));
     click(settings, kGridSet);

@@ -45,7 +45,7 @@ void expectPlaces(const QWidget* window, std::initializer_list<Place> places) {
 TEST_F(PropertyWindowLayoutTest, ButtonWindowFollowsItsTemplate) {
     start();
     window().openButtonWindow();
-    CButtonDlg* w = window().buttonWindow();
+    ButtonWindow* w = window().buttonWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Button"));
     EXPECT_EQ(w->size(), QSize(153, 514));
     expectPlaces(w, {{kSizeX, QRect(8, 24, 37, 20)},
@@ -82,7 +82,7 @@ TEST_F(PropertyWindowLayoutTest, ButtonWindowFollowsItsTemplate) {
 TEST_F(PropertyWindowLayoutTest, BargraphWindowFollowsItsTemplate) {
     start();
     window().openBargraphWindow();
-    CBargraphDlg* w = window().bargraphWindow();
+    BargraphWindow* w = window().bargraphWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Bargraph"));
     EXPECT_EQ(w->size(), QSize(153, 254));
     expectPlaces(w, {{kBarNameField, QRect(8, 154, 135, 20)}, {kInsertBargraph, QRect(53, 228, 90, 24)}});
@@ -96,7 +96,7 @@ TEST_F(PropertyWindowLayoutTest, BargraphWindowFollowsItsTemplate) {
 TEST_F(PropertyWindowLayoutTest, SettingsWindowFollowsItsTemplate) {
     start();
     window().openSettingsWindow();
-    CSettingsDlg* w = window().settingsWindow();
+    SettingsWindow* w = window().settingsWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Settings"));
     EXPECT_EQ(w->size(), QSize(146, 505));
     expectPlaces(w, {{kLibraryPath, QRect(0, 288, 143, 48)}, {kPanelTft, QRect(8, 398, 127, 16)}});

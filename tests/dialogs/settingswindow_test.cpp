@@ -20,19 +20,19 @@ std::string oneBitmapLibrary(const char* name) {
 
 class SettingsWindowTest : public WindowFixture {
 protected:
-    CSettingsDlg* openWindow() {
-        return startWith(&CCanvasDlg::openSettingsWindow, &CCanvasDlg::settingsWindow);
+    SettingsWindow* openWindow() {
+        return startWith(&CanvasWindow::openSettingsWindow, &CanvasWindow::settingsWindow);
     }
 
-    void setFields(CSettingsDlg* w, int x_id, const char* x, int y_id, const char* y) {
+    void setFields(SettingsWindow* w, int x_id, const char* x, int y_id, const char* y) {
         find<FieldEdit>(w, x_id)->setText(QString::fromUtf8(x));
         find<FieldEdit>(w, y_id)->setText(QString::fromUtf8(y));
     }
-    QCheckBox* box(CSettingsDlg* w, int id) { return find<QCheckBox>(w, id); }
+    QCheckBox* box(SettingsWindow* w, int id) { return find<QCheckBox>(w, id); }
 };
 
 TEST_F(SettingsWindowTest, ShowsTheStoredSettings) {
-    CSettingsDlg* w = openWindow();
+    SettingsWindow* w = openWindow();
     EXPECT_EQ(text(w, kGridX), QStringLiteral("20"));
     EXPECT_EQ(text(w, kGridY), QStringLiteral("20"));
     EXPECT_EQ(text(w, kPageWidth), QStringLiteral("320"));
@@ -50,7 +50,7 @@ TEST_F(SettingsWindowTest, GridSetTakesTwoToHalfThePage) {
         int grid_x, grid_y;
     } cases[] = {{"2", "2", 2, 2},       {"160", "120", 160, 120}, {"1", "0", 20, 20},
                  {"161", "121", 20, 20}, {"abc", "-4", 20, 20},    {"33", "7", 33, 7}};
-    CSettingsDlg* w = openWindow();
+    SettingsWindow* w = openWindow();
     for (const auto& c : cases) {
         setFields(w, kGridX, c.x, kGridY, c.y);
         click(w, kGridSet);
@@ -66,7 +66,7 @@ TEST_F(SettingsWindowTest, GridSetTakesTwoToHalfThePage) {
 }
 
 TEST_F(SettingsWindowTest, GridOffSnapsEveryPositionToItself) {
-    CSettingsDlg* w = openWindow();
+    SettingsWindow* w = openWindow();
     setFields(w, kPageWidth, "240", kPageHeight, "320");
     click(w, kSizeSet);
     click(w, kGridOff);
@@ -88,7 +88,7 @@ TEST_F(SettingsWindowTest, SizeSetTakesSeventyTo1024AndTheCanvasFollows) {
                  {"69", "1025", 320, 240},
                  {"400", "x", 400, 240},
                  {"", "300", 320, 300}};
-    CSettingsDlg* w = openWindow();
+    SettingsWindow* w = openWindow();
     for (const auto& c : cases) {
         setFields(w, kPageWidth, c.w, kPageHeight, c.h);
         click(w, kSizeSet);
@@ -105,7 +105,7 @@ TEST_F(SettingsWindowTest, SizeSetTakesSeventyTo1024AndTheCanvasFollows) {
 }
 
 TEST_F(SettingsWindowTest, ASubpageIsSavedWithoutThePanelClearing) {
-    CSettingsDlg* w = openWindow();
+    SettingsWindow* w = openWindow();
     click(w, kSubpage);
     EXPECT_EQ(design().page.subpage, 1);
     EXPECT_TRUE(latched(w, kSubpage));
@@ -125,7 +125,7 @@ TEST_F(SettingsWindowTest, ASubpageIsSavedWithoutThePanelClearing) {
 }
 
 TEST_F(SettingsWindowTest, PanelTypeBoxesAlwaysShowThePanelType) {
-    CSettingsDlg* w = openWindow();
+    SettingsWindow* w = openWindow();
     QTest::mouseClick(box(w, kPanelTft), Qt::LeftButton);
     EXPECT_EQ(design().page.paneltyp, 1);
     EXPECT_TRUE(box(w, kPanelTft)->isChecked()) << "clicking the checked box leaves it checked";
@@ -141,7 +141,7 @@ TEST_F(SettingsWindowTest, PanelTypeBoxesAlwaysShowThePanelType) {
 }
 
 TEST_F(SettingsWindowTest, BackgroundComesFromTheColourChooser) {
-    CSettingsDlg* w = openWindow();
+    SettingsWindow* w = openWindow();
     prompts.colors = {std::nullopt, 0x00FF00};
     click(w, kSetBackcolor);
     EXPECT_EQ(design().page.backcolor, 0xFFFFFF);
@@ -154,7 +154,7 @@ TEST_F(SettingsWindowTest, BackgroundComesFromTheColourChooser) {
 }
 
 TEST_F(SettingsWindowTest, LoadReadsTheLibraryAndTheCanvasShowsItAtOnce) {
-    CSettingsDlg* w = openWindow();
+    SettingsWindow* w = openWindow();
     editElsewhere(DesignChange::Objects, [](Design& d) {
         ButtonRecord b = d.buttons[0];
         b.style_form = {20, 20};
@@ -185,7 +185,7 @@ TEST_F(SettingsWindowTest, LoadReadsTheLibraryAndTheCanvasShowsItAtOnce) {
 }
 
 TEST_F(SettingsWindowTest, ALibraryThatCannotBeReadIsNamedWithItsReason) {
-    CSettingsDlg* w = openWindow();
+    SettingsWindow* w = openWindow();
     const std::string missing = dir.file("missing.hob");
     prompts.bitmap_files = {QString::fromStdString(missing)};
     click(w, kLoadLibrary);
@@ -197,7 +197,7 @@ TEST_F(SettingsWindowTest, ALibraryThatCannotBeReadIsNamedWithItsReason) {
 
 TEST_F(SettingsWindowTest, EnterAndEscapeHideTheWindowWithoutApplyingAField) {
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        CSettingsDlg* w = openWindow();
+        SettingsWindow* w = openWindow();
         FieldEdit* field = type(w, kGridX, QStringLiteral("40"));
         QTest::keyClick(field, key);
         EXPECT_FALSE(w->isVisible()) << key;
@@ -206,7 +206,7 @@ TEST_F(SettingsWindowTest, EnterAndEscapeHideTheWindowWithoutApplyingAField) {
 }
 
 TEST_F(SettingsWindowTest, ATypedValueStaysUntilTheSettingsChangeElsewhere) {
-    CSettingsDlg* w = openWindow();
+    SettingsWindow* w = openWindow();
     type(w, kPageWidth, QStringLiteral("500"));
     insertAButton();
     w->repaint();
@@ -218,10 +218,10 @@ TEST_F(SettingsWindowTest, ATypedValueStaysUntilTheSettingsChangeElsewhere) {
 }
 
 TEST_F(SettingsWindowTest, HilfeOpensTheHelpWindow) {
-    CSettingsDlg* w = openWindow();
+    SettingsWindow* w = openWindow();
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        auto* help = qobject_cast<CHelpDlg*>(QApplication::activeModalWidget());
+        auto* help = qobject_cast<HelpWindow*>(QApplication::activeModalWidget());
         seen = help != nullptr;
         if (help != nullptr) help->accept();
     });

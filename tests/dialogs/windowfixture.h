@@ -18,7 +18,7 @@ class WindowFixture : public CanvasFixture {
 protected:
     // Starts the designer and opens the window that `opener` opens and `getter` gives.
     template <typename Window>
-    Window* startWith(void (CCanvasDlg::*opener)(), Window* (CCanvasDlg::*getter)() const) {
+    Window* startWith(void (CanvasWindow::*opener)(), Window* (CanvasWindow::*getter)() const) {
         start();
         (window().*opener)();
         Window* opened = (window().*getter)();

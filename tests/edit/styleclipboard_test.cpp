@@ -117,7 +117,7 @@ TEST_F(StyleClipboardTest, DeleteFromTheMiddleMovesTheLaterButtonsDown) {
     const ButtonRecord third = button(3);
     design().cur_button = 2;
 
-    EXPECT_EQ(flagsOf(DeleteButton(design())), "changed repaint consumed selection_changed");
+    EXPECT_EQ(flagsOf(deleteCurrentButton(design())), "changed repaint consumed selection_changed");
     EXPECT_EQ(design().lastbutton, 3);
     EXPECT_EQ(design().cur_button, 0);
     EXPECT_EQ(button(1).key, 100);
@@ -126,7 +126,7 @@ TEST_F(StyleClipboardTest, DeleteFromTheMiddleMovesTheLaterButtonsDown) {
     EXPECT_EQ(button(2).text, third.text);
     expectStyleOf(button(2), third);
 
-    EXPECT_EQ(flagsOf(DeleteButton(design())), "consumed");
+    EXPECT_EQ(flagsOf(deleteCurrentButton(design())), "consumed");
     EXPECT_EQ(design().lastbutton, 3);
 }
 
@@ -135,19 +135,19 @@ TEST_F(StyleClipboardTest, DeleteFromTheMiddleMovesTheLaterButtonsDown) {
 TEST_F(StyleClipboardTest, DeleteInAFullTableStaysInsideIt) {
     for (int i = 1; i < kSlots; ++i) addButton(i, i, 10, 10, i);
     design().cur_button = kSlots - 1;
-    DeleteButton(design());
+    deleteCurrentButton(design());
     EXPECT_EQ(design().lastbutton, kSlots - 1);
     EXPECT_EQ(button(kSlots - 2).key, kSlots - 2);
 
     design().cur_button = 1;
-    DeleteButton(design());
+    deleteCurrentButton(design());
     EXPECT_EQ(design().lastbutton, kSlots - 2);
     EXPECT_EQ(button(1).key, 2);
     EXPECT_EQ(button(kSlots - 3).key, kSlots - 2);
 
     design().lastbutton = INT_MAX;
     design().cur_button = 5;
-    DeleteButton(design());
+    deleteCurrentButton(design());
     EXPECT_EQ(design().lastbutton, kSlots - 1);
     EXPECT_EQ(button(5).key, 7);
 }
@@ -156,7 +156,7 @@ TEST_F(StyleClipboardTest, DeletingTheDraggedButtonEndsTheDrag) {
     addButton(100, 100);
     const int other = addButton(99, 99);
     leftPress(design(), 104, 104);
-    DeleteButton(design());
+    deleteCurrentButton(design());
     EXPECT_EQ(design().drag_button, 0);
     EXPECT_EQ(flagsOf(mouseMove(design(), 204, 164)), "");
     EXPECT_EQ(button(other - 1).pos_x, 99);
