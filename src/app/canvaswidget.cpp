@@ -4,8 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "edit/keyboardediting.h"
-#include "edit/mouseediting.h"
 #include "render/pagepainter.h"
 
 namespace vun {
@@ -37,9 +35,9 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     bool consumed = false;
     if (event->button() == Qt::LeftButton) {
-        consumed = run([at](Design& d, StyleClipboard&) { return leftPress(d, at.x(), at.y()); });
+        consumed = carryOut(m_document.pressLeft(at.x(), at.y()));
     } else if (event->button() == Qt::RightButton) {
-        consumed = run([at](Design& d, StyleClipboard&) { return rightPress(d, at.x(), at.y()); });
+        consumed = carryOut(m_document.pressRight(at.x(), at.y()));
     }
     setFocus(Qt::MouseFocusReason);
     if (!consumed) QWidget::mousePressEvent(event);
@@ -48,15 +46,15 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     emit pointerMoved(at.x() - kCanvasBorder, at.y() - kCanvasBorder);
-    if (!run([at](Design& d, StyleClipboard&) { return mouseMove(d, at.x(), at.y()); }))
+    if (!carryOut(m_document.moveMouse(at.x(), at.y())))
         QWidget::mouseMoveEvent(event);
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        run([](Design& d, StyleClipboard&) { return leftRelease(d); });
+        carryOut(m_document.releaseLeft());
     } else if (event->button() == Qt::RightButton) {
-        run([](Design& d, StyleClipboard&) { return rightRelease(d); });
+        carryOut(m_document.releaseRight());
     }
     QWidget::mouseReleaseEvent(event);
 }
@@ -100,7 +98,7 @@ EditKey editKeyOf(const QKeyEvent& event) {
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
     const EditKey key = editKeyOf(*event);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
-    if (run([key, shift](Design& d, StyleClipboard& c) { return keyDown(d, c, key, shift); })) return;
+    if (carryOut(m_document.pressKey(key, shift))) return;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit closeRequested();
         return;
@@ -108,8 +106,7 @@ void CanvasWidget::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-bool CanvasWidget::run(const std::function<EditResult(Design&, StyleClipboard&)>& rule) {
-    const EditResult result = m_document.apply(rule);
+bool CanvasWidget::carryOut(const EditResult& result) {
     emit windowsRequested(result);
     return result.consumed;
 }
@@ -128,7 +125,6 @@ void CanvasWidget::fitPage() {
     m_surface.resize(size.width, size.height);
     m_stale = true;
     setFixedSize(size.width, size.height);
-    emit resized();
 }
 
 }  // namespace vun

@@ -26,8 +26,6 @@ signals:
     void pointerMoved(int x, int y);
     // Enter on the canvas: the canvas window's close command.
     void closeRequested();
-    // The canvas took a new size with the page.
-    void resized();
     // An editing rule asks for tool windows to be shown or hidden, or for the help window.
     void windowsRequested(const vun::EditResult& result);
 
@@ -41,9 +39,8 @@ protected:
 private:
     void onChanged(DesignChanges what);
     void fitPage();
-    // Runs an editing rule through the document and passes its window requests on; true when
-    // the rule consumed the event.
-    bool run(const std::function<EditResult(Design&, StyleClipboard&)>& rule);
+    // Passes an editing rule's window requests on; true when the rule consumed the event.
+    bool carryOut(const EditResult& result);
 
     DesignDocument& m_document;
     ImageSurface m_surface;

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QUndoView>
 #include <QVBoxLayout>
 
 #include "app/canvaswidget.h"
@@ -17,6 +18,9 @@
 namespace vun {
 
 namespace {
+
+// How long the status bar shows that a value was not taken as typed.
+constexpr int kNoticeMilliseconds = 5000;
 
 QString aboutText() {
     return QStringLiteral("%1\nDesigner of touch panel pages and their scripts.")
@@ -51,7 +55,11 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts)
     buildMenus();
 
     setWindowTitle(m_document.title());
+    setWindowModified(!m_document.isSaved());
     connect(&m_document, &DesignDocument::titleChanged, this, &QWidget::setWindowTitle);
+    connect(&m_document, &DesignDocument::savedChanged, this, [this](bool saved) { setWindowModified(!saved); });
+    connect(&m_document, &DesignDocument::notice, this,
+            [this](const QString& text) { statusBar()->showMessage(text, kNoticeMilliseconds); });
     connect(&m_document, &DesignDocument::changed, this, [this](DesignChanges what) {
         if (what & DesignChange::PageSize) fitAndCentre();
         showCurrentObject();
@@ -77,16 +85,52 @@ void CanvasWindow::buildMenus() {
     file->addAction(tr("&Save…"), QKeySequence::Save, this, [this] { m_flows.saveFlow(this); });
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
+    buildEditMenu();
 
     QMenu* windows = menuBar()->addMenu(tr("&Windows"));
     windows->addAction(tr("S&election"), this, &CanvasWindow::openSelectionWindow);
     windows->addAction(tr("&Button"), this, &CanvasWindow::openButtonWindow);
     windows->addAction(tr("B&argraph"), this, &CanvasWindow::openBargraphWindow);
     windows->addAction(tr("&Settings"), this, &CanvasWindow::openSettingsWindow);
+    windows->addAction(tr("&History"), this, &CanvasWindow::openHistoryWindow);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&Keys"), QKeySequence(Qt::Key_F1), this, &CanvasWindow::openHelpWindow);
     help->addAction(tr("&About"), this, [this] { m_prompts.inform(this, aboutText()); });
+}
+
+void CanvasWindow::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QUndoStack& stack = m_document.undoStack();
+    QAction* undo = edit->addAction(tr("&Undo"), this, [this] { m_document.undo(); });
+    QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redo_keys.contains(key)) redo_keys.append(key);
+    QAction* redo = edit->addAction(tr("&Redo"), this, [this] { m_document.redo(); });
+    undo->setShortcuts(QKeySequence::Undo);
+    redo->setShortcuts(redo_keys);
+    const auto show = [undo, redo, &stack] {
+        undo->setEnabled(stack.canUndo());
+        redo->setEnabled(stack.canRedo());
+        undo->setText(stack.canUndo() ? tr("&Undo %1").arg(stack.undoText()) : tr("&Undo"));
+        redo->setText(stack.canRedo() ? tr("&Redo %1").arg(stack.redoText()) : tr("&Redo"));
+    };
+    connect(&stack, &QUndoStack::indexChanged, this, show);
+    connect(&stack, &QUndoStack::cleanChanged, this, show);
+    show();
+}
+
+void CanvasWindow::openHistoryWindow() {
+    const bool is_new = m_history == nullptr;
+    if (is_new) {
+        m_history = new ToolWindow(tr("History"), 120, 160, this);
+        auto* layout = new QVBoxLayout(m_history);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* view = new QUndoView(&m_document.undoStack(), m_history);
+        view->setEmptyLabel(tr("<opened>"));
+        layout->addWidget(view);
+    }
+    showToolWindow(m_history, is_new);
 }
 
 void CanvasWindow::openSelectionWindow() {
@@ -167,7 +211,8 @@ void CanvasWindow::carryOutWindowRequests(const EditResult& result) {
 bool CanvasWindow::runCloseCommand() {
     QList<QWidget*> shown;
     for (QWidget* window : {static_cast<QWidget*>(m_select.data()), static_cast<QWidget*>(m_button),
-                            static_cast<QWidget*>(m_bargraph), static_cast<QWidget*>(m_settings)}) {
+                            static_cast<QWidget*>(m_bargraph), static_cast<QWidget*>(m_settings),
+                            static_cast<QWidget*>(m_history)}) {
         if (window != nullptr && window->isVisible()) {
             shown.append(window);
             window->hide();

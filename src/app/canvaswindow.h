@@ -7,10 +7,12 @@
 #include <string>
 
 #include "app/selectionwindow.h"
+#include "dialogs/toolwindow.h"
 #include "document/designdocument.h"
 #include "document/projectflows.h"
 #include "document/prompts.h"
 
+class QAction;
 class QLabel;
 
 namespace vun {
@@ -41,10 +43,12 @@ public:
     ButtonWindow* buttonWindow() const { return m_button; }
     BargraphWindow* bargraphWindow() const { return m_bargraph; }
     SettingsWindow* settingsWindow() const { return m_settings; }
+    ToolWindow* historyWindow() const { return m_history; }
     void openSelectionWindow();
     void openButtonWindow();
     void openBargraphWindow();
     void openSettingsWindow();
+    void openHistoryWindow();
     void openHelpWindow();
 
     // The close command: closes the tool windows and offers to save unsaved changes. False when
@@ -56,6 +60,7 @@ protected:
 
 private:
     void buildMenus();
+    void buildEditMenu();
     void onSelectCommand(SelectCommand which);
     // Shows and hides the tool windows as an editing rule asks.
     void carryOutWindowRequests(const EditResult& result);
@@ -79,6 +84,7 @@ private:
     ButtonWindow* m_button = nullptr;
     BargraphWindow* m_bargraph = nullptr;
     SettingsWindow* m_settings = nullptr;
+    ToolWindow* m_history = nullptr;
     bool m_closing = false;
 };
 

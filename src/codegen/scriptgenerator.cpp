@@ -51,6 +51,8 @@ std::optional<FileError> writePageScript(const Design& design, const PageOutputs
 std::optional<FileError> generateScripts(Design& design, const std::string& project_path) {
     const PageOutputs outputs = pageOutputs(project_path);
     if (auto error = checkPageOutputs(project_path, outputs)) return error;
+    // A line break in a name would end a script's comment line and shift the defines file's triples.
+    if (std::string refused = lineBreakInNames(design); !refused.empty()) return FileError{project_path, refused};
     if (auto error = writeVariableFiles(design, outputs)) return error;
     if (auto error = writeObjectLibrary(outputs)) return error;
     if (auto error = writeDefinesFile(design, outputs)) return error;

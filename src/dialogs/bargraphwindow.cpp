@@ -5,7 +5,7 @@
 #include "dialogs/controls.h"
 #include "dialogs/dialoglayout.h"
 #include "dialogs/fieldvalues.h"
-#include "dialogs/objectinsert.h"
+#include "edit/windowrules.h"
 
 namespace vun {
 
@@ -37,19 +37,20 @@ constexpr std::array kControls = {
     ControlSpec{kColorRest, K::PushButton, "Color Rest", 55, 65, 40, 15},
 };
 
-// A number field of the window and the property it sets.
+// A number field of the window, the number it sets and the step's name.
 struct NumberField {
     int id;
-    int BargraphRecord::*property;
+    BargraphNumber number;
+    const char* step;
 };
 
 // In the order in which Enter applies them.
 constexpr std::array kNumberFields = {
-    NumberField{kThicknessField, &BargraphRecord::size_set},
-    NumberField{kPreviewField, &BargraphRecord::test},
-    NumberField{kMultiField, &BargraphRecord::multi},
-    NumberField{kMinField, &BargraphRecord::min},
-    NumberField{kMaxField, &BargraphRecord::max},
+    NumberField{kThicknessField, BargraphNumber::Thickness, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Size")},
+    NumberField{kPreviewField, BargraphNumber::Test, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Test Value")},
+    NumberField{kMultiField, BargraphNumber::Multi, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Multi")},
+    NumberField{kMinField, BargraphNumber::Min, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Min")},
+    NumberField{kMaxField, BargraphNumber::Max, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Max")},
 };
 
 }  // namespace
@@ -68,14 +69,16 @@ BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidg
 
     for (const NumberField& f : kNumberFields) {
         FieldEdit* field = findControl<FieldEdit>(this, f.id);
-        whenFocusLost(field, [this, field, property = f.property] {
+        whenEdited(field, [this, field, f] {
             const int value = fieldNumber(field->text());
-            changeBargraph([&](BargraphRecord& g) { return assign(g.*property, value); });
+            editBargraph(tr(f.step), [&](BargraphRecord& g) { setBargraphNumber(g, f.number, value); });
+            if (m_target != 0) field->setText(fieldText(bargraphNumber(target(), f.number)));
         });
     }
-    whenFocusLost(m_name, [this] {
-        const std::string name = designText(m_name->text());
-        changeBargraph([&](BargraphRecord& g) { return assign(g.name, name); });
+    whenEdited(m_name, [this] {
+        const std::string name = designLine(m_name->text());
+        editBargraph(tr("Name"), [&](BargraphRecord& g) { g.name = name; });
+        if (m_target != 0) m_name->setText(fieldText(target().name));
     });
     const auto onClick = [this](int id, auto handler) {
         connect(findControl<QPushButton>(this, id), &QPushButton::clicked, this, handler);
@@ -83,7 +86,7 @@ BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidg
     for (const auto& [id, style] :
          {std::pair{kBarStyle1, kBargraphHorizontal}, std::pair{kBarStyle2, kBargraphVertical}}) {
         onClick(id, [this, style] {
-            changeBargraph([&](BargraphRecord& g) { return assign(g.style_form, style); });
+            editBargraph(tr("Direction"), [&](BargraphRecord& g) { setBargraphDirection(g, style); });
             Refresh(design().cur_bargraph);
         });
     }
@@ -96,85 +99,79 @@ BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidg
     Refresh(0);
 }
 
-int BargraphWindow::workSlot() const {
-    const Design& d = design();
-    return usedBargraphSlots(d).contains(d.cur_bargraph) ? d.cur_bargraph : 0;
+const BargraphRecord& BargraphWindow::target() const {
+    return design().bargraphs[static_cast<std::size_t>(m_target)];
 }
 
-const BargraphRecord& BargraphWindow::working() const {
-    return design().bargraphs[static_cast<std::size_t>(workSlot())];
-}
-
-void BargraphWindow::changeBargraph(const std::function<bool(BargraphRecord&)>& change) {
-    const int slot = workSlot();
-    PropertyWindow::change(DesignChange::Objects, [&](Design& d) {
-        BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(slot)];
-        if (!change(g)) return Touched::Nothing;
-        applyBargraphExtent(g);
-        return slot == 0 ? Touched::Unstored : Touched::Stored;
-    });
+void BargraphWindow::editBargraph(const QString& what, const std::function<void(BargraphRecord&)>& change,
+                                  MergeKey merge) {
+    const int slot = m_target;
+    BargraphRecord bargraph = target();
+    change(bargraph);
+    ownStep([&] { m_document.changeBargraph(slot, bargraph, what, merge); });
 }
 
 void BargraphWindow::enterPressed() {
     std::array<int, kNumberFields.size()> values{};
-    for (std::size_t i = 0; i < kNumberFields.size(); ++i)
-        values[i] = fieldNumber(findControl<FieldEdit>(this, kNumberFields[i].id)->text());
-    changeBargraph([&](BargraphRecord& g) {
-        bool changed = false;
-        for (std::size_t i = 0; i < kNumberFields.size(); ++i)
-            changed |= assign(g.*kNumberFields[i].property, values[i]);
-        return changed;
+    for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
+        FieldEdit* field = findControl<FieldEdit>(this, kNumberFields[i].id);
+        values[i] = fieldNumber(field->text());
+        field->setModified(false);
+    }
+    editBargraph(tr("Values"), [&](BargraphRecord& g) {
+        for (std::size_t i = 0; i < kNumberFields.size(); ++i) setBargraphNumber(g, kNumberFields[i].number, values[i]);
     });
+    Refresh(design().cur_bargraph);
 }
 
 void BargraphWindow::stepPreview(int step) {
-    if (workSlot() == 0) return;
-    changeBargraph([step](BargraphRecord& g) {
-        const bool allowed = step > 0 ? g.test < g.max : g.test > g.min;
-        return allowed && assign(g.test, g.test + step);
-    });
-    m_preview->setText(fieldText(working().test));
+    if (m_target == 0) return;
+    editBargraph(tr("Test Value"), [step](BargraphRecord& g) {
+        if (const std::optional<int> test = previewStepped(g, step)) g.test = *test;
+    }, {MergeKind::PreviewButtons, m_target, m_document.mergeRun()});
+    m_preview->setText(fieldText(target().test));
 }
 
 void BargraphWindow::chooseColor(ColorRef BargraphRecord::*property) {
-    const std::optional<ColorRef> chosen = PropertyWindow::chooseColor(working().*property);
-    if (chosen) changeBargraph([&](BargraphRecord& g) { return assign(g.*property, *chosen); });
+    const int slot = m_target;
+    const ColorChoice choice = m_document.chooseColor(m_prompts, this, target().*property);
+    ownStep([&] {
+        if (!choice.color) {
+            m_document.changeUserColors(choice.user_colors);
+            return;
+        }
+        BargraphRecord bargraph = design().bargraphs[static_cast<std::size_t>(slot)];
+        bargraph.*property = *choice.color;
+        m_document.changeBargraph(slot, bargraph, tr("Colour"), {}, choice.user_colors);
+    });
 }
 
 void BargraphWindow::insertBargraph() {
-    const std::optional<BargraphRecord> bargraph = newBargraph(design(), workSlot());
-    if (!bargraph) {
-        m_prompts.inform(this,
-                         QStringLiteral("no room for another bargraph: a page holds %1").arg(kSlots - 1));
+    bool inserted = false;
+    ownStep([&] { inserted = m_document.insertBargraphFrom(m_target); });
+    if (!inserted) {
+        m_prompts.inform(this, tr("no room for another bargraph: a page holds %1").arg(kSlots - 1));
         return;
     }
-    change(DesignChange::Objects | DesignChange::Selection,
-           [&](Design& d) { return vun::insertBargraph(d, *bargraph) ? Touched::Stored : Touched::Nothing; });
     Refresh(design().cur_bargraph);
 }
 
 void BargraphWindow::deleteBargraph() {
-    const int slot = workSlot();
-    if (slot == 0) return;
-    change(DesignChange::Objects | DesignChange::Selection, [slot](Design& d) {
-        vun::deleteBargraph(d, slot);
-        // The dragged slot now holds another bargraph or none: the drag ends with its bargraph.
-        d.drag_bargraph = 0;
-        return Touched::Stored;
-    });
+    if (m_target == 0) return;
+    ownStep([this] { m_document.removeBargraph(m_target); });
     Refresh(0);
 }
 
 void BargraphWindow::refreshFrom(DesignChanges what) {
-    if (what & (DesignChange::Objects | DesignChange::Selection | DesignChange::Loaded))
-        Refresh(design().cur_bargraph);
+    if (what & (DesignChange::Objects | DesignChange::Selection)) Refresh(design().cur_bargraph);
 }
 
 void BargraphWindow::Refresh(int slot) {
     m_style1->setLatched(false);
     m_style2->setLatched(false);
     const Design& d = design();
-    if (!usedBargraphSlots(d).contains(slot)) {
+    m_target = usedBargraphSlots(d).contains(slot) ? slot : 0;
+    if (m_target == 0) {
         for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_preview, m_name}) field->clear();
         return;
     }

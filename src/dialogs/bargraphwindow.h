@@ -44,17 +44,18 @@ protected:
     void enterPressed() override;
 
 private:
-    // The slot that the controls edit: the current bargraph, or the template slot 0.
-    int workSlot() const;
-    const BargraphRecord& working() const;
-    // Changes the working slot; `change` says whether it changed anything. A bar update follows:
-    // the size follows from the new values.
-    void changeBargraph(const std::function<bool(BargraphRecord&)>& change);
+    const BargraphRecord& target() const;
+    // One step of the bargraph the window was filled from (the template slot when none): `change`
+    // gets a copy of it.
+    void editBargraph(const QString& what, const std::function<void(BargraphRecord&)>& change,
+                      MergeKey merge = {});
     void stepPreview(int step);
     void chooseColor(ColorRef BargraphRecord::*property);
     void insertBargraph();
     void deleteBargraph();
 
+    // The slot that the fields were filled from: the current bargraph, or the template slot 0.
+    int m_target = 0;
     FieldEdit* m_max;
     FieldEdit* m_min;
     FieldEdit* m_multi;

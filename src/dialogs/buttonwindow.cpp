@@ -6,20 +6,13 @@
 #include "dialogs/buttonwindowlayout.h"
 #include "dialogs/controls.h"
 #include "dialogs/fieldvalues.h"
-#include "dialogs/objectinsert.h"
 #include "document/filenames.h"
-#include "edit/styleclipboard.h"
+#include "edit/windowrules.h"
 #include "render/textcodec.h"
 
 namespace vun {
 
 namespace {
-
-// The largest size that the + buttons reach, whatever the page size.
-constexpr int kLargestSize = 320;
-constexpr int kSmallestFieldSize = 4;
-constexpr int kBoldMark = 100;
-constexpr int kBitmapStyle = 20;
 
 enum class StatusImage { Empty, Off, On };
 
@@ -73,22 +66,16 @@ ButtonWindow::ButtonWindow(DesignDocument& document, Prompts& prompts, QWidget* 
     Refresh(0);
 }
 
-int ButtonWindow::workSlot() const {
-    const Design& d = design();
-    return usedButtonSlots(d).contains(d.cur_button) ? d.cur_button : 0;
+const ButtonRecord& ButtonWindow::target() const {
+    return design().buttons[static_cast<std::size_t>(m_target)];
 }
 
-const ButtonRecord& ButtonWindow::working() const {
-    return design().buttons[static_cast<std::size_t>(workSlot())];
-}
-
-void ButtonWindow::changeButton(const std::function<bool(ButtonRecord&, int)>& change) {
-    const int slot = workSlot();
-    PropertyWindow::change(DesignChange::Objects, [&](Design& d) {
-        ButtonRecord& b = d.buttons[static_cast<std::size_t>(slot)];
-        if (!change(b, stateIndex(b.style_status))) return Touched::Nothing;
-        return slot == 0 ? Touched::Unstored : Touched::Stored;
-    });
+void ButtonWindow::editButton(const QString& what, const std::function<void(ButtonRecord&, int)>& change,
+                              MergeKey merge) {
+    const int slot = m_target;
+    ButtonRecord button = target();
+    change(button, stateIndex(button.style_status));
+    ownStep([&] { m_document.changeButton(slot, button, what, merge); });
 }
 
 void ButtonWindow::thenRefresh(const std::function<void()>& action) {
@@ -101,67 +88,64 @@ void ButtonWindow::onClick(int id, const std::function<void()>& handler) {
 }
 
 void ButtonWindow::connectCommands() {
-    onClick(kWidthPlus, [this] { stepSize(true, 2); });
-    onClick(kWidthMinus, [this] { stepSize(true, -2); });
-    onClick(kHeightPlus, [this] { stepSize(false, 2); });
-    onClick(kHeightMinus, [this] { stepSize(false, -2); });
-    whenFocusLost(m_size_x, [this] { sizeFieldLeft(true); });
-    whenFocusLost(m_size_y, [this] { sizeFieldLeft(false); });
-    whenFocusLost(m_key, [this] { keyFieldLeft(); });
-    whenFocusLost(m_name, [this] {
-        const std::string name = designText(m_name->text());
-        changeButton([&](ButtonRecord& b, int) { return assign(b.name, name); });
+    onClick(kWidthPlus, [this] { stepSize(true, 1); });
+    onClick(kWidthMinus, [this] { stepSize(true, -1); });
+    onClick(kHeightPlus, [this] { stepSize(false, 1); });
+    onClick(kHeightMinus, [this] { stepSize(false, -1); });
+    whenEdited(m_size_x, [this] { sizeFieldLeft(true); });
+    whenEdited(m_size_y, [this] { sizeFieldLeft(false); });
+    whenEdited(m_key, [this] { keyFieldLeft(); });
+    whenEdited(m_name, [this] {
+        const std::string name = designLine(m_name->text());
+        editButton(tr("Name"), [&](ButtonRecord& b, int) { b.name = name; });
+        if (m_target != 0) m_name->setText(fieldText(target().name));
     });
     for (QLineEdit* field : {static_cast<QLineEdit*>(m_key), static_cast<QLineEdit*>(m_name)})
         connect(field, &QLineEdit::textChanged, this, [this] { CheckKeyAndName(design().cur_button); });
 
     for (const auto& [style, button] : m_styles) {
         const int chosen = style;
-        connect(button, &QPushButton::clicked, this,
-                [this, chosen] { thenRefresh([&] { setStyle(chosen); }); });
+        connect(button, &QPushButton::clicked, this, [this, chosen] {
+            thenRefresh([&] { editButton(tr("Style"), [&](ButtonRecord& b, int) { setButtonStyle(b, chosen); }); });
+        });
     }
     onClick(kStateButton, [this] { thenRefresh([this] { switchState(); }); });
-    whenFocusLost(m_bitmap, [this] {
+    whenEdited(m_bitmap, [this] {
         const int bitmap = fieldNumber(m_bitmap->text());
-        changeButton([&](ButtonRecord& b, int s) { return assign(b.bitmap[s], bitmap); });
+        editButton(tr("Bitmap"), [&](ButtonRecord& b, int s) { b.bitmap[s] = bitmap; });
+        if (m_target != 0) m_bitmap->setText(fieldText(target().bitmap[stateIndex(target().style_status)]));
     });
 
-    const auto storeText = [this] {
+    // The text applies as it is typed, so that the canvas shows it at once; one run of typing is
+    // one step.
+    connect(m_text, &TextField::edited, this, [this] {
         const std::string text = designText(m_text->fieldText());
-        changeButton([&](ButtonRecord& b, int s) { return assign(b.text[s], text); });
-    };
-    connect(m_text, &TextField::edited, this, storeText);
-    whenFocusLost(m_text, storeText);
+        editButton(tr("Text"), [&](ButtonRecord& b, int s) { b.text[s] = text; },
+                   {MergeKind::Typing, m_target, m_document.mergeRun()});
+    });
+    endsTypingRun(m_text);
     onClick(kOnEqualsOff, [this] {
-        changeButton([](ButtonRecord& b, int) { return assign(b.text[1], b.text[0]); });
-        m_text->setFieldText(fieldText(working().text[stateIndex(working().style_status)]));
+        editButton(tr("Text"), [](ButtonRecord& b, int) { b.text[1] = b.text[0]; });
+        m_text->setFieldText(fieldText(target().text[stateIndex(target().style_status)]));
     });
 
     for (const auto& [style, button] : m_textstyles) {
         const int chosen = style;
         connect(button, &QPushButton::clicked, this, [this, chosen] {
-            thenRefresh([&] {
-                changeButton([&](ButtonRecord& b, int s) { return assign(b.textstyle[s], chosen); });
-            });
+            thenRefresh([&] { editButton(tr("Text Style"), [&](ButtonRecord& b, int) { setPlainTextStyle(b, chosen); }); });
         });
     }
     onClick(kNormal, [this] {
-        thenRefresh([this] {
-            changeButton([](ButtonRecord& b, int s) {
-                return b.textstyle[s] >= kBoldMark && assign(b.textstyle[s], b.textstyle[s] - kBoldMark);
-            });
-        });
+        thenRefresh([this] { editButton(tr("Text Style"), [](ButtonRecord& b, int) { makeTextNormal(b); }); });
     });
     onClick(kBold, [this] {
-        thenRefresh([this] {
-            changeButton([](ButtonRecord& b, int s) {
-                return b.textstyle[s] <= 6 && assign(b.textstyle[s], b.textstyle[s] + kBoldMark);
-            });
-        });
+        thenRefresh([this] { editButton(tr("Text Style"), [](ButtonRecord& b, int) { makeTextBold(b); }); });
     });
-    whenFocusLost(m_line_distance, [this] {
+    whenEdited(m_line_distance, [this] {
         const int distance = fieldNumber(m_line_distance->text());
-        changeButton([&](ButtonRecord& b, int s) { return assign(b.textlinedistance[s], distance); });
+        editButton(tr("Line Distance"), [&](ButtonRecord& b, int s) { b.textlinedistance[s] = distance; });
+        if (m_target != 0)
+            m_line_distance->setText(fieldText(target().textlinedistance[stateIndex(target().style_status)]));
     });
 
     onClick(kColorText, [this] { chooseColor(&ButtonRecord::textcolor); });
@@ -169,120 +153,122 @@ void ButtonWindow::connectCommands() {
     onClick(kColorBitmap, [this] { chooseColor(&ButtonRecord::bitmap_color); });
     onClick(kColorFrame, [this] { chooseColor(&ButtonRecord::style_color1); });
     onClick(kSaveOn, [this] {
-        thenRefresh([this] { changeButton([](ButtonRecord& b, int) { return assign(b.save_status, 1); }); });
+        thenRefresh([this] { editButton(tr("Saved State"), [](ButtonRecord& b, int) { b.save_status = 1; }); });
     });
     onClick(kSaveOff, [this] {
-        thenRefresh([this] { changeButton([](ButtonRecord& b, int) { return assign(b.save_status, 0); }); });
+        thenRefresh([this] { editButton(tr("Saved State"), [](ButtonRecord& b, int) { b.save_status = 0; }); });
     });
 
-    onClick(kGetStyle, [this] { apply([](Design& d, StyleClipboard& c) { return GetStyleAndSize(d, c); }); });
-    onClick(kApplySize, [this] {
-        thenRefresh([this] { apply([](Design& d, StyleClipboard& c) { return ApplySize(d, c); }); });
-    });
-    onClick(kApplyStyle, [this] {
-        thenRefresh([this] { apply([](Design& d, StyleClipboard& c) { return ApplyStyle(d, c); }); });
-    });
-    onClick(kDeleteButton, [this] {
-        thenRefresh([this] { apply([](Design& d, StyleClipboard&) { return deleteCurrentButton(d); }); });
-    });
+    onClick(kGetStyle, [this] { ownStep([this] { m_document.takeStyleAndSize(); }); });
+    onClick(kApplySize, [this] { thenRefresh([this] { ownStep([this] { m_document.giveSize(); }); }); });
+    onClick(kApplyStyle, [this] { thenRefresh([this] { ownStep([this] { m_document.giveStyle(); }); }); });
+    onClick(kDeleteButton, [this] { thenRefresh([this] { ownStep([this] { m_document.removeCurrentButton(); }); }); });
     onClick(kInsertButton, [this] { insertButton(); });
 }
 
-void ButtonWindow::stepSize(bool width, int step) {
-    if (workSlot() == 0) return;
-    changeButton([&](ButtonRecord& b, int) {
+void ButtonWindow::stepSize(bool width, int direction) {
+    if (m_target == 0) return;
+    editButton(tr("Size"), [&](ButtonRecord& b, int) {
         int& size = width ? b.size_x : b.size_y;
-        const bool allowed = step > 0 ? size < kLargestSize : size >= 6;
-        return allowed && assign(size, size + step);
-    });
-    (width ? m_size_x : m_size_y)->setText(fieldText(width ? working().size_x : working().size_y));
+        if (const std::optional<int> resized = resizedBy(size, direction > 0)) size = *resized;
+    }, {MergeKind::SizeButtons, m_target, m_document.mergeRun()});
+    (width ? m_size_x : m_size_y)->setText(fieldText(width ? target().size_x : target().size_y));
 }
 
 void ButtonWindow::sizeFieldLeft(bool width) {
     FieldEdit* field = width ? m_size_x : m_size_y;
-    const int value = fieldNumber(field->text());
-    const int bound = width ? design().page.res_x : design().page.res_y;
-    if (value < kSmallestFieldSize || value > bound) {
-        field->setText(fieldText(width ? working().size_x : working().size_y));
+    const int stored = width ? target().size_x : target().size_y;
+    std::optional<RuleNote> note;
+    const std::optional<int> value = sizeFromField(fieldNumber(field->text()), width ? design().page.res_x : design().page.res_y,
+                                                   width, stored, note);
+    if (!value) {
+        field->setText(fieldText(stored));
+        if (note) m_document.report(*note);
         return;
     }
-    const int w = width ? value : fieldNumber(m_size_x->text());
-    const int h = width ? fieldNumber(m_size_y->text()) : value;
-    changeButton([&](ButtonRecord& b, int) {
-        return anyChanged({assign(b.size_x, w), assign(b.size_y, h)});
+    // Leaving either size field applies both, as they stand.
+    const int w = width ? *value : fieldNumber(m_size_x->text());
+    const int h = width ? fieldNumber(m_size_y->text()) : *value;
+    editButton(tr("Size"), [&](ButtonRecord& b, int) {
+        b.size_x = w;
+        b.size_y = h;
     });
+    if (m_target != 0) {
+        m_size_x->setText(fieldText(target().size_x));
+        m_size_y->setText(fieldText(target().size_y));
+    }
 }
 
 void ButtonWindow::enterPressed() {
     const int w = fieldNumber(m_size_x->text());
-    if (w < 1 || w > design().page.res_x) {
-        m_size_x->setText(fieldText(working().size_x));
+    if (!enterTakesSize(w, design().page.res_x)) {
+        m_size_x->setText(fieldText(target().size_x));
         return;
     }
     const int h = fieldNumber(m_size_y->text());
-    if (h < 1 || h > design().page.res_y) {
-        m_size_y->setText(fieldText(working().size_y));
+    if (!enterTakesSize(h, design().page.res_y)) {
+        m_size_y->setText(fieldText(target().size_y));
         return;
     }
     const std::string text = designText(m_text->fieldText());
     const int distance = fieldNumber(m_line_distance->text());
     const int bitmap = fieldNumber(m_bitmap->text());
-    changeButton([&](ButtonRecord& b, int s) {
-        return anyChanged({assign(b.size_x, w), assign(b.size_y, h), assign(b.text[s], text),
-                           assign(b.textlinedistance[s], distance), assign(b.bitmap[s], bitmap)});
+    for (FieldEdit* field : {m_size_x, m_size_y, m_line_distance, m_bitmap}) field->setModified(false);
+    editButton(tr("Fields"), [&](ButtonRecord& b, int s) {
+        b.size_x = w;
+        b.size_y = h;
+        b.text[s] = text;
+        b.textlinedistance[s] = distance;
+        b.bitmap[s] = bitmap;
     });
 }
 
 void ButtonWindow::keyFieldLeft() {
-    const int value = fieldNumber(m_key->text());
-    const int key = value >= 0 && value <= 255 ? value : 0;
-    // A key of 0 is a button without touch, which can only be shown in its Off state.
-    changeButton([&](ButtonRecord& b, int) {
-        return anyChanged({assign(b.key, key), value == 0 && assign(b.style_status, 0)});
+    const KeyDecision decision = keyFromField(fieldNumber(m_key->text()));
+    editButton(tr("Key"), [&](ButtonRecord& b, int) {
+        b.key = decision.key;
+        if (decision.off_state) b.style_status = 0;
     });
+    if (decision.note) m_document.report(*decision.note);
     Refresh(design().cur_button);
 }
 
-void ButtonWindow::setStyle(int style) {
-    changeButton([&](ButtonRecord& b, int s) {
-        // Style 0 is a touch area without a picture: it is the Off style, and the button shows Off.
-        if (style == 0) return anyChanged({assign(b.style_form[0], 0), assign(b.style_status, 0)});
-        return assign(b.style_form[s], style);
-    });
-}
-
 void ButtonWindow::switchState() {
-    const ButtonRecord& b = working();
-    if (b.style_status == 0 && b.style_form[0] == 0) {
+    const std::optional<int> next = switchedState(target());
+    if (!next) {
         m_prompts.inform(this, QStringLiteral("Nur Touch Object (Style = 0)"));
         return;
     }
-    const int next = b.style_status == 0 ? 1 : 0;
-    changeButton([&](ButtonRecord& r, int) { return assign(r.style_status, next); });
+    editButton(tr("State"), [&](ButtonRecord& b, int) { b.style_status = *next; });
 }
 
 void ButtonWindow::chooseColor(OnOffPair<ColorRef> ButtonRecord::*property) {
-    const int s = stateIndex(working().style_status);
-    const std::optional<ColorRef> chosen = PropertyWindow::chooseColor((working().*property)[s]);
-    if (chosen)
-        changeButton([&](ButtonRecord& b, int state) { return assign((b.*property)[state], *chosen); });
+    const int slot = m_target;
+    const int s = stateIndex(target().style_status);
+    const ColorChoice choice = m_document.chooseColor(m_prompts, this, (target().*property)[static_cast<std::size_t>(s)]);
+    ownStep([&] {
+        if (!choice.color) {
+            m_document.changeUserColors(choice.user_colors);
+            return;
+        }
+        ButtonRecord button = design().buttons[static_cast<std::size_t>(slot)];
+        (button.*property)[static_cast<std::size_t>(s)] = *choice.color;
+        m_document.changeButton(slot, button, tr("Colour"), {}, choice.user_colors);
+    });
 }
 
 void ButtonWindow::insertButton() {
-    const std::optional<ButtonRecord> button = newButton(design(), workSlot());
-    if (!button) {
-        m_prompts.inform(this, QStringLiteral("no room for another button: a page holds %1").arg(kSlots - 1));
+    bool inserted = false;
+    ownStep([&] { inserted = m_document.insertButtonFrom(m_target); });
+    if (!inserted) {
+        m_prompts.inform(this, tr("no room for another button: a page holds %1").arg(kSlots - 1));
         return;
     }
-    change(DesignChange::Objects | DesignChange::Selection,
-           [&](Design& d) { return vun::insertButton(d, *button) ? Touched::Stored : Touched::Nothing; });
     Refresh(design().cur_button);
 }
 
 void ButtonWindow::refreshFrom(DesignChanges what) {
-    if (what & (DesignChange::Objects | DesignChange::Selection | DesignChange::Loaded |
-                DesignChange::CurrentButton))
-        Refresh(design().cur_button);
+    if (what & (DesignChange::Objects | DesignChange::Selection)) Refresh(design().cur_button);
 }
 
 void ButtonWindow::Refresh(int slot) {
@@ -291,7 +277,8 @@ void ButtonWindow::Refresh(int slot) {
     for (LatchButton* button : {m_normal, m_bold, m_save_on, m_save_off}) button->setLatched(false);
     m_state->setIcon(statusIcon(StatusImage::Empty));
     const Design& d = design();
-    if (!usedButtonSlots(d).contains(slot)) {
+    m_target = usedButtonSlots(d).contains(slot) ? slot : 0;
+    if (m_target == 0) {
         for (QLineEdit* field : {m_key, m_name, m_size_x, m_size_y, m_bitmap}) field->clear();
         m_text->setFieldText(QString());
         m_line_distance->clear();
@@ -325,45 +312,11 @@ void ButtonWindow::CheckKeyAndName(int slot) {
     m_key_label->setText(QStringLiteral("Key"));
     m_name_label->setText(QStringLiteral("Name"));
     m_style_label->setText(QStringLiteral("Button Style"));
-    if (slot < 1) return;
-    const Design& d = design();
-    const int key = fieldNumber(m_key->text());
-    const std::string name = designText(m_name->text());
-    const int foreign = std::clamp(d.foreign.defines_count, 0, static_cast<int>(d.foreign.entries.size()));
-    const QString this_page = displayName(d.project_title);
-    const auto report = [this](const QString& page, const char* what) {
-        m_style_label->setText(page);
-        m_name_label->setText(QString::fromUtf8(what));
-    };
-    const auto findDouble = [&](auto same, const char* what) {
-        for (const int s : usedButtonSlots(d)) {
-            if (s != slot && same(d.buttons[static_cast<std::size_t>(s)])) {
-                report(this_page, what);
-                return true;
-            }
-        }
-        for (int i = 0; i < foreign; ++i) {
-            const DefineEntry& e = d.foreign.entries[static_cast<std::size_t>(i)];
-            if (same(e)) {
-                report(fromWindows1252(e.defines_page), what);
-                return true;
-            }
-        }
-        return false;
-    };
-    struct SameKey {
-        int key;
-        bool operator()(const ButtonRecord& b) const { return b.key == key; }
-        bool operator()(const DefineEntry& e) const { return e.defines_key == key; }
-    };
-    struct SameName {
-        const std::string& name;
-        bool operator()(const ButtonRecord& b) const { return b.name == name; }
-        bool operator()(const DefineEntry& e) const { return e.defines_name == name; }
-    };
-    // A button without a name has no name to share: the scripts define no name for it.
-    if (!findDouble(SameKey{key}, "double Key !") && !name.empty())
-        findDouble(SameName{name}, "double Name !");
+    const DoubleUse found = findDoubleUse(design(), slot, fieldNumber(m_key->text()), designLine(m_name->text()));
+    if (found.what == DoubleUse::What::None) return;
+    m_style_label->setText(found.this_page ? displayName(design().project_title) : fromWindows1252(found.page));
+    m_name_label->setText(found.what == DoubleUse::What::Key ? QStringLiteral("double Key !")
+                                                             : QStringLiteral("double Name !"));
 }
 
 }  // namespace vun

@@ -34,13 +34,12 @@ protected:
     void enterPressed() override;
 
 private:
-    // The slot that the controls edit: the current button, or the template slot 0.
-    int workSlot() const;
-    const ButtonRecord& working() const;
-    // Changes the working slot; `change` gets it and the element of the state it shows, and says
-    // whether it changed anything.
-    void changeButton(const std::function<bool(ButtonRecord&, int)>& change);
-    // Runs `action`, then shows the working slot anew.
+    const ButtonRecord& target() const;
+    // One step of the button the window was filled from (the template slot when none): `change`
+    // gets a copy of it and the element of the state it shows.
+    void editButton(const QString& what, const std::function<void(ButtonRecord&, int)>& change,
+                    MergeKey merge = {});
+    // Runs `action`, then shows the current button anew.
     void thenRefresh(const std::function<void()>& action);
     void connectCommands();
     void onClick(int id, const std::function<void()>& handler);
@@ -48,11 +47,12 @@ private:
     void stepSize(bool width, int step);
     void sizeFieldLeft(bool width);
     void keyFieldLeft();
-    void setStyle(int style);
     void switchState();
     void chooseColor(OnOffPair<ColorRef> ButtonRecord::*property);
     void insertButton();
 
+    // The slot that the fields were filled from: the current button, or the template slot 0.
+    int m_target = 0;
     FieldEdit* m_size_x;
     FieldEdit* m_size_y;
     FieldEdit* m_key;

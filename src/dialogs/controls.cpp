@@ -3,6 +3,10 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
+#include "dialogs/fieldvalues.h"
+
 namespace vun {
 
 namespace {
@@ -17,6 +21,16 @@ bool endsTheEdit(const QFocusEvent& event) {
 
 FieldEdit::FieldEdit(bool digits_only, QWidget* parent) : QLineEdit(parent), m_digits_only(digits_only) {
     setAlignment(Qt::AlignCenter);
+    // A paste may bring line breaks and other control characters: the field drops them at once,
+    // so it never shows what it would not store.
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QString line = oneLineText(text);
+        if (line == text) return;
+        const int cursor = std::max(0, cursorPosition() - static_cast<int>(text.size() - line.size()));
+        setText(line);
+        setModified(true);
+        setCursorPosition(std::min(cursor, static_cast<int>(line.size())));
+    });
 }
 
 void FieldEdit::keyPressEvent(QKeyEvent* event) {

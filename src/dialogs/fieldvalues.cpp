@@ -29,6 +29,22 @@ QString fieldText(int value) {
     return QString::number(value);
 }
 
+QString oneLineText(const QString& text) {
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
+            category != QChar::Separator_Paragraph)
+            line.append(c);
+    }
+    return line;
+}
+
+std::string designLine(const QString& field_text) {
+    return toWindows1252(oneLineText(field_text));
+}
+
 QString fieldText(std::string_view design_text) {
     QString text = fromWindows1252(design_text);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

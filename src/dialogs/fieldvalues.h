@@ -13,6 +13,12 @@ int fieldNumber(const QString& text);
 // A number as the fields show it: signed decimal.
 QString fieldText(int value);
 
+// A one-line field's text without the line breaks and other control characters that a paste may
+// bring: none of them can stand in a name, a key or a number.
+QString oneLineText(const QString& text);
+// A one-line field's text as the design keeps it: Windows-1252 bytes without control characters.
+std::string designLine(const QString& field_text);
+
 // A design text as a field shows it: its CR LF line breaks as line breaks of the field.
 QString fieldText(std::string_view design_text);
 // A field's text as the design keeps it: Windows-1252 bytes with CR LF line breaks; a character

@@ -9,20 +9,13 @@
 
 namespace vun {
 
-namespace {
-
-constexpr DesignChanges kEverything = DesignChange::Objects | DesignChange::Selection | DesignChange::Page |
-                                      DesignChange::PageSize | DesignChange::Loaded |
-                                      DesignChange::CurrentButton;
-
-}  // namespace
-
 PropertyWindow::PropertyWindow(DesignDocument& document, Prompts& prompts, const QString& title, int w, int h,
                                QWidget* owner)
     : ToolWindow(title, w, h, owner), m_document(document), m_prompts(prompts) {
     connect(&m_document, &DesignDocument::changed, this, [this](DesignChanges what) {
         if (!m_changing) refreshFrom(what);
     });
+    connect(&m_document, &DesignDocument::aboutToChange, this, &PropertyWindow::commitFields);
 }
 
 PropertyWindow::~PropertyWindow() {
@@ -31,32 +24,40 @@ PropertyWindow::~PropertyWindow() {
     for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
 }
 
-void PropertyWindow::change(DesignChanges what, const std::function<Touched(Design&)>& change) {
+void PropertyWindow::ownStep(const std::function<void()>& step) {
     const QScopedValueRollback<bool> own(m_changing, true);
-    m_document.change(what, change);
+    step();
 }
 
-EditResult PropertyWindow::apply(const std::function<EditResult(Design&, StyleClipboard&)>& rule) {
-    const QScopedValueRollback<bool> own(m_changing, true);
-    return m_document.apply(rule);
+void PropertyWindow::whenEdited(FieldEdit* field, const std::function<void()>& commit) {
+    m_fields.push_back({field, commit});
+    connect(field, &FieldEdit::focusLost, this, [this, field] {
+        for (const EditedField& edited : m_fields)
+            if (edited.field == field) commitField(edited);
+        m_document.endMergeRun();
+    });
 }
 
-std::optional<ColorRef> PropertyWindow::chooseColor(ColorRef initial) {
-    const QScopedValueRollback<bool> own(m_changing, true);
-    return m_document.chooseColor(m_prompts, this, initial);
+void PropertyWindow::endsTypingRun(TextField* field) {
+    connect(field, &TextField::focusLost, this, [this] { m_document.endMergeRun(); });
 }
 
-void PropertyWindow::whenFocusLost(FieldEdit* field, const std::function<void()>& handler) {
-    connect(field, &FieldEdit::focusLost, this, handler);
+void PropertyWindow::commitFields() {
+    // The window's own steps leave its other fields pending: they apply when the user leaves them.
+    if (m_changing) return;
+    for (const EditedField& edited : m_fields) commitField(edited);
 }
 
-void PropertyWindow::whenFocusLost(TextField* field, const std::function<void()>& handler) {
-    connect(field, &TextField::focusLost, this, handler);
+void PropertyWindow::commitField(const EditedField& edited) {
+    // A field that the user did not change applies nothing, so leaving it changes nothing.
+    if (!edited.field->isModified()) return;
+    edited.field->setModified(false);
+    edited.commit();
 }
 
 void PropertyWindow::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
-    if (!event->spontaneous()) refreshFrom(kEverything);
+    if (!event->spontaneous()) refreshFrom(kWholeDesign);
 }
 
 void PropertyWindow::keyPressEvent(QKeyEvent* event) {

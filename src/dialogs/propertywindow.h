@@ -1,9 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <functional>
-#include <initializer_list>
-#include <optional>
+#include <vector>
 
 #include "dialogs/toolwindow.h"
 #include "document/designdocument.h"
@@ -13,10 +11,10 @@ namespace vun {
 class FieldEdit;
 class TextField;
 
-// A tool window that edits the design: it changes the design through the document, applies its
-// fields when they lose the keyboard focus, and shows the stored values anew when it is shown and
-// when the design changes elsewhere, never on a mere repaint, so that a value typed and not yet
-// applied stays until the user applies it.
+// A tool window that edits the design: it changes the design through the document, applies a
+// field when the user leaves it after changing it, and shows the stored values anew when it is
+// shown and when the design changes elsewhere. A field changed and not yet applied is applied to
+// the object it was filled from before anything else changes the design.
 class PropertyWindow : public ToolWindow {
     Q_OBJECT
 
@@ -25,21 +23,20 @@ public:
                    QWidget* owner);
     ~PropertyWindow() override;
 
+    // Applies every field that the user changed and has not left yet.
+    void commitFields();
+
 protected:
     const Design& design() const { return m_document.design(); }
 
-    // Changes the design through the document. The window's own change does not refresh it:
-    // each handler shows what it changed.
-    void change(DesignChanges what, const std::function<Touched(Design&)>& change);
-    // Runs a core editing rule through the document, as the canvas keys do.
-    EditResult apply(const std::function<EditResult(Design&, StyleClipboard&)>& rule);
-    // The colour chooser on `initial`; nothing on Cancel.
-    std::optional<ColorRef> chooseColor(ColorRef initial);
-
-    // Runs `handler` each time `field` loses the keyboard focus, to a control, another window or
-    // the canvas.
-    void whenFocusLost(FieldEdit* field, const std::function<void()>& handler);
-    void whenFocusLost(TextField* field, const std::function<void()>& handler);
+    // Runs `step`, a call on the document, without refreshing the window from it: each handler
+    // shows what it changed.
+    void ownStep(const std::function<void()>& step);
+    // Runs `commit` when the user leaves `field` after changing it, or when something else is about
+    // to change the design first.
+    void whenEdited(FieldEdit* field, const std::function<void()>& commit);
+    // Leaving the multi-line field ends its run of typing: the next typing is a step of its own.
+    void endsTypingRun(TextField* field);
 
     // Shows the stored values of what `what` names; everything when the window is shown.
     virtual void refreshFrom(DesignChanges what) = 0;
@@ -53,20 +50,14 @@ protected:
     Prompts& m_prompts;
 
 private:
+    struct EditedField {
+        FieldEdit* field;
+        std::function<void()> commit;
+    };
+    void commitField(const EditedField& edited);
+
+    std::vector<EditedField> m_fields;
     bool m_changing = false;
 };
-
-// Sets `field` to `value`; true when that changed it.
-template <typename T>
-bool assign(T& field, const T& value) {
-    if (field == value) return false;
-    field = value;
-    return true;
-}
-
-// True when any of `changes`, which have all run, changed its field.
-inline bool anyChanged(std::initializer_list<bool> changes) {
-    return std::find(changes.begin(), changes.end(), true) != changes.end();
-}
 
 }  // namespace vun

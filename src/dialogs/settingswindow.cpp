@@ -45,23 +45,8 @@ constexpr std::array kControls = {
     ControlSpec{kHelp, K::PushButton, "Hilfe", 5, 270, 85, 15},
 };
 
-constexpr int kDefaultGrid = 20;
-constexpr int kSmallestGrid = 2;
-constexpr int kSmallestPage = 70;
-constexpr int kLargestPage = 1024;
-constexpr int kDefaultWidth = 320;
-constexpr int kDefaultHeight = 240;
-
 QString decodedPath(const std::string& bytes) {
     return QFile::decodeName(QByteArray::fromStdString(bytes));
-}
-
-// A field's value when it lies within `low` … `high`; else `fallback`, which the field then shows.
-int valueWithin(FieldEdit* field, int low, int high, int fallback) {
-    const int value = fieldNumber(field->text());
-    if (value >= low && value <= high) return value;
-    field->setText(fieldText(fallback));
-    return fallback;
 }
 
 }  // namespace
@@ -97,51 +82,31 @@ SettingsWindow::SettingsWindow(DesignDocument& document, Prompts& prompts, QWidg
 }
 
 void SettingsWindow::setGrid() {
-    const PageSettings& page = design().page;
-    const int gx = valueWithin(m_grid_x, kSmallestGrid, page.res_x / 2, kDefaultGrid);
-    const int gy = valueWithin(m_grid_y, kSmallestGrid, page.res_y / 2, kDefaultGrid);
-    change(DesignChange::Page, [&](Design& d) {
-        const bool changed = anyChanged({assign(d.page.grid_x, gx), assign(d.page.grid_y, gy)});
-        rebuildSnapTables(d);
-        return changed ? Touched::Stored : Touched::Unstored;
-    });
+    ownStep([this] { m_document.setGrid(fieldNumber(m_grid_x->text()), fieldNumber(m_grid_y->text())); });
+    showGrid();
 }
 
 void SettingsWindow::gridOff() {
-    change(DesignChange::Page, [](Design& d) {
-        const bool changed = anyChanged({assign(d.page.grid_x, 1), assign(d.page.grid_y, 1)});
-        // Every position snaps to itself, up to the page's edge.
-        const auto identity = [](std::array<int, kSnapSize>& table, int res) {
-            for (int i = 0; i <= std::clamp(res, 0, kSnapSize - 1); ++i)
-                table[static_cast<std::size_t>(i)] = i;
-        };
-        identity(d.snap_x, d.page.res_x);
-        identity(d.snap_y, d.page.res_y);
-        return changed ? Touched::Stored : Touched::Unstored;
-    });
+    ownStep([this] { m_document.switchGridOff(); });
     showGrid();
 }
 
 void SettingsWindow::setSize() {
-    const int w = valueWithin(m_width, kSmallestPage, kLargestPage, kDefaultWidth);
-    const int h = valueWithin(m_height, kSmallestPage, kLargestPage, kDefaultHeight);
-    change(DesignChange::PageSize, [&](Design& d) {
-        const bool changed = anyChanged({assign(d.page.res_x, w), assign(d.page.res_y, h)});
-        rebuildSnapTables(d);
-        return changed ? Touched::Stored : Touched::Unstored;
-    });
+    ownStep([this] { m_document.setPageSize(fieldNumber(m_width->text()), fieldNumber(m_height->text())); });
+    showSize();
 }
 
 void SettingsWindow::chooseBackground() {
-    const std::optional<ColorRef> chosen = chooseColor(design().page.backcolor);
-    if (!chosen) return;
-    change(DesignChange::Page,
-           [&](Design& d) { return assign(d.page.backcolor, *chosen) ? Touched::Stored : Touched::Nothing; });
+    const ColorChoice choice = m_document.chooseColor(m_prompts, this, design().page.backcolor);
+    PageSettings page = design().page;
+    if (choice.color) page.backcolor = *choice.color;
+    ownStep([&] { m_document.changePage(page, tr("Background Colour"), choice.user_colors); });
 }
 
 void SettingsWindow::setPageKind(int subpage) {
-    change(DesignChange::Page,
-           [&](Design& d) { return assign(d.page.subpage, subpage) ? Touched::Stored : Touched::Nothing; });
+    PageSettings page = design().page;
+    page.subpage = subpage;
+    ownStep([&] { m_document.changePage(page, tr("Page Kind")); });
     showPageKind();
 }
 
@@ -152,20 +117,16 @@ void SettingsWindow::loadLibrary() {
     const QString start = decodedPath(folder) + QStringLiteral("*.hob");
     const std::optional<QString> chosen = m_prompts.chooseBitmapFile(this, start);
     if (!chosen) return;
-    const std::string path = pathBytes(*chosen);
     std::optional<FileError> error;
-    change(DesignChange::Page, [&](Design& d) {
-        error = readBitmapLibrary(d.bitmaps, path);
-        // The bitmaps themselves live in their file, not in the project file.
-        return assign(d.page.last_bmp_filename, path) ? Touched::Stored : Touched::Unstored;
-    });
+    ownStep([&] { error = m_document.loadBitmapLibrary(pathBytes(*chosen)); });
     showLibrary();
-    if (error) m_prompts.inform(this, errorText(*error));
+    if (error) m_prompts.warn(this, errorText(*error));
 }
 
 void SettingsWindow::setPanelType(int paneltyp) {
-    change(DesignChange::Page,
-           [&](Design& d) { return assign(d.page.paneltyp, paneltyp) ? Touched::Stored : Touched::Nothing; });
+    PageSettings page = design().page;
+    page.paneltyp = paneltyp;
+    ownStep([&] { m_document.changePage(page, tr("Panel Type")); });
     // The boxes show the panel type, also when the box clicked was already checked.
     showPanelType();
 }
@@ -175,12 +136,11 @@ void SettingsWindow::enterPressed() {
 }
 
 void SettingsWindow::refreshFrom(DesignChanges what) {
-    if (what & (DesignChange::Page | DesignChange::PageSize | DesignChange::Loaded)) Refresh();
+    if (what & (DesignChange::Page | DesignChange::PageSize)) Refresh();
 }
 
 void SettingsWindow::Refresh() {
-    m_width->setText(fieldText(design().page.res_x));
-    m_height->setText(fieldText(design().page.res_y));
+    showSize();
     showGrid();
     showLibrary();
     showPageKind();
@@ -190,6 +150,11 @@ void SettingsWindow::Refresh() {
 void SettingsWindow::showGrid() {
     m_grid_x->setText(fieldText(design().page.grid_x));
     m_grid_y->setText(fieldText(design().page.grid_y));
+}
+
+void SettingsWindow::showSize() {
+    m_width->setText(fieldText(design().page.res_x));
+    m_height->setText(fieldText(design().page.res_y));
 }
 
 void SettingsWindow::showLibrary() {

@@ -53,6 +53,7 @@ private:
     void setPageKind(int subpage);
     void loadLibrary();
     void setPanelType(int paneltyp);
+    void showSize();
     void showGrid();
     void showPageKind();
     void showPanelType();

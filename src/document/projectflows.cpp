@@ -10,8 +10,6 @@
 
 namespace vun {
 
-namespace {}  // namespace
-
 QString errorText(const FileError& error) {
     return displayName(error.path) + QStringLiteral(": ") + QString::fromLocal8Bit(error.reason);
 }
@@ -31,11 +29,12 @@ void ProjectFlows::openAtStartup(QWidget* parent, const std::string& path) {
 }
 
 FlowOutcome ProjectFlows::saveFlow(QWidget* parent) {
+    m_document.commitPendingEdits();
     const std::optional<QString> chosen = m_prompts.chooseSaveFile(parent, m_document.projectPath());
     if (!chosen) return FlowOutcome::Cancelled;
     const std::string path = pathBytes(*chosen);
     if (const auto error = m_document.save(path)) {
-        m_prompts.inform(parent, errorText(*error));
+        m_prompts.warn(parent, errorText(*error));
         return FlowOutcome::Failed;
     }
     if (pageOutputs(path).page_name_lossy)
@@ -45,6 +44,7 @@ FlowOutcome ProjectFlows::saveFlow(QWidget* parent) {
 }
 
 FlowOutcome ProjectFlows::loadFlow(QWidget* parent) {
+    m_document.commitPendingEdits();
     if (const FlowOutcome asked = offerToSave(parent); asked != FlowOutcome::Done) return asked;
     const std::optional<QString> chosen = m_prompts.chooseOpenFile(parent, m_document.projectPath());
     if (!chosen) return FlowOutcome::Cancelled;
@@ -53,6 +53,7 @@ FlowOutcome ProjectFlows::loadFlow(QWidget* parent) {
 }
 
 FlowOutcome ProjectFlows::offerToSave(QWidget* parent) {
+    m_document.commitPendingEdits();
     if (m_document.isSaved()) return FlowOutcome::Done;
     switch (m_prompts.askSaveChanges(parent)) {
         case SaveAnswer::No:
@@ -68,12 +69,13 @@ FlowOutcome ProjectFlows::offerToSave(QWidget* parent) {
 void ProjectFlows::readProject(QWidget* parent, const std::string& path) {
     const LoadResult result = m_document.load(path);
     const ProjectReadResult& project = result.project;
+    // A read that failed changed nothing: the design that was open stays, with its name.
     if (project.status == ProjectReadResult::Status::WrongVersion) {
-        m_prompts.inform(parent, QString::fromUtf8(kWrongVersion));
+        m_prompts.warn(parent, QString::fromUtf8(kWrongVersion));
         return;
     }
     if (project.status == ProjectReadResult::Status::CannotOpen) {
-        m_prompts.inform(parent, errorText(FileError{path, project.reason, project.error_number}));
+        m_prompts.warn(parent, errorText(FileError{path, project.reason, project.error_number}));
         return;
     }
     QStringList warnings;
@@ -82,7 +84,7 @@ void ProjectFlows::readProject(QWidget* parent, const std::string& path) {
     if (result.bitmap_library)
         warnings << errorText(*result.bitmap_library) +
                         QStringLiteral("\nThe page is shown without its bitmaps.");
-    if (!warnings.isEmpty()) m_prompts.inform(parent, warnings.join(QStringLiteral("\n\n")));
+    if (!warnings.isEmpty()) m_prompts.warn(parent, warnings.join(QStringLiteral("\n\n")));
 }
 
 }  // namespace vun

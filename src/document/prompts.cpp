@@ -62,6 +62,10 @@ void QtPrompts::inform(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, messageTitle(), text, QMessageBox::Ok);
 }
 
+void QtPrompts::warn(QWidget* parent, const QString& text) {
+    QMessageBox::warning(parent, messageTitle(), text, QMessageBox::Ok);
+}
+
 std::optional<QString> QtPrompts::chooseSaveFile(QWidget* parent, const QString& initial) {
     return runFileDialog(parent, initial, QFileDialog::AcceptSave, projectFiles());
 }

@@ -24,6 +24,8 @@ public:
     virtual SaveAnswer askSaveChanges(QWidget* parent) = 0;
     // Shows a message with an OK button.
     virtual void inform(QWidget* parent, const QString& text) = 0;
+    // Shows a failure with the warning icon and an OK button.
+    virtual void warn(QWidget* parent, const QString& text) = 0;
     // The project file to save to, starting at `initial`; nothing when the user cancels.
     virtual std::optional<QString> chooseSaveFile(QWidget* parent, const QString& initial) = 0;
     // The project file to open, starting at `initial`; nothing when the user cancels.
@@ -40,6 +42,7 @@ class QtPrompts : public Prompts {
 public:
     SaveAnswer askSaveChanges(QWidget* parent) override;
     void inform(QWidget* parent, const QString& text) override;
+    void warn(QWidget* parent, const QString& text) override;
     std::optional<QString> chooseSaveFile(QWidget* parent, const QString& initial) override;
     std::optional<QString> chooseOpenFile(QWidget* parent, const QString& initial) override;
     std::optional<QString> chooseBitmapFile(QWidget* parent, const QString& initial) override;

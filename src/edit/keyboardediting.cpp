@@ -3,15 +3,11 @@
 #include <cstdint>
 
 #include "edit/editsupport.h"
+#include "edit/windowrules.h"
 
 namespace vun {
 
 namespace {
-
-// Sizes grow while below kLargestGrowable and shrink while above kSmallestShrinkable.
-constexpr int kLargestGrowable = 320;
-constexpr int kSmallestShrinkable = 5;
-constexpr int kResizeStep = 2;
 
 // What a cursor key does: the axis it acts on, the way it moves, and whether Shift makes the
 // button grow or shrink along that axis.
@@ -47,13 +43,16 @@ EditResult consumedOnly() {
 }
 
 // One grid step from where the button is, without snapping, so an off-grid centre stays off
-// the grid; only where the button then still lies inside the page.
+// the grid; only where the edge that leads in the direction of the move then still lies inside the
+// page. The other edge plays no part, so a button that hangs over an edge can be moved back.
 bool moveButton(const PageSettings& page, ButtonRecord& b, const CursorKey& c) {
     int& centre = c.across ? b.pos_x : b.pos_y;
     const int size = c.across ? b.size_x : b.size_y;
     const std::int64_t step = editGridStep(c.across ? page.grid_x : page.grid_y);
     const std::int64_t target = std::int64_t{centre} + c.direction * step;
-    if (!fitsInt(target) || !insidePage(target, size, c.across ? page.res_x : page.res_y)) return false;
+    const ObjectSpan span = objectSpan(target, size);
+    const bool inside = c.direction < 0 ? span.low >= 0 : span.high < (c.across ? page.res_x : page.res_y);
+    if (!fitsInt(target) || !inside) return false;
     centre = static_cast<int>(target);
     return true;
 }
@@ -62,8 +61,9 @@ bool moveButton(const PageSettings& page, ButtonRecord& b, const CursorKey& c) {
 // play no part.
 bool resizeButton(ButtonRecord& b, const CursorKey& c) {
     int& size = c.across ? b.size_x : b.size_y;
-    if (c.grows ? size >= kLargestGrowable : size <= kSmallestShrinkable) return false;
-    size += c.grows ? kResizeStep : -kResizeStep;
+    const std::optional<int> resized = resizedBy(size, c.grows);
+    if (!resized) return false;
+    size = *resized;
     return true;
 }
 

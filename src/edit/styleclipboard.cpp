@@ -45,8 +45,6 @@ EditResult deleteCurrentButton(Design& design) {
         result.changed = true;
     }
     design.cur_button = 0;
-    // The dragged slot now holds another button or none: the drag ends with its button.
-    design.drag_button = 0;
     result.repaint = true;
     result.selection_changed = true;
     return result;

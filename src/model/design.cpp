@@ -61,6 +61,16 @@ int closeGap(std::array<Record, kSlots>& table, int slot, int& count) {
     return last;
 }
 
+// The inverse of closeGap: every slot above `slot` up to the old count takes the slot below it.
+template <typename Record>
+void reopenGap(std::array<Record, kSlots>& table, int slot, Record record, int& count, int old_count) {
+    const UsedSlots used = usedSlots(old_count);
+    if (!used.contains(slot)) return;
+    for (int i = std::min(used.bound, kSlots - 1); i > slot; --i) table[i] = std::move(table[i - 1]);
+    table[slot] = std::move(record);
+    count = old_count;
+}
+
 }  // namespace
 
 void applyStartupDefaults(Design& design) {
@@ -87,10 +97,10 @@ void initDesign(Design& design) {
 void clearBeforeLoad(Design& design) {
     design.lastbutton = 1;
     design.lastbargraph = 1;
-    design.page.grid_x = 20;
-    design.page.grid_y = 20;
-    design.page.res_x = 320;
-    design.page.res_y = 240;
+    design.page.grid_x = kDefaultGridStep;
+    design.page.grid_y = kDefaultGridStep;
+    design.page.res_x = kDefaultPageWidth;
+    design.page.res_y = kDefaultPageHeight;
     design.page.backcolor = 1;
     design.page.subpage = 0;
     for (ButtonRecord& b : design.buttons) {
@@ -139,11 +149,32 @@ void deleteButton(Design& design, int slot) {
     const int old_free = closeGap(design.buttons, slot, design.lastbutton);
     if (old_free >= 1 && old_free < kSlots) design.buttons[old_free].key = -1;
     design.cur_button = 0;
+    design.drag_button = 0;
 }
 
 void deleteBargraph(Design& design, int slot) {
     closeGap(design.bargraphs, slot, design.lastbargraph);
     design.cur_bargraph = 0;
+    design.drag_bargraph = 0;
+}
+
+void restoreButton(Design& design, int slot, ButtonRecord record, int count) {
+    reopenGap(design.buttons, slot, std::move(record), design.lastbutton, count);
+}
+
+void restoreBargraph(Design& design, int slot, BargraphRecord record, int count) {
+    reopenGap(design.bargraphs, slot, std::move(record), design.lastbargraph, count);
+}
+
+std::string lineBreakInNames(const Design& design) {
+    const auto breaks = [](const std::string& name) { return name.find_first_of("\r\n") != std::string::npos; };
+    for (const int s : usedButtonSlots(design))
+        if (breaks(design.buttons[static_cast<std::size_t>(s)].name))
+            return "button " + std::to_string(s) + ": its name holds a line break";
+    for (const int s : usedBargraphSlots(design))
+        if (breaks(design.bargraphs[static_cast<std::size_t>(s)].name))
+            return "bargraph " + std::to_string(s) + ": its name holds a line break";
+    return {};
 }
 
 std::string windowTitle(const Design& design, const std::string& file_name) {

@@ -23,6 +23,11 @@ inline constexpr int kSnapSize = 2000;
 inline constexpr int kUserColors = 16;
 inline constexpr const char* kTitleBase = "VUN-Design V1.77";
 
+// The page that a new design starts with and that a load starts from.
+inline constexpr int kDefaultGridStep = 20;
+inline constexpr int kDefaultPageWidth = 320;
+inline constexpr int kDefaultPageHeight = 240;
+
 // The element of a pair that a button in this state shows: anything but 0 counts as on.
 inline int stateIndex(int style_status) {
     return style_status == 0 ? 0 : 1;
@@ -30,14 +35,16 @@ inline int stateIndex(int style_status) {
 
 // Settings of the page as a whole.
 struct PageSettings {
-    int grid_x = 20;
-    int grid_y = 20;
-    int res_x = 320;
-    int res_y = 240;
+    int grid_x = kDefaultGridStep;
+    int grid_y = kDefaultGridStep;
+    int res_x = kDefaultPageWidth;
+    int res_y = kDefaultPageHeight;
     ColorRef backcolor = 0xFFFFFF;
     int subpage = 0;
     int paneltyp = 1;
     std::string last_bmp_filename;
+
+    bool operator==(const PageSettings&) const = default;
 };
 
 // One touch button; texts are Windows-1252 bytes and hold line breaks as CR LF.
@@ -59,6 +66,8 @@ struct ButtonRecord {
     OnOffPair<ColorRef> textcolor{0, 0};
     OnOffPair<int> textlinedistance{0, 0};
     OnOffPair<std::string> text;
+
+    bool operator==(const ButtonRecord&) const = default;
 };
 
 // The directions of a bargraph's `style_form`; a bargraph of any other value has no bar.
@@ -80,6 +89,8 @@ struct BargraphRecord {
     int style_form = 0;
     int test = 0;
     std::string name;
+
+    bool operator==(const BargraphRecord&) const = default;
 };
 
 // One button that another page of the same folder has registered in the defines file.
@@ -106,12 +117,16 @@ struct BitmapEntry {
     int width = 0;
     int length = 0;
     std::array<std::int16_t, kBitmapData> data{};
+
+    bool operator==(const BitmapEntry&) const = default;
 };
 
 // The bitmaps read from the library file last loaded.
 struct BitmapLibrary {
     int count = 0;
     std::vector<BitmapEntry> entries = std::vector<BitmapEntry>(kBitmapEntries);
+
+    bool operator==(const BitmapLibrary&) const = default;
 };
 
 // The whole state of one design: page, objects, colours, editing and document state.
@@ -192,12 +207,22 @@ void applyBargraphExtent(BargraphRecord& bargraph);
 // Appends a copy of `button` at slot lastbutton and selects it; false when the table is full.
 bool insertButton(Design& design, const ButtonRecord& button);
 bool insertBargraph(Design& design, const BargraphRecord& bargraph);
-// Removes slot `slot` and clears the selection: every slot from `slot` up to and including the
-// count takes the slot after it, so the free slot comes down too, and a button's old free slot then
-// holds no key. A slot past the table reads as an empty record, and a count past the table counts
-// as a full table.
+// Removes slot `slot`, clears the selection and ends a drag of that kind, whose slot now holds
+// another object or none: every slot from `slot` up to and including the count takes the slot
+// after it, so the free slot comes down too, and a button's old free slot then holds no key. A
+// slot past the table reads as an empty record, and a count past the table counts as a full table.
 void deleteButton(Design& design, int slot);
 void deleteBargraph(Design& design, int slot);
+// Undoes deleteButton (deleteBargraph) of slot `slot`: the later slots move up again, `slot` takes
+// `record` back and the count becomes `count`, the count before the delete. The table is then
+// exactly as it was before the delete.
+void restoreButton(Design& design, int slot, ButtonRecord record, int count);
+void restoreBargraph(Design& design, int slot, BargraphRecord record, int count);
+
+// The first object whose name holds a line break (CR or LF), which no line of the project file,
+// the defines file or a script can carry, as "button 3: its name holds a line break"; empty when
+// no name does.
+std::string lineBreakInNames(const Design& design);
 
 // The main window's title for a project file name (empty: no project named).
 std::string windowTitle(const Design& design, const std::string& file_name);

@@ -17,7 +17,7 @@ class CanvasEditingTest : public CanvasFixture {
 protected:
     void SetUp() override {
         start();
-        document().edit(DesignChange::Objects, [](Design& d) {
+        setUpDesign([](Design& d) {
             insertButton(d, d.buttons[0]);
             d.buttons[1].pos_x = 50;
             d.buttons[1].pos_y = 50;

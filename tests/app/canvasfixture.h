@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include <functional>
 #include <memory>
 
 #include "app/canvaswidget.h"
@@ -24,12 +25,23 @@ protected:
     }
 
     CanvasWindow& window() { return *m_window; }
+    // The title as the window system shows it: "*" after the name while there are unsaved changes.
+    QString shownTitle() {
+        QString title = m_window->windowTitle();
+        title.replace(QStringLiteral("[*]"), m_window->isWindowModified() ? QStringLiteral("*") : QString());
+        return title;
+    }
     DesignDocument& document() { return m_document; }
     const Design& design() const { return m_document.design(); }
 
     // An edit as any window makes it: one button more, from the template.
-    void insertAButton() {
-        m_document.edit(DesignChange::Objects, [](Design& d) { insertButton(d, d.buttons[0]); });
+    void insertAButton() { m_document.insertButtonFrom(0); }
+    // Puts the design into a state that the test describes, as a load of such a file would.
+    void setUpDesign(const std::function<void(Design&)>& change) {
+        m_document.commitPendingEdits();
+        auto changed = std::make_unique<Design>(m_document.design());
+        change(*changed);
+        m_document.adopt(std::move(changed));
     }
     // Copies the example page into the test's folder.
     std::string examplePage(const std::string& name = "start.vun") const {

@@ -18,7 +18,7 @@ using CanvasWindowTest = CanvasFixture;
 
 TEST_F(CanvasWindowTest, StartsWithTheEmptyDefaultPage) {
     start();
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77"));
     EXPECT_EQ(window().canvas()->size(), QSize(328, 248));
     EXPECT_EQ(window().size().width(), 328) << "the window fits its canvas";
     EXPECT_EQ(window().minimumSize(), window().maximumSize()) << "not resizable";
@@ -33,7 +33,7 @@ TEST_F(CanvasWindowTest, StartsWithTheEmptyDefaultPage) {
 TEST_F(CanvasWindowTest, StartsWithTheProjectNamedOnTheCommandLine) {
     const std::string path = examplePage();
     start(path);
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  start.vun"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77  -  start.vun"));
     EXPECT_EQ(design().project_path, path);
     EXPECT_EQ(design().lastbutton, 4);
     EXPECT_TRUE(prompts.messages.empty());
@@ -46,7 +46,7 @@ TEST_F(CanvasWindowTest, StartsWithTheProjectNamedOnTheCommandLine) {
 
 TEST_F(CanvasWindowTest, ANewNameOpensTheEmptyStartUpPageWithoutAMessage) {
     start(dir.file("new.vun"));
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  new.vun"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77  -  new.vun"));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(design().lastbutton, 1);
     EXPECT_EQ(design().saved, 1);
@@ -59,7 +59,7 @@ TEST_F(CanvasWindowTest, TheTitleShowsANameMadeWhereNamesAreWindows1252) {
     start(
         dir.file("K\xfc"
                  "che.vun"));
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  Küche.vun"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77  -  Küche.vun"));
 }
 
 TEST_F(CanvasWindowTest, AFileThatCannotBeReadIsNamedWithItsReason) {
@@ -76,6 +76,7 @@ TEST_F(CanvasWindowTest, AFileThatCannotBeReadIsNamedWithItsReason) {
             std::filesystem::create_directory(path);
         }
         prompts.messages.clear();
+        prompts.warnings = 0;
         start(path);
         ASSERT_EQ(prompts.messages.size(), 1u);
         if (c.message_end == nullptr) {
@@ -83,8 +84,10 @@ TEST_F(CanvasWindowTest, AFileThatCannotBeReadIsNamedWithItsReason) {
         } else {
             EXPECT_EQ(prompts.messages[0], QString::fromStdString(path) + QString::fromUtf8(c.message_end));
         }
-        EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  bad.vun"));
-        EXPECT_EQ(design().lastbutton, 1);
+        // The start-up page stays, unnamed, so that no save proposes the file that failed.
+        EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77"));
+        EXPECT_EQ(design().page.backcolor, 0xFFFFFF);
+        EXPECT_EQ(prompts.warnings, 1);
     }
 }
 
@@ -111,7 +114,7 @@ TEST_F(CanvasWindowTest, ASaveUnderANameThatWouldOverwriteItsOwnScriptsIsRefused
                   QStringLiteral(": its script file page.hok would replace the project file"));
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(design().saved, 0);
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77")) << "the design keeps its name";
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77*")) << "the design keeps its name";
 }
 
 // How a close after an unsaved change ends, for each answer.
@@ -212,13 +215,13 @@ TEST_F(CanvasWindowTest, LoadWithUnsavedChangesAsksFirst) {
         << "the open dialog starts at the saved file";
     EXPECT_EQ(design().lastbutton, 4);
     EXPECT_EQ(design().saved, 1);
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  other.vun"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77  -  other.vun"));
     EXPECT_EQ(prompts.save_questions, 3);
 }
 
 TEST_F(CanvasWindowTest, APageOfAnotherSizeResizesTheCanvasAndTheWindow) {
     start();
-    document().edit(DesignChange::PageSize, [](Design& d) { d.page.res_x = 400; });
+    setUpDesign([](Design& d) { d.page.res_x = 400; });
     EXPECT_EQ(window().canvas()->size(), QSize(408, 248));
     EXPECT_EQ(window().width(), 408);
     EXPECT_EQ(window().canvas()->picture().size(), QSize(408, 248));

@@ -112,7 +112,7 @@ TEST_F(ToolWindowsTest, StoreClosesTheSelectionWindowBeforeTheSaveDialog) {
     QTest::mouseClick(window().selectionWindow()->findChild<QPushButton*>(QStringLiteral("c1075")),
                       Qt::LeftButton);
     EXPECT_FALSE(selection_shown);
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("VUN-Design V1.77  -  page.vun"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77  -  page.vun"));
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 

@@ -49,7 +49,7 @@ TEST_F(BargraphWindowTest, InsertFromTheTemplate) {
 
 TEST_F(BargraphWindowTest, InsertWithABargraphSelectedDuplicatesIt) {
     BargraphWindow* w = openOnABargraph();
-    editElsewhere(DesignChange::Objects, [](Design& d) {
+    editElsewhere([](Design& d) {
         BargraphRecord& g = d.bargraphs[1];
         g = {.max = 9,
              .min = -3,
@@ -121,13 +121,13 @@ TEST_F(BargraphWindowTest, EnterAppliesTheFiveNumbersButNotTheName) {
 
 TEST_F(BargraphWindowTest, PreviewButtonsStopAtMaxAndMin) {
     BargraphWindow* w = openOnABargraph();
-    editElsewhere(DesignChange::Objects, [](Design& d) { d.bargraphs[1].test = 35; });
+    editElsewhere([](Design& d) { d.bargraphs[1].test = 35; });
     click(w, kPreviewPlus);
     EXPECT_EQ(bargraph(1).test, 36);
     click(w, kPreviewPlus);
     EXPECT_EQ(bargraph(1).test, 36) << "at max";
     EXPECT_EQ(text(w, kPreviewField), QStringLiteral("36"));
-    editElsewhere(DesignChange::Objects, [](Design& d) { d.bargraphs[1].test = 1; });
+    editElsewhere([](Design& d) { d.bargraphs[1].test = 1; });
     click(w, kPreviewMinus);
     click(w, kPreviewMinus);
     EXPECT_EQ(bargraph(1).test, 0) << "at min";
@@ -178,7 +178,7 @@ TEST_F(BargraphWindowTest, WithoutABargraphTheControlsEditTheTemplate) {
 TEST_F(BargraphWindowTest, ATypedValueSurvivesChangesElsewhereThatDoNotTouchIt) {
     BargraphWindow* w = openOnABargraph();
     type(w, kMaxField, QStringLiteral("99"));
-    editElsewhere(DesignChange::Page, [](Design& d) { d.page.backcolor = 0; });
+    editElsewhere([](Design& d) { d.page.backcolor = 0; });
     w->repaint();
     EXPECT_EQ(text(w, kMaxField), QStringLiteral("99"));
     selectBargraph(0);

@@ -59,7 +59,7 @@ TEST_F(ButtonWindowTest, InsertIntoAnEmptyDesignCopiesTheTemplate) {
 
 TEST_F(ButtonWindowTest, InsertWithAButtonSelectedDuplicatesIt) {
     ButtonWindow* w = openOnAButton();
-    editElsewhere(DesignChange::Objects, [](Design& d) {
+    editElsewhere([](Design& d) {
         ButtonRecord& b = d.buttons[1];
         b.key = 7;
         b.name = "pump";
@@ -147,8 +147,7 @@ TEST_P(ButtonSizeStepTest, StopsAtItsLimit) {
     const StepCase& c = GetParam();
     ButtonWindow* w = openOnAButton();
     const bool width = c.id == kWidthPlus || c.id == kWidthMinus;
-    editElsewhere(DesignChange::Objects,
-                  [&](Design& d) { (width ? d.buttons[1].size_x : d.buttons[1].size_y) = c.start; });
+    editElsewhere([&](Design& d) { (width ? d.buttons[1].size_x : d.buttons[1].size_y) = c.start; });
     click(w, c.id);
     EXPECT_EQ(width ? button(1).size_x : button(1).size_y, c.expected);
     EXPECT_EQ(text(w, width ? kSizeX : kSizeY), QString::number(c.expected));
@@ -225,7 +224,7 @@ TEST_P(ButtonLatchTest, RefreshLatchesWhatTheButtonHolds) {
                        kStyle6,     kStyleBitmap, kTextStyle1, kTextStyle2, kTextStyle3, kTextStyle4,
                        kTextStyle5, kTextStyle6,  kNormal,     kBold,       kSaveOn,     kSaveOff};
     ButtonWindow* w = openOnAButton();
-    editElsewhere(DesignChange::Objects, [&](Design& d) {
+    editElsewhere([&](Design& d) {
         d.buttons[1].style_form[0] = c.style_form;
         d.buttons[1].textstyle[0] = c.textstyle;
     });
@@ -276,7 +275,7 @@ TEST_F(ButtonWindowTest, TheStateButtonRefusesOnForATouchArea) {
     EXPECT_EQ(button(1).style_status, 0);
     EXPECT_EQ(statusImage(w), QStringLiteral("off"));
     // With On shown, the state button switches back without any check.
-    editElsewhere(DesignChange::Objects, [](Design& d) { d.buttons[1].style_status = 1; });
+    editElsewhere([](Design& d) { d.buttons[1].style_status = 1; });
     click(w, kStateButton);
     EXPECT_EQ(button(1).style_status, 0);
     EXPECT_EQ(prompts.messages.size(), 1u);
@@ -327,7 +326,7 @@ TEST_F(ButtonWindowTest, EnterAppliesSizeTextLineDistanceAndBitmapButNotKeyOrNam
 TEST_F(ButtonWindowTest, DuplicateKeysAndNamesAreReportedAcrossTheFolder) {
     ButtonWindow* w = openOnAButton();
     click(w, kInsertButton);
-    editElsewhere(DesignChange::Objects, [](Design& d) {
+    editElsewhere([](Design& d) {
         d.project_title = "start.vun";
         d.buttons[1].name = "pump";
         d.foreign.entries = {DefineEntry{"tank.vun", "valve", 60}, DefineEntry{"tank.vun", "unused", 70}};
@@ -460,17 +459,18 @@ TEST_F(ButtonWindowTest, AFieldAppliesWhenTheFocusGoesToAnotherWindow) {
     EXPECT_EQ(button(1).name, "alarm");
 }
 
-TEST_F(ButtonWindowTest, ATypedValueSurvivesRepaintsAndGoesWithTheSelection) {
+TEST_F(ButtonWindowTest, ATypedValueSurvivesRepaintsAndGoesToItsButtonBeforeAChangeElsewhere) {
     ButtonWindow* w = openOnAButton();
     click(w, kInsertButton);
     type(w, kNameField, QStringLiteral("half typed"));
     w->repaint();
-    editElsewhere(DesignChange::Page, [](Design& d) { d.page.backcolor = 0xFF; });
     QApplication::processEvents();
     EXPECT_EQ(text(w, kNameField), QStringLiteral("half typed"));
+    EXPECT_EQ(button(2).name, "") << "not yet applied";
 
-    editElsewhere(DesignChange::Objects, [](Design& d) { d.buttons[1].name = "other"; });
-    EXPECT_EQ(text(w, kNameField), QString()) << "a canvas edit shows the stored values";
+    editElsewhere([](Design& d) { d.buttons[1].name = "other"; });
+    EXPECT_EQ(button(2).name, "half typed") << "applied to the button it was typed for, first";
+    EXPECT_EQ(text(w, kNameField), QStringLiteral("half typed"));
     selectButton(1);
     EXPECT_EQ(text(w, kNameField), QStringLiteral("other"));
     EXPECT_EQ(text(w, kKeyField), QStringLiteral("40"));
@@ -479,7 +479,7 @@ TEST_F(ButtonWindowTest, ATypedValueSurvivesRepaintsAndGoesWithTheSelection) {
 TEST_F(ButtonWindowTest, FollowsTheSelectionAndSizeChangesOfCanvasEditing) {
     ButtonWindow* w = openOnAButton();
     click(w, kInsertButton);
-    editElsewhere(DesignChange::Objects, [](Design& d) {
+    editElsewhere([](Design& d) {
         d.buttons[1].pos_x = 200;
         d.buttons[1].name = "far";
     });

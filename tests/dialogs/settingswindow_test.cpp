@@ -155,7 +155,7 @@ TEST_F(SettingsWindowTest, BackgroundComesFromTheColourChooser) {
 
 TEST_F(SettingsWindowTest, LoadReadsTheLibraryAndTheCanvasShowsItAtOnce) {
     SettingsWindow* w = openWindow();
-    editElsewhere(DesignChange::Objects, [](Design& d) {
+    editElsewhere([](Design& d) {
         ButtonRecord b = d.buttons[0];
         b.style_form = {20, 20};
         b.bitmap = {0, 0};

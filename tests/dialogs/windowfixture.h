@@ -96,21 +96,17 @@ protected:
 
     // Selects a button or a bargraph as a click on the canvas does.
     void selectButton(int slot) {
-        document().changeSelection([slot](Design& d) { d.cur_button = slot; });
+        document().changeEditingState([slot](EditingState& s) { s.cur_button = slot; });
     }
     void selectBargraph(int slot) {
-        document().changeSelection([slot](Design& d) { d.cur_bargraph = slot; });
+        document().changeEditingState([slot](EditingState& s) { s.cur_bargraph = slot; });
     }
 
     // As after a save: no unsaved change.
-    void markSaved() {
-        document().changeSelection([](Design& d) { d.saved = 1; });
-    }
+    void markSaved() { document().undoStack().setClean(); }
 
-    // Changes the design as the canvas or a load would: from outside the window.
-    void editElsewhere(DesignChanges what, const std::function<void(Design&)>& change) {
-        document().edit(what, change);
-    }
+    // Changes the design from outside the window, as a load would.
+    void editElsewhere(const std::function<void(Design&)>& change) { setUpDesign(change); }
 };
 
 }  // namespace vun::test

@@ -37,6 +37,12 @@ public:
         return next(save_answers, SaveAnswer::Cancel, "Änderungen speichern ?");
     }
     void inform(QWidget*, const QString& text) override { messages.push_back(text); }
+    // Warnings count among the messages too; `warnings` tells how many came as warnings.
+    void warn(QWidget*, const QString& text) override {
+        messages.push_back(text);
+        ++warnings;
+    }
+    int warnings = 0;
     std::optional<QString> chooseSaveFile(QWidget*, const QString& initial) override {
         return file(save_files, initial, "save dialog");
     }

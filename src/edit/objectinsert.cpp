@@ -1,15 +1,16 @@
-#include "dialogs/objectinsert.h"
+#include "edit/objectinsert.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
+
+#include "edit/windowrules.h"
 
 namespace vun {
 
 namespace {
 
 constexpr int kFirstKey = 40;
-constexpr int kLargestKey = 255;
 constexpr int kNewX = 50;
 constexpr int kNewY = 50;
 

@@ -1,4 +1,4 @@
-#include "dialogs/objectinsert.h"
+#include "edit/objectinsert.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,173 @@
+#include "edit/designpatch.h"
+
+#include <algorithm>
+
+namespace vun {
+
+namespace {
+
+// Slots outside the table name nothing a design holds.
+bool inTable(int slot) {
+    return slot >= 0 && slot < kSlots;
+}
+
+template <typename Record>
+void captureSlots(const std::array<Record, kSlots>& table, const std::vector<int>& slots,
+                  std::vector<std::pair<int, Record>>& into) {
+    for (const int slot : slots) {
+        const bool known = std::any_of(into.begin(), into.end(), [slot](const auto& s) { return s.first == slot; });
+        if (inTable(slot) && !known) into.emplace_back(slot, table[static_cast<std::size_t>(slot)]);
+    }
+}
+
+template <typename Record>
+void dropEqualSlots(const std::array<Record, kSlots>& table, std::vector<std::pair<int, Record>>& slots) {
+    std::erase_if(slots, [&table](const auto& s) { return table[static_cast<std::size_t>(s.first)] == s.second; });
+}
+
+template <typename Record>
+void swapSlots(std::array<Record, kSlots>& table, std::vector<std::pair<int, Record>>& slots) {
+    for (auto& [slot, record] : slots) std::swap(table[static_cast<std::size_t>(slot)], record);
+}
+
+template <typename Record>
+void absorbSlots(std::vector<std::pair<int, Record>>& mine, std::vector<std::pair<int, Record>>&& later) {
+    for (auto& entry : later) {
+        const int slot = entry.first;
+        if (std::none_of(mine.begin(), mine.end(), [slot](const auto& s) { return s.first == slot; }))
+            mine.push_back(std::move(entry));
+    }
+}
+
+template <typename T>
+void absorbPart(std::optional<T>& mine, std::optional<T>&& later) {
+    if (!mine && later) mine = std::move(later);
+}
+
+template <typename T>
+void absorbPart(std::unique_ptr<T>& mine, std::unique_ptr<T>&& later) {
+    if (!mine && later) mine = std::move(later);
+}
+
+template <typename Record>
+std::size_t recordHeap(const Record& record);
+
+template <>
+std::size_t recordHeap(const ButtonRecord& b) {
+    // Short strings live inside the record; only longer ones take memory of their own.
+    const auto heap = [](const std::string& s) { return s.capacity() > 15 ? s.capacity() + 1 : 0; };
+    return heap(b.name) + heap(b.text[0]) + heap(b.text[1]);
+}
+
+template <>
+std::size_t recordHeap(const BargraphRecord& g) {
+    return g.name.capacity() > 15 ? g.name.capacity() + 1 : 0;
+}
+
+template <typename Record>
+std::size_t slotsHeap(const std::vector<std::pair<int, Record>>& slots) {
+    std::size_t bytes = slots.capacity() * sizeof(std::pair<int, Record>);
+    for (const auto& s : slots) bytes += recordHeap(s.second);
+    return bytes;
+}
+
+}  // namespace
+
+DesignPatch DesignPatch::capture(const Design& design, const EditScope& scope) {
+    DesignPatch patch;
+    captureSlots(design.buttons, scope.buttons, patch.m_buttons);
+    captureSlots(design.bargraphs, scope.bargraphs, patch.m_bargraphs);
+    if (scope.page) patch.m_page = design.page;
+    if (scope.user_colors) patch.m_user_colors = design.user_color;
+    if (scope.snap_tables) patch.m_snap = std::make_unique<SnapTables>(SnapTables{design.snap_x, design.snap_y});
+    if (scope.bitmaps) patch.m_bitmaps = std::make_unique<BitmapLibrary>(design.bitmaps);
+    return patch;
+}
+
+DesignPatch& DesignPatch::withButton(int slot, ButtonRecord button) {
+    if (inTable(slot)) m_buttons.emplace_back(slot, std::move(button));
+    return *this;
+}
+
+DesignPatch& DesignPatch::withBargraph(int slot, BargraphRecord bargraph) {
+    if (inTable(slot)) m_bargraphs.emplace_back(slot, std::move(bargraph));
+    return *this;
+}
+
+DesignPatch& DesignPatch::withPage(PageSettings page) {
+    m_page = std::move(page);
+    return *this;
+}
+
+DesignPatch& DesignPatch::withUserColors(const std::array<ColorRef, kUserColors>& colors) {
+    m_user_colors = colors;
+    return *this;
+}
+
+bool DesignPatch::matches(const Design& design) const {
+    const auto same = [](const auto& table, const auto& slots) {
+        return std::all_of(slots.begin(), slots.end(),
+                           [&table](const auto& s) { return table[static_cast<std::size_t>(s.first)] == s.second; });
+    };
+    return same(design.buttons, m_buttons) && same(design.bargraphs, m_bargraphs) &&
+           (!m_page || *m_page == design.page) && (!m_user_colors || *m_user_colors == design.user_color) &&
+           (!m_snap || (m_snap->snap_x == design.snap_x && m_snap->snap_y == design.snap_y)) &&
+           (!m_bitmaps || *m_bitmaps == design.bitmaps);
+}
+
+void DesignPatch::dropUnchanged(const Design& design) {
+    dropEqualSlots(design.buttons, m_buttons);
+    dropEqualSlots(design.bargraphs, m_bargraphs);
+    if (m_page && *m_page == design.page) m_page.reset();
+    if (m_user_colors && *m_user_colors == design.user_color) m_user_colors.reset();
+    if (m_snap && m_snap->snap_x == design.snap_x && m_snap->snap_y == design.snap_y) m_snap.reset();
+    if (m_bitmaps && *m_bitmaps == design.bitmaps) m_bitmaps.reset();
+}
+
+bool DesignPatch::empty() const {
+    return m_buttons.empty() && m_bargraphs.empty() && !m_page && !m_user_colors && !m_snap && !m_bitmaps;
+}
+
+void DesignPatch::swapWith(Design& design) {
+    swapSlots(design.buttons, m_buttons);
+    swapSlots(design.bargraphs, m_bargraphs);
+    if (m_page) std::swap(design.page, *m_page);
+    if (m_user_colors) std::swap(design.user_color, *m_user_colors);
+    if (m_snap) {
+        std::swap(design.snap_x, m_snap->snap_x);
+        std::swap(design.snap_y, m_snap->snap_y);
+    }
+    if (m_bitmaps) std::swap(design.bitmaps, *m_bitmaps);
+}
+
+void DesignPatch::absorb(DesignPatch&& later) {
+    absorbSlots(m_buttons, std::move(later.m_buttons));
+    absorbSlots(m_bargraphs, std::move(later.m_bargraphs));
+    absorbPart(m_page, std::move(later.m_page));
+    absorbPart(m_user_colors, std::move(later.m_user_colors));
+    absorbPart(m_snap, std::move(later.m_snap));
+    absorbPart(m_bitmaps, std::move(later.m_bitmaps));
+}
+
+bool DesignPatch::changesPageSize(const Design& design) const {
+    return m_page && (m_page->res_x != design.page.res_x || m_page->res_y != design.page.res_y);
+}
+
+std::optional<int> DesignPatch::onlyButton() const {
+    if (m_buttons.size() != 1 || !m_bargraphs.empty()) return std::nullopt;
+    return m_buttons.front().first;
+}
+
+std::optional<int> DesignPatch::onlyBargraph() const {
+    if (m_bargraphs.size() != 1 || !m_buttons.empty()) return std::nullopt;
+    return m_bargraphs.front().first;
+}
+
+std::size_t DesignPatch::heapBytes() const {
+    std::size_t bytes = slotsHeap(m_buttons) + slotsHeap(m_bargraphs);
+    if (m_snap) bytes += sizeof(SnapTables);
+    if (m_bitmaps) bytes += sizeof(BitmapLibrary) + m_bitmaps->entries.capacity() * sizeof(BitmapEntry);
+    return bytes;
+}
+
+}  // namespace vun

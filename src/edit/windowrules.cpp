@@ -1,0 +1,186 @@
+#include "edit/windowrules.h"
+
+#include <algorithm>
+
+namespace vun {
+
+int workingButtonSlot(const Design& design) {
+    return usedButtonSlots(design).contains(design.cur_button) ? design.cur_button : 0;
+}
+
+int workingBargraphSlot(const Design& design) {
+    return usedBargraphSlots(design).contains(design.cur_bargraph) ? design.cur_bargraph : 0;
+}
+
+std::optional<int> resizedBy(int size, bool grow) {
+    if (grow) return size < kLargestGrowableSize ? std::optional(size + kResizeStep) : std::nullopt;
+    return size >= kSmallestShrinkableSize ? std::optional(size - kResizeStep) : std::nullopt;
+}
+
+KeyDecision keyFromField(int typed) {
+    KeyDecision decision;
+    if (typed >= kSmallestKey && typed <= kLargestKey) {
+        decision.key = typed;
+    } else {
+        decision.note = RuleNote{RuleNote::Field::Key, typed, kSmallestKey, kLargestKey, 0};
+    }
+    decision.off_state = typed == 0;
+    return decision;
+}
+
+std::optional<int> sizeFromField(int typed, int res, bool width, int stored, std::optional<RuleNote>& note) {
+    if (typed >= kSmallestFieldSize && typed <= res) return typed;
+    note = RuleNote{width ? RuleNote::Field::Width : RuleNote::Field::Height, typed, kSmallestFieldSize, res, stored};
+    return std::nullopt;
+}
+
+bool enterTakesSize(int typed, int res) {
+    return typed >= kSmallestEnterSize && typed <= res;
+}
+
+void setButtonStyle(ButtonRecord& button, int style) {
+    if (style == 0) {
+        button.style_form[0] = 0;
+        button.style_status = 0;
+        return;
+    }
+    button.style_form[static_cast<std::size_t>(stateIndex(button.style_status))] = style;
+}
+
+std::optional<int> switchedState(const ButtonRecord& button) {
+    if (button.style_status == 0 && button.style_form[0] == 0) return std::nullopt;
+    return button.style_status == 0 ? 1 : 0;
+}
+
+namespace {
+
+int& shownTextStyle(ButtonRecord& button) {
+    return button.textstyle[static_cast<std::size_t>(stateIndex(button.style_status))];
+}
+
+bool assignIfOther(int& field, int value) {
+    if (field == value) return false;
+    field = value;
+    return true;
+}
+
+}  // namespace
+
+bool setPlainTextStyle(ButtonRecord& button, int style) {
+    return assignIfOther(shownTextStyle(button), style);
+}
+
+bool makeTextNormal(ButtonRecord& button) {
+    int& style = shownTextStyle(button);
+    return style >= kBoldMark && assignIfOther(style, style - kBoldMark);
+}
+
+bool makeTextBold(ButtonRecord& button) {
+    int& style = shownTextStyle(button);
+    return style <= kLargestPlainTextStyle && assignIfOther(style, style + kBoldMark);
+}
+
+int& bargraphNumber(BargraphRecord& bargraph, BargraphNumber which) {
+    switch (which) {
+        case BargraphNumber::Thickness:
+            return bargraph.size_set;
+        case BargraphNumber::Test:
+            return bargraph.test;
+        case BargraphNumber::Multi:
+            return bargraph.multi;
+        case BargraphNumber::Min:
+            return bargraph.min;
+        case BargraphNumber::Max:
+            break;
+    }
+    return bargraph.max;
+}
+
+int bargraphNumber(const BargraphRecord& bargraph, BargraphNumber which) {
+    return bargraphNumber(const_cast<BargraphRecord&>(bargraph), which);
+}
+
+void setBargraphNumber(BargraphRecord& bargraph, BargraphNumber which, int value) {
+    int& field = bargraphNumber(bargraph, which);
+    if (field == value) return;
+    field = value;
+    if (which != BargraphNumber::Test) applyBargraphExtent(bargraph);
+}
+
+void setBargraphDirection(BargraphRecord& bargraph, int style_form) {
+    if (bargraph.style_form == style_form) return;
+    bargraph.style_form = style_form;
+    applyBargraphExtent(bargraph);
+}
+
+std::optional<int> previewStepped(const BargraphRecord& bargraph, int step) {
+    const bool allowed = step > 0 ? bargraph.test < bargraph.max : bargraph.test > bargraph.min;
+    if (!allowed) return std::nullopt;
+    return bargraph.test + step;
+}
+
+namespace {
+
+// A typed value within low … high, else `fallback` with a note.
+int within(int typed, int low, int high, int fallback, RuleNote::Field field, std::vector<RuleNote>& notes) {
+    if (typed >= low && typed <= high) return typed;
+    notes.push_back(RuleNote{field, typed, low, high, fallback});
+    return fallback;
+}
+
+}  // namespace
+
+void setGridSteps(Design& design, int typed_x, int typed_y, std::vector<RuleNote>& notes) {
+    PageSettings& page = design.page;
+    const int gx = within(typed_x, kSmallestGrid, page.res_x / 2, kDefaultGridStep, RuleNote::Field::GridX, notes);
+    const int gy = within(typed_y, kSmallestGrid, page.res_y / 2, kDefaultGridStep, RuleNote::Field::GridY, notes);
+    page.grid_x = gx;
+    page.grid_y = gy;
+    rebuildSnapTables(design);
+}
+
+void turnGridOff(Design& design) {
+    design.page.grid_x = 1;
+    design.page.grid_y = 1;
+    const auto identity = [](std::array<int, kSnapSize>& table, int res) {
+        for (int i = 0; i <= std::clamp(res, 0, kSnapSize - 1); ++i) table[static_cast<std::size_t>(i)] = i;
+    };
+    identity(design.snap_x, design.page.res_x);
+    identity(design.snap_y, design.page.res_y);
+}
+
+void resizePage(Design& design, int typed_w, int typed_h, std::vector<RuleNote>& notes) {
+    design.page.res_x =
+        within(typed_w, kSmallestPage, kLargestPage, kDefaultPageWidth, RuleNote::Field::PageWidth, notes);
+    design.page.res_y =
+        within(typed_h, kSmallestPage, kLargestPage, kDefaultPageHeight, RuleNote::Field::PageHeight, notes);
+    rebuildSnapTables(design);
+}
+
+DoubleUse findDoubleUse(const Design& design, int slot, int key, const std::string& name) {
+    if (slot < 1) return {};
+    const int foreign = std::clamp(design.foreign.defines_count, 0, static_cast<int>(design.foreign.entries.size()));
+    const auto find = [&](auto same_button, auto same_entry, DoubleUse::What what) -> std::optional<DoubleUse> {
+        for (const int s : usedButtonSlots(design))
+            if (s != slot && same_button(design.buttons[static_cast<std::size_t>(s)])) return DoubleUse{what, true, {}};
+        for (int i = 0; i < foreign; ++i) {
+            const DefineEntry& e = design.foreign.entries[static_cast<std::size_t>(i)];
+            if (same_entry(e)) return DoubleUse{what, false, e.defines_page};
+        }
+        return std::nullopt;
+    };
+    if (auto found = find([key](const ButtonRecord& b) { return b.key == key; },
+                          [key](const DefineEntry& e) { return e.defines_key == key; }, DoubleUse::What::Key))
+        return *found;
+    if (name.empty()) return {};
+    if (auto found = find([&name](const ButtonRecord& b) { return b.name == name; },
+                          [&name](const DefineEntry& e) { return e.defines_name == name; }, DoubleUse::What::Name))
+        return *found;
+    return {};
+}
+
+bool holdsLineBreak(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+}  // namespace vun

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/design.h"
+
+namespace vun {
+
+// The rules of the property windows: what a field, a button or Enter does to the design. The
+// windows turn their controls into these calls and show what they decide.
+
+inline constexpr int kSmallestKey = 0;
+inline constexpr int kLargestKey = 255;
+// The button style that shows a bitmap instead of a frame.
+inline constexpr int kBitmapStyle = 20;
+// A text style at or above this mark is the bold form of the style 100 below it.
+inline constexpr int kBoldMark = 100;
+inline constexpr int kLargestPlainTextStyle = 6;
+// The + buttons and Shift with the cursor keys grow a size while it is below the largest, the -
+// buttons and Shift shrink it while it is at least the smallest, by the step each time.
+inline constexpr int kLargestGrowableSize = 320;
+inline constexpr int kSmallestShrinkableSize = 6;
+inline constexpr int kResizeStep = 2;
+// The size fields take 4 … the page's side when they are left; Enter takes 1 … the page's side.
+inline constexpr int kSmallestFieldSize = 4;
+inline constexpr int kSmallestEnterSize = 1;
+// The grid fields take 2 … half the page's side; the size fields 70 … 1024.
+inline constexpr int kSmallestGrid = 2;
+inline constexpr int kSmallestPage = 70;
+inline constexpr int kLargestPage = 1024;
+
+// The slot that a property window edits: the current object, or the template slot 0 while none
+// is current.
+int workingButtonSlot(const Design& design);
+int workingBargraphSlot(const Design& design);
+// The template slot is what "insert" copies; the project file does not keep it.
+inline bool isTemplateSlot(int slot) {
+    return slot == 0;
+}
+
+// A value that a rule did not take as typed: the status bar tells the user what was stored.
+struct RuleNote {
+    enum class Field { Key, Width, Height, GridX, GridY, PageWidth, PageHeight };
+    Field field;
+    int typed;
+    int low;
+    int high;
+    int stored;
+};
+
+// The size after one step of a + or - button or of Shift with a cursor key; nothing when the size
+// is at its limit.
+std::optional<int> resizedBy(int size, bool grow);
+
+// The key field: 0 … 255 as typed, anything else as 0. A typed 0 is a button without touch,
+// which can only show its Off state.
+struct KeyDecision {
+    int key = 0;
+    bool off_state = false;
+    std::optional<RuleNote> note;
+};
+KeyDecision keyFromField(int typed);
+
+// A size field left: 4 … `res`, else nothing (the stored size stays) and a note.
+std::optional<int> sizeFromField(int typed, int res, bool width, int stored, std::optional<RuleNote>& note);
+// Enter takes a size of 1 … `res`.
+bool enterTakesSize(int typed, int res);
+
+// A style button: style 0 is a touch area without a picture, the Off style, and the button then
+// shows Off; any other style is the style of the state shown.
+void setButtonStyle(ButtonRecord& button, int style);
+// The state that the state button switches to; nothing for a touch area without a picture, which
+// has no On state to show ("Nur Touch Object (Style = 0)").
+std::optional<int> switchedState(const ButtonRecord& button);
+// The text style buttons of the state shown: the plain style keeps the weight, Normal and Bold
+// keep the style. False when nothing changes.
+bool setPlainTextStyle(ButtonRecord& button, int style);
+bool makeTextNormal(ButtonRecord& button);
+bool makeTextBold(ButtonRecord& button);
+
+// The number fields of the bargraph window, in the order in which Enter applies them.
+enum class BargraphNumber { Thickness, Test, Multi, Min, Max };
+int& bargraphNumber(BargraphRecord& bargraph, BargraphNumber which);
+int bargraphNumber(const BargraphRecord& bargraph, BargraphNumber which);
+// Sets one number; the thickness, the range and the scale size the bar anew, the test value does not.
+void setBargraphNumber(BargraphRecord& bargraph, BargraphNumber which, int value);
+// The direction buttons size the bar anew as well.
+void setBargraphDirection(BargraphRecord& bargraph, int style_form);
+// The test value after "+" or "-": it stays within min … max; nothing at the limit.
+std::optional<int> previewStepped(const BargraphRecord& bargraph, int step);
+
+// Grid "set": 2 … half the page's side on each axis, else the default step; the snap tables are
+// built anew, also when the values stay.
+void setGridSteps(Design& design, int typed_x, int typed_y, std::vector<RuleNote>& notes);
+// Grid "off": a step of 1, and every position snaps to itself up to the page's edge.
+void turnGridOff(Design& design);
+// Size "set": 70 … 1024 on each side, else the default page's; the snap tables are built anew.
+void resizePage(Design& design, int typed_w, int typed_h, std::vector<RuleNote>& notes);
+
+// Another button of this page, or of another page of the folder, that has the key or the name
+// that the button window holds for slot `slot`. A key is looked for first; a button without a
+// name has no name to share.
+struct DoubleUse {
+    enum class What { None, Key, Name };
+    What what = What::None;
+    bool this_page = true;
+    std::string page;  // the other page's name, when not this page
+};
+DoubleUse findDoubleUse(const Design& design, int slot, int key, const std::string& name);
+
+// Whether a one-line text holds a line break, which no line of the project file, the defines file
+// or a script can carry.
+bool holdsLineBreak(std::string_view text);
+
+}  // namespace vun
