@@ -57,7 +57,9 @@ TEST_F(SettingsWindowTest, GridSetTakesTwoToHalfThePage) {
         EXPECT_EQ(design().page.grid_x, c.grid_x) << c.x;
         EXPECT_EQ(design().page.grid_y, c.grid_y) << c.y;
         EXPECT_EQ(fieldNumber(text(w, kGridX)), c.grid_x) << "a rejected step shows 20";
-        EXPECT_EQ(design().snap_x[0], c.grid_x == 20 ? 19 : design().snap_x[0]);
+        std::array<int, kSnapSize> expected{};
+        snapTableFor(design().page.res_x, c.grid_x, expected);
+        EXPECT_EQ(design().snap_x, expected) << "the snap tables follow the step stored";
     }
     setFields(w, kGridX, "40", kGridY, "10");
     click(w, kGridSet);

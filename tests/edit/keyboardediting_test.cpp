@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include "edit/editfixture.h"
 #include "edit/mouseediting.h"
@@ -34,6 +36,12 @@ TEST_F(KeyboardEditingTest, CursorKeysMoveOneGridStepWithinThePage) {
         {"grid off", 100, 100, 1, EditKey::Left, 99, 100},
         {"grid step 0 from a file", 100, 100, 0, EditKey::Down, 100, 101},
         {"negative grid step from a file", 100, 100, -20, EditKey::Up, 100, 99},
+        // Only the edge that leads the move must stay inside: a button over an edge comes back.
+        {"over the right edge moves left", 300, 59, 20, EditKey::Left, 280, 59},
+        {"over the right edge does not move right", 300, 59, 20, EditKey::Right, 300, 59},
+        {"over the top edge moves down", 59, 10, 20, EditKey::Down, 59, 30},
+        {"over the left edge moves right", 10, 59, 20, EditKey::Right, 30, 59},
+        {"over the bottom edge moves up", 59, 235, 20, EditKey::Up, 59, 215},
     };
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,7 +157,20 @@ TEST_F(KeyboardEditingTest, ExtremeValuesStayDefined) {
             for (const EditKey key : keys) {
                 for (const bool shift : {false, true}) {
                     design().cur_button = 1;
+                    const ButtonRecord before = button(1);
+                    const int count = design().lastbutton;
                     keyDown(design(), clipboard, key, shift);
+                    if (key == EditKey::Delete) {
+                        EXPECT_EQ(design().lastbutton, count - 1);
+                        addButton(v, v, size, size);
+                    } else if (key != EditKey::S && key != EditKey::W) {
+                        // A move changes one coordinate by one step, a resize one size by 2.
+                        const std::int64_t moved = std::llabs(std::int64_t{button(1).pos_x} - before.pos_x) +
+                                                   std::llabs(std::int64_t{button(1).pos_y} - before.pos_y) +
+                                                   std::llabs(std::int64_t{button(1).size_x} - before.size_x) +
+                                                   std::llabs(std::int64_t{button(1).size_y} - before.size_y);
+                        EXPECT_TRUE(moved == 0 || moved == 2 || moved == std::max<std::int64_t>(v, 1)) << moved;
+                    }
                 }
             }
             design().cur_button = v;

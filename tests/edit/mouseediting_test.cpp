@@ -6,6 +6,7 @@
 #include <set>
 
 #include "edit/editfixture.h"
+#include "edit/editsupport.h"
 
 namespace vun::test {
 namespace {
@@ -263,13 +264,21 @@ TEST_F(MouseEditingTest, ExtremeValuesStayDefined) {
         design().page.grid_x = design().page.grid_y = v;
         design().page.res_x = design().page.res_y = v;
         rebuildSnapTables(design());
+        const auto selectionIsAnObject = [this] {
+            EXPECT_TRUE(design().cur_button == 0 || isButtonSlot(design(), design().cur_button));
+            EXPECT_TRUE(design().cur_bargraph == 0 || isBargraphSlot(design(), design().cur_bargraph));
+        };
         for (const int p : points) {
             for (const int q : points) {
                 leftPress(design(), p, q);
+                selectionIsAnObject();
                 for (const int m : points) mouseMove(design(), m, q);
                 leftRelease(design());
+                EXPECT_EQ(design().drag_button + design().drag_bargraph, 0) << "a release ends every drag";
                 rightPress(design(), q, p);
                 rightRelease(design());
+                selectionIsAnObject();
+                EXPECT_EQ(design().lastbutton, 3) << "the mouse never adds or removes an object";
             }
         }
         design().drag_button = design().drag_bargraph = v;

@@ -1,0 +1,331 @@
+#include "document/designdocument.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "files/projectfile.h"
+#include "model/geometry.h"
+#include "support/scriptedprompts.h"
+#include "support/testfiles.h"
+
+namespace vun::test {
+namespace {
+
+// What undo must bring back: every table, count and setting that the project file or a later
+// edit reads, free slots and snap tables included. The template slots are editing state, which
+// undo leaves as it is.
+struct StoredState {
+    std::string file;
+    std::array<ButtonRecord, kSlots> buttons;
+    std::array<BargraphRecord, kSlots> bargraphs;
+    int lastbutton;
+    int lastbargraph;
+    std::array<int, kSnapSize> snap_x;
+    std::array<int, kSnapSize> snap_y;
+    std::array<ColorRef, kUserColors> user_color;
+
+    explicit StoredState(const Design& d)
+        : file(projectFileText(d)),
+          buttons(d.buttons),
+          bargraphs(d.bargraphs),
+          lastbutton(d.lastbutton),
+          lastbargraph(d.lastbargraph),
+          snap_x(d.snap_x),
+          snap_y(d.snap_y),
+          user_color(d.user_color) {
+        buttons[0] = {};
+        bargraphs[0] = {};
+    }
+    bool operator==(const StoredState&) const = default;
+};
+
+// A design of a few buttons and bargraphs with varied fields, as a file would bring it.
+std::unique_ptr<Design> randomDesign(std::mt19937& rng) {
+    auto d = std::make_unique<Design>();
+    initDesign(*d);
+    std::uniform_int_distribution<int> pos(10, 300);
+    for (int i = 0; i < 12; ++i) {
+        ButtonRecord b = d->buttons[0];
+        b.pos_x = pos(rng);
+        b.pos_y = pos(rng) % 230;
+        b.key = 40 + i;
+        b.name = "b" + std::to_string(i);
+        b.text = {"off " + std::to_string(i), "on"};
+        insertButton(*d, b);
+    }
+    for (int i = 0; i < 6; ++i) {
+        BargraphRecord g = d->bargraphs[0];
+        g.pos_x = pos(rng);
+        g.pos_y = pos(rng) % 230;
+        g.name = "bar_" + std::to_string(i + 1);
+        // A size that the extent rule would not give, as a hand-edited file may hold.
+        g.size_x = 7;
+        insertBargraph(*d, g);
+    }
+    d->cur_button = d->cur_bargraph = 0;
+    return d;
+}
+
+class DesignDocumentTest : public testing::Test {
+protected:
+    const Design& design() const { return m_document.design(); }
+    DesignDocument& document() { return m_document; }
+
+    // One edit of a kind and an object picked by `rng`, as the windows and the canvas make them.
+    void randomEdit(std::mt19937& rng) {
+        const Design& d = design();
+        const auto pick = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+        const int button = d.lastbutton > 1 ? pick(1, d.lastbutton - 1) : 0;
+        const int bargraph = d.lastbargraph > 1 ? pick(1, d.lastbargraph - 1) : 0;
+        switch (forced_kind >= 0 ? forced_kind : pick(0, 13)) {
+            case 0: {
+                ButtonRecord b = d.buttons[static_cast<std::size_t>(button)];
+                b.text[1] = "t" + std::to_string(pick(0, 99));
+                b.key = pick(-5, 300);
+                document().changeButton(button, b, QStringLiteral("Text"));
+                break;
+            }
+            case 1: {
+                BargraphRecord g = d.bargraphs[static_cast<std::size_t>(bargraph)];
+                setBargraphNumber(g, BargraphNumber::Max, pick(-10, 90));
+                document().changeBargraph(bargraph, g, QStringLiteral("Max"));
+                break;
+            }
+            case 2:
+                document().insertButtonFrom(button);
+                break;
+            case 3:
+                document().insertBargraphFrom(bargraph);
+                break;
+            case 4:
+                document().changeEditingState([button](EditingState& s) { s.cur_button = button; });
+                document().pressKey(EditKey::Delete, false);
+                break;
+            case 5:
+                document().removeBargraph(bargraph);
+                break;
+            case 6: {
+                document().changeEditingState([button](EditingState& s) { s.cur_button = button; });
+                const EditKey keys[] = {EditKey::Left, EditKey::Right, EditKey::Up, EditKey::Down};
+                for (int i = pick(1, 4); i > 0; --i) document().pressKey(keys[pick(0, 3)], pick(0, 1) == 1);
+                break;
+            }
+            case 7: {
+                const ButtonRecord& b = d.buttons[static_cast<std::size_t>(button)];
+                document().pressLeft(b.pos_x + kPageOffset, b.pos_y + kPageOffset);
+                for (int i = 0; i < 4; ++i) document().moveMouse(pick(0, 330), pick(0, 250));
+                document().releaseLeft();
+                break;
+            }
+            case 8:
+                document().changeEditingState([button](EditingState& s) { s.cur_button = button; });
+                document().pressKey(EditKey::G, false);
+                document().changeEditingState([&](EditingState& s) { s.cur_button = pick(0, 3); });
+                document().pressKey(pick(0, 1) == 1 ? EditKey::S : EditKey::W, false);
+                break;
+            case 9:
+                document().setGrid(pick(0, 60), pick(0, 60));
+                break;
+            case 10:
+                document().switchGridOff();
+                break;
+            case 11:
+                document().setPageSize(pick(60, 400), pick(60, 400));
+                break;
+            case 12: {
+                PageSettings page = d.page;
+                page.backcolor = pick(0, 0xFFFFFF);
+                page.paneltyp = pick(0, 1);
+                std::array<ColorRef, kUserColors> colors = d.user_color;
+                colors[static_cast<std::size_t>(pick(0, kUserColors - 1))] = pick(0, 0xFFFFFF);
+                document().changePage(page, QStringLiteral("Background Colour"), colors);
+                break;
+            }
+            default: {
+                BargraphRecord g = d.bargraphs[static_cast<std::size_t>(bargraph)];
+                g.name = "renamed" + std::to_string(pick(0, 9));
+                document().changeBargraph(bargraph, g, QStringLiteral("Name"));
+                break;
+            }
+        }
+    }
+
+    TempDir dir;
+    int forced_kind = -1;
+
+private:
+    DesignDocument m_document;
+};
+
+TEST_F(DesignDocumentTest, UndoAndRedoBringBackEveryStateExactly) {
+    for (const unsigned seed : {1u, 7u, 2024u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        document().adopt(randomDesign(rng));
+        const StoredState start(design());
+        for (int i = 0; i < 300; ++i) randomEdit(rng);
+        const StoredState end(design());
+        ASSERT_GT(document().undoStack().count(), 100);
+        ASSERT_NE(start.file, end.file);
+
+        while (document().undoStack().canUndo()) document().undo();
+        EXPECT_TRUE(StoredState(design()) == start);
+        EXPECT_EQ(projectFileText(design()), start.file);
+        EXPECT_TRUE(document().undoStack().isClean()) << "back at the state that was opened";
+        while (document().undoStack().canRedo()) document().redo();
+        EXPECT_TRUE(StoredState(design()) == end);
+        EXPECT_EQ(projectFileText(design()), end.file);
+
+        for (int i = document().undoStack().count() / 2; i > 0; --i) document().undo();
+        ASSERT_TRUE(document().undoStack().canRedo());
+        document().setPageSize(333, 222);
+        EXPECT_FALSE(document().undoStack().canRedo()) << "a new step drops the steps undone";
+    }
+}
+
+TEST_F(DesignDocumentTest, AGestureIsOneStep) {
+    std::mt19937 rng(3);
+    document().adopt(randomDesign(rng));
+    const ButtonRecord& first = design().buttons[1];
+    const int x = first.pos_x;
+    const int y = first.pos_y;
+    document().pressLeft(x + kPageOffset, y + kPageOffset);
+    for (int step = 1; step <= 6; ++step) document().moveMouse(x + kPageOffset + 20 * step, y + kPageOffset);
+    document().releaseLeft();
+    ASSERT_EQ(document().undoStack().count(), 1) << "press to release";
+    EXPECT_EQ(document().undoStack().text(0), QStringLiteral("Move Button 1"));
+
+    for (const EditKey key : {EditKey::Left, EditKey::Left, EditKey::Down, EditKey::Right})
+        document().pressKey(key, false);
+    document().pressKey(EditKey::Right, true);
+    EXPECT_EQ(document().undoStack().count(), 2) << "a run of cursor keys on one button";
+
+    document().changeEditingState([](EditingState& s) { s.cur_button = 2; });
+    document().pressKey(EditKey::Left, false);
+    EXPECT_EQ(document().undoStack().count(), 3) << "another button begins another step";
+
+    document().undo();
+    document().undo();
+    EXPECT_EQ(design().buttons[1].pos_x, first.pos_x);
+    EXPECT_EQ(design().cur_button, 1) << "the object the step changed is current";
+    document().undo();
+    EXPECT_EQ(design().buttons[1].pos_x, x);
+    EXPECT_EQ(design().buttons[1].pos_y, y);
+}
+
+TEST_F(DesignDocumentTest, StepsThatEndWhereTheyBeganLeaveNoStep) {
+    std::mt19937 rng(4);
+    auto start = randomDesign(rng);
+    start->buttons[3].pos_x = 150;
+    document().adopt(std::move(start));
+    document().changeEditingState([](EditingState& s) { s.cur_button = 3; });
+    document().pressKey(EditKey::Left, false);
+    document().pressKey(EditKey::Right, false);
+    EXPECT_EQ(document().undoStack().count(), 0);
+    EXPECT_TRUE(document().isSaved());
+    ButtonRecord same = design().buttons[3];
+    document().changeButton(3, same, QStringLiteral("Name"));
+    EXPECT_EQ(document().undoStack().count(), 0) << "a field left as it was changes nothing";
+}
+
+TEST_F(DesignDocumentTest, InsertAndDeleteUndoneMakeTheRightObjectCurrent) {
+    std::mt19937 rng(5);
+    document().adopt(randomDesign(rng));
+    ASSERT_TRUE(document().insertBargraphFrom(2));
+    EXPECT_EQ(document().undoStack().undoText(), QStringLiteral("Insert Bargraph 7"));
+    EXPECT_EQ(design().cur_bargraph, 7);
+    document().undo();
+    EXPECT_EQ(design().cur_bargraph, 0) << "none after undoing its insert";
+    EXPECT_EQ(design().lastbargraph, 7);
+
+    document().changeEditingState([](EditingState& s) { s.cur_button = 4; });
+    const ButtonRecord deleted = design().buttons[4];
+    document().pressKey(EditKey::Delete, false);
+    EXPECT_EQ(design().cur_button, 0);
+    document().undo();
+    EXPECT_EQ(design().cur_button, 4);
+    EXPECT_TRUE(design().buttons[4] == deleted);
+}
+
+TEST_F(DesignDocumentTest, TheTemplateSlotIsNoStepAndNothingToAskAbout) {
+    ButtonRecord b = design().buttons[0];
+    b.size_x = 120;
+    document().changeButton(0, b, QStringLiteral("Size"));
+    document().pressKey(EditKey::S, false);
+    EXPECT_EQ(design().buttons[0].style_form[0], 0) << "the clipboard's zeros";
+    EXPECT_EQ(document().undoStack().count(), 0);
+    EXPECT_TRUE(document().isSaved());
+}
+
+TEST_F(DesignDocumentTest, SavedFollowsTheStackAndAPick) {
+    const std::string path = dir.file("page.vun");
+    document().insertButtonFrom(0);
+    EXPECT_FALSE(document().isSaved());
+    ASSERT_FALSE(document().save(path));
+    EXPECT_TRUE(document().isSaved());
+    document().pressKey(EditKey::Right, false);
+    EXPECT_FALSE(document().isSaved());
+    document().undo();
+    EXPECT_TRUE(document().isSaved()) << "undone back to the saved state";
+    document().redo();
+    EXPECT_FALSE(document().isSaved());
+    document().undo();
+
+    // A press that picks marks the design unsaved, as it always has.
+    const ButtonRecord& b = design().buttons[1];
+    document().pressLeft(b.pos_x + kPageOffset, b.pos_y + kPageOffset);
+    document().releaseLeft();
+    EXPECT_FALSE(document().isSaved());
+    EXPECT_EQ(document().undoStack().index(), 1) << "a pick is no step";
+}
+
+TEST_F(DesignDocumentTest, ALoadThatFailsChangesNothingAndOneThatSucceedsEmptiesTheStack) {
+    const std::string good = dir.file("good.vun");
+    writeBytes(good, "HoK-VUN-V1.00\n\nres_x:400\n");
+    const std::string wrong = dir.file("wrong.vun");
+    writeBytes(wrong, "HoK-VUN-V9.99\n");
+    document().nameProject(dir.file("mine.vun"));
+    document().insertButtonFrom(0);
+    document().changeEditingState([](EditingState& s) { s.cur_button = 1; });
+    const StoredState before(design());
+    for (const std::string& path : {wrong, dir.file("missing.vun")}) {
+        EXPECT_FALSE(document().load(path).ok());
+        EXPECT_TRUE(StoredState(design()) == before);
+        EXPECT_EQ(design().project_title, "mine.vun");
+        EXPECT_EQ(design().cur_button, 1);
+        EXPECT_FALSE(document().isSaved());
+        EXPECT_EQ(document().undoStack().count(), 1);
+    }
+    EXPECT_TRUE(document().load(good).ok());
+    EXPECT_EQ(design().page.res_x, 400);
+    EXPECT_EQ(design().cur_button, 0);
+    EXPECT_EQ(document().undoStack().count(), 0);
+    EXPECT_TRUE(document().isSaved());
+}
+
+TEST_F(DesignDocumentTest, ASaveWhoseScriptsFailLeavesTheDesignUnsaved) {
+    const std::string path = dir.file("page.vun");
+    std::filesystem::create_directory(dir.file("vun__defines.txt"));
+    document().insertButtonFrom(0);
+    EXPECT_TRUE(document().save(path).has_value());
+    EXPECT_TRUE(std::filesystem::exists(path)) << "the project file itself was written";
+    EXPECT_FALSE(document().isSaved()) << "its scripts on disk are not the design's";
+}
+
+TEST_F(DesignDocumentTest, RefusedValuesAreReported) {
+    std::vector<QString> notices;
+    QObject::connect(&document(), &DesignDocument::notice, [&](const QString& text) { notices.push_back(text); });
+    document().setGrid(0, 10);
+    document().setPageSize(5, 5000);
+    ASSERT_EQ(notices.size(), 2u);
+    EXPECT_EQ(notices[0], QStringLiteral("Grid X 0 is outside 2 … 160: 20 stored"));
+    EXPECT_EQ(notices[1], QStringLiteral("Page width 5 is outside 70 … 1024: 320 stored; "
+                                         "Page height 5000 is outside 70 … 1024: 240 stored"));
+    EXPECT_EQ(design().page.grid_y, 10);
+}
+
+}  // namespace
+}  // namespace vun::test
