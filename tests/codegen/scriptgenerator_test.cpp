@@ -11,6 +11,7 @@
 
 #include "codegen/definesfile.h"
 #include "files/projectfile.h"
+#include "support/foldersyncs.h"
 #include "support/testfiles.h"
 
 namespace vun {
@@ -142,31 +143,25 @@ std::vector<ino_t> inodes(const std::vector<std::string>& files) {
 
 // A save replaces only the files whose bytes change, and syncs the folder once if it replaced any.
 TEST(GenerateScripts, ReplacesOnlyTheFilesThatChangeAndSyncsTheFolderOnce) {
-    static int synced = 0;
-    synced = 0;
-    const FolderSync previous = setFolderSync([](int) {
-        ++synced;
-        return 0;
-    });
+    const test::FolderSyncs synced;
     TempDir dir;
     const std::vector<std::string> files = outputFiles(dir);
     auto design = pumpPage();
     ASSERT_FALSE(generateScripts(*design, dir.file("start.vun")));
-    EXPECT_EQ(synced, 1);
+    EXPECT_EQ(synced.count(), 1);
     const std::vector<ino_t> first = inodes(files);
 
     ASSERT_FALSE(generateScripts(*design, dir.file("start.vun")));
-    EXPECT_EQ(synced, 1) << "an unchanged page touches nothing";
+    EXPECT_EQ(synced.count(), 1) << "an unchanged page touches nothing";
     EXPECT_EQ(inodes(files), first);
 
     design->buttons[1].pos_x += 10;
     ASSERT_FALSE(generateScripts(*design, dir.file("start.vun")));
-    EXPECT_EQ(synced, 2);
+    EXPECT_EQ(synced.count(), 2);
     const std::vector<ino_t> moved = inodes(files);
     for (std::size_t i = 0; i < files.size(); ++i)
         EXPECT_EQ(moved[i] == first[i], files[i] != dir.file("start.hok")) << files[i];
     EXPECT_EQ(readBytes(dir.file("start.hok")), pageScriptText(*design, "start"));
-    setFolderSync(previous);
 }
 
 TEST(GenerateScripts, ReportsAMissingFolder) {
