@@ -77,6 +77,22 @@ void BM_GenerateScripts(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateScripts)->Unit(benchmark::kMillisecond);
 
+// A save after an edit that renames a button: the page defines, the defines file and the page
+// script change on every save, the folder's two shared files never do.
+void BM_GenerateScriptsChangedPage(benchmark::State& state) {
+    const auto design = fullDesign();
+    const std::string path = projectPath();
+    const std::string name = design->buttons[1].name;
+    bool renamed = false;
+    for (auto _ : state) {
+        renamed = !renamed;
+        design->buttons[1].name = renamed ? name + "x" : name;
+        if (auto error = vun::generateScripts(*design, path)) state.SkipWithError(error->message().c_str());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * totalBytes(scriptTexts(*design))));
+}
+BENCHMARK(BM_GenerateScriptsChangedPage)->Unit(benchmark::kMillisecond);
+
 // Plain writes of the same five sizes to the same folder: open, write, close, no flush to disk.
 void writePlain(const std::string& path, const std::string& bytes, bool sync) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "cli/commands.h"
+#include "files/folderlock.h"
 #include "model/design.h"
 
 namespace {
@@ -53,7 +54,10 @@ int main(int argc, char** argv) {
         if (std::strcmp(word, c.name) != 0) continue;
         Invocation call{argc, argv, {}};
         for (int i = 2; i < argc; ++i) call.args << QString::fromLatin1(argv[i]);
-        return c.run(call);
+        const int status = c.run(call);
+        for (const std::string& warning : vun::takeFolderLockWarnings())
+            std::fprintf(stderr, "vun-cli: warning: %s\n", warning.c_str());
+        return status;
     }
     std::fprintf(stderr, "vun-cli: unknown command '%s'\n", word);
     printHelp(stderr);

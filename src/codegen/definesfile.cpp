@@ -72,14 +72,14 @@ void readDefinesFile(Design& design) {
     readOtherPages(definesFilePath(design.project_path), definesPage(design), design.foreign);
 }
 
-std::optional<FileError> writeDefinesFile(Design& design, const PageOutputs& outputs) {
+std::optional<FileError> writeDefinesFile(Design& design, const PageOutputs& outputs, FolderSave& save) {
     const std::string& path = outputs.defines_file;
     ForeignDefines others;
     // Only a folder without a defines file starts a new one: a file that is there but cannot be
     // read would lose the other pages' entries if it were replaced.
     if (auto error = readOtherPages(path, definesPage(design), others); error && !error->fileMissing())
         return error;
-    if (auto error = writeFileAtomically(path, definesFileText(design, others))) return error;
+    if (auto error = save.write(path, definesFileText(design, others), true)) return error;
     design.foreign = std::move(others);
     return std::nullopt;
 }

@@ -28,8 +28,8 @@ std::string definesFileText(const Design& design, const ForeignDefines& others);
 // a file that cannot be read counts as empty.
 void readDefinesFile(Design& design);
 
-// Writes the folder's defines file: the current page's buttons, then the other pages' triples that
-// file holds now, which become `foreign`.
-std::optional<FileError> writeDefinesFile(Design& design, const PageOutputs& outputs);
+// Writes the folder's defines file as part of `save`, which holds the folder's lock: the current
+// page's buttons, then the other pages' triples that file holds now, which become `foreign`.
+std::optional<FileError> writeDefinesFile(Design& design, const PageOutputs& outputs, FolderSave& save);
 
 }  // namespace vun

@@ -138,8 +138,8 @@ std::string_view objectLibraryText() {
     return kText;
 }
 
-std::optional<FileError> writeObjectLibrary(const PageOutputs& outputs) {
-    return writeFileAtomically(outputs.object_library, objectLibraryText());
+std::optional<FileError> writeObjectLibrary(const PageOutputs& outputs, FolderSave& save) {
+    return save.write(outputs.object_library, objectLibraryText(), true);
 }
 
 }  // namespace vun

@@ -44,19 +44,28 @@ std::string pageScriptText(const Design& design, const std::string& page_name) {
     return out;
 }
 
-std::optional<FileError> writePageScript(const Design& design, const PageOutputs& outputs) {
-    return writeFileAtomically(outputs.page_script, pageScriptText(design, outputs.page_name));
+std::optional<FileError> writePageScript(const Design& design, const PageOutputs& outputs, FolderSave& save) {
+    return save.write(outputs.page_script, pageScriptText(design, outputs.page_name), true);
 }
 
 std::optional<FileError> generateScripts(Design& design, const std::string& project_path) {
+    FolderSave save;
+    if (auto error = generateScripts(design, project_path, save)) return error;
+    return save.finish();
+}
+
+std::optional<FileError> generateScripts(Design& design, const std::string& project_path, FolderSave& save) {
     const PageOutputs outputs = pageOutputs(project_path);
     if (auto error = checkPageOutputs(project_path, outputs)) return error;
     // A line break in a name would end a script's comment line and shift the defines file's triples.
     if (std::string refused = lineBreakInNames(design); !refused.empty()) return FileError{project_path, refused};
-    if (auto error = writeVariableFiles(design, outputs)) return error;
-    if (auto error = writeObjectLibrary(outputs)) return error;
-    if (auto error = writeDefinesFile(design, outputs)) return error;
-    return writePageScript(design, outputs);
+    // The defines file is read and replaced under the lock, which must be held before the first
+    // file is written: a save that cannot have it writes nothing.
+    if (auto error = save.lockFor(outputs.defines_file)) return error;
+    if (auto error = writeVariableFiles(design, outputs, save)) return error;
+    if (auto error = writeObjectLibrary(outputs, save)) return error;
+    if (auto error = writeDefinesFile(design, outputs, save)) return error;
+    return writePageScript(design, outputs, save);
 }
 
 }  // namespace vun

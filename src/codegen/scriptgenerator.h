@@ -12,15 +12,19 @@ namespace vun {
 // The page script: the build-up routine, then the routines of the buttons and of the bargraphs.
 std::string pageScriptText(const Design& design, const std::string& page_name);
 
-// Writes the page script.
-std::optional<FileError> writePageScript(const Design& design, const PageOutputs& outputs);
+// Writes the page script as part of `save`.
+std::optional<FileError> writePageScript(const Design& design, const PageOutputs& outputs, FolderSave& save);
 
 // Writes the five script files of a save of the project at `project_path`, in the panel's order:
 // the standard variable file, the page defines, the object library, the defines file and the page
 // script. A project whose outputs would replace the project file or a shared file of the folder
-// is refused before anything is written. The first file that cannot be written stops the generation; the
-// files before it stay written, the files after it keep their earlier content. Only `foreign` of the design
-// changes.
+// is refused before anything is written, and so is a save while another program saves the same
+// folder for longer than the lock's wait. The first file that cannot be written stops the
+// generation; the files before it stay written, the files after it keep their earlier content. A
+// file whose bytes are already there is left as it is. Only `foreign` of the design changes.
 std::optional<FileError> generateScripts(Design& design, const std::string& project_path);
+
+// The same as part of `save`, which holds the lock of the project's folder or takes it here.
+std::optional<FileError> generateScripts(Design& design, const std::string& project_path, FolderSave& save);
 
 }  // namespace vun

@@ -35,9 +35,10 @@ std::string pageDefinesText(const Design& design) {
     return out;
 }
 
-std::optional<FileError> writeVariableFiles(const Design& design, const PageOutputs& outputs) {
-    if (auto error = writeFileAtomically(outputs.variable_file, variableFileText())) return error;
-    return writeFileAtomically(outputs.page_defines, pageDefinesText(design));
+std::optional<FileError> writeVariableFiles(const Design& design, const PageOutputs& outputs,
+                                            FolderSave& save) {
+    if (auto error = save.write(outputs.variable_file, variableFileText(), true)) return error;
+    return save.write(outputs.page_defines, pageDefinesText(design), true);
 }
 
 }  // namespace vun

@@ -16,7 +16,8 @@ std::string_view variableFileText();
 // The page's defines file: a define per named button and a variable per bargraph.
 std::string pageDefinesText(const Design& design);
 
-// Writes the standard variable file, then the page's defines file.
-std::optional<FileError> writeVariableFiles(const Design& design, const PageOutputs& outputs);
+// Writes the standard variable file, then the page's defines file, as part of `save`.
+std::optional<FileError> writeVariableFiles(const Design& design, const PageOutputs& outputs,
+                                            FolderSave& save);
 
 }  // namespace vun

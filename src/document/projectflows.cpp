@@ -33,7 +33,13 @@ FlowOutcome ProjectFlows::saveFlow(QWidget* parent) {
     const std::optional<QString> chosen = m_prompts.chooseSaveFile(parent, m_document.projectPath());
     if (!chosen) return FlowOutcome::Cancelled;
     const std::string path = pathBytes(*chosen);
-    if (const auto error = m_document.save(path)) {
+    if (changedOnDisk(m_document.design(), path) &&
+        !m_prompts.confirmOverwriteChanged(parent, displayName(fileNameOf(path))))
+        return FlowOutcome::Cancelled;
+    const auto error = m_document.save(path);
+    for (const std::string& warning : takeFolderLockWarnings())
+        m_prompts.warn(parent, QString::fromLocal8Bit(warning));
+    if (error) {
         m_prompts.warn(parent, errorText(*error));
         return FlowOutcome::Failed;
     }

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace vun {
 
@@ -64,6 +65,17 @@ void QtPrompts::inform(QWidget* parent, const QString& text) {
 
 void QtPrompts::warn(QWidget* parent, const QString& text) {
     QMessageBox::warning(parent, messageTitle(), text, QMessageBox::Ok);
+}
+
+bool QtPrompts::confirmOverwriteChanged(QWidget* parent, const QString& file_name) {
+    QMessageBox box(
+        QMessageBox::Warning, messageTitle(),
+        QStringLiteral("%1 was changed by another program since it was opened. Overwrite it?").arg(file_name),
+        QMessageBox::Cancel, parent);
+    const QPushButton* overwrite = box.addButton(QObject::tr("Overwrite"), QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == overwrite;
 }
 
 std::optional<QString> QtPrompts::chooseSaveFile(QWidget* parent, const QString& initial) {

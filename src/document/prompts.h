@@ -26,6 +26,9 @@ public:
     virtual void inform(QWidget* parent, const QString& text) = 0;
     // Shows a failure with the warning icon and an OK button.
     virtual void warn(QWidget* parent, const QString& text) = 0;
+    // Asks "… was changed by another program since it was opened. Overwrite it?" about the
+    // project file `file_name`, with Overwrite and Cancel: true for Overwrite.
+    virtual bool confirmOverwriteChanged(QWidget* parent, const QString& file_name) = 0;
     // The project file to save to, starting at `initial`; nothing when the user cancels.
     virtual std::optional<QString> chooseSaveFile(QWidget* parent, const QString& initial) = 0;
     // The project file to open, starting at `initial`; nothing when the user cancels.
@@ -43,6 +46,7 @@ public:
     SaveAnswer askSaveChanges(QWidget* parent) override;
     void inform(QWidget* parent, const QString& text) override;
     void warn(QWidget* parent, const QString& text) override;
+    bool confirmOverwriteChanged(QWidget* parent, const QString& file_name) override;
     std::optional<QString> chooseSaveFile(QWidget* parent, const QString& initial) override;
     std::optional<QString> chooseOpenFile(QWidget* parent, const QString& initial) override;
     std::optional<QString> chooseBitmapFile(QWidget* parent, const QString& initial) override;

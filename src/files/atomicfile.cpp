@@ -109,10 +109,6 @@ bool writeAll(int fd, std::string_view contents) {
 
 }  // namespace
 
-bool FileError::fileMissing() const {
-    return error_number == ENOENT;
-}
-
 FolderSync setFolderSync(FolderSync sync) {
     const FolderSync previous = g_folder_sync;
     g_folder_sync = sync;
@@ -133,9 +129,79 @@ std::string writeTarget(const std::string& path) {
     return target;
 }
 
-std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view contents) {
+namespace {
+
+FileStamp stampOf(const struct stat& st) {
+    return {true, static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            static_cast<std::int64_t>(st.st_size)};
+}
+
+// Whether the regular file at `path`, `size` bytes long when looked at, holds exactly `contents`.
+bool holdsAlready(const std::string& path, std::uintmax_t size, std::string_view contents) {
+    if (size != contents.size()) return false;
+    std::string existing;
+    return !readWholeFile(path, existing, contents.size()) && existing == contents;
+}
+
+// Syncs the folder open at `fd`, or opened by `name` when it is not open.
+std::optional<FileError> syncFolder(const std::string& name, int fd) {
+    const int folder_fd = fd >= 0 ? fd : ::open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_fd < 0) return systemError(name, errno);
+    const int synced = g_folder_sync(folder_fd);
+    const int error = errno;
+    if (folder_fd != fd) ::close(folder_fd);
+    // Some file systems cannot sync a folder at all; the rename is as durable as they make it.
+    if (synced != 0 && error != EINVAL && error != EROFS) return systemError(name, error);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view contents,
+                                             FileStamp* written) {
+    FolderSave save;
+    if (auto error = save.write(path, contents, false, written)) return error;
+    return save.finish();
+}
+
+FolderSave::~FolderSave() {
+    finish();
+}
+
+std::optional<FileError> FolderSave::lockFor(const std::string& path) {
+    Folder* found = nullptr;
+    return folderFor(folderPart(writeTarget(path)), found);
+}
+
+// The folder as this save holds it, locked on first use. One folder named two ways is one entry:
+// a second lock of it would wait for the first.
+std::optional<FileError> FolderSave::folderFor(const std::string& name, Folder*& found) {
+    struct stat st {};
+    const bool exists = ::stat(name.c_str(), &st) == 0;
+    for (Folder& f : m_folders) {
+        if (f.name == name ||
+            (exists && f.lock.folderFd() >= 0 && f.device == st.st_dev && f.inode == st.st_ino)) {
+            found = &f;
+            return std::nullopt;
+        }
+    }
+    Folder folder;
+    folder.name = name;
+    if (auto error = FolderLock::lock(name, folder.lock)) return error;
+    if (folder.lock.folderFd() >= 0 && ::fstat(folder.lock.folderFd(), &st) == 0) {
+        folder.device = st.st_dev;
+        folder.inode = st.st_ino;
+    }
+    m_folders.push_back(std::move(folder));
+    found = &m_folders.back();
+    return std::nullopt;
+}
+
+std::optional<FileError> FolderSave::write(const std::string& path, std::string_view contents,
+                                           bool keep_equal, FileStamp* written) {
     const std::string target = writeTarget(path);
-    const std::string folder = folderPart(target);
+    Folder* folder = nullptr;
+    if (auto error = folderFor(folderPart(target), folder)) return error;
     struct stat st {};
     const bool replacing = ::stat(target.c_str(), &st) == 0;
     if (replacing) {
@@ -145,12 +211,18 @@ std::optional<FileError> writeFileAtomically(const std::string& path, std::strin
             return systemError(path, EACCES);
     }
     // A folder that is there but cannot be written is the cause to name; a missing one the file.
-    if (!writableFolder(folder))
-        return systemError(errno == ENOENT || errno == ENOTDIR ? path : folder, errno);
+    if (!writableFolder(folder->name))
+        return systemError(errno == ENOENT || errno == ENOTDIR ? path : folder->name, errno);
+    if (keep_equal && replacing && holdsAlready(target, static_cast<std::uintmax_t>(st.st_size), contents)) {
+        if (written != nullptr) *written = stampOf(st);
+        return std::nullopt;
+    }
 
     const std::string prefix = temporaryNamePrefix(namePart(target));
-    removeStaleTemporaries(folder, prefix);
-    std::string temp_path = folder + "/" + prefix + std::string(kTempRandom, 'X');
+    // Every save holds the folder's lock while its temporary file exists, so under the lock a
+    // temporary file is a leftover; without the lock it may be another save's, and stays.
+    if (folder->lock.held()) removeStaleTemporaries(folder->name, prefix);
+    std::string temp_path = folder->name + "/" + prefix + std::string(kTempRandom, 'X');
     const int fd = ::mkstemp(temp_path.data());
     if (fd < 0) return systemError(path, errno);
 
@@ -165,20 +237,34 @@ std::optional<FileError> writeFileAtomically(const std::string& path, std::strin
     if (replacing && ::fchown(fd, st.st_uid, st.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
     if (!writeAll(fd, contents)) return fail(errno, true);
     if (::fsync(fd) != 0) return fail(errno, true);
+    struct stat done {};
+    if (written != nullptr && ::fstat(fd, &done) != 0) return fail(errno, true);
     if (::close(fd) != 0) return fail(errno, false);
     if (::rename(temp_path.c_str(), target.c_str()) != 0) return fail(errno, false);
-
-    const int folder_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder_fd < 0) return systemError(folder, errno);
-    const int synced = g_folder_sync(folder_fd);
-    const int error = errno;
-    ::close(folder_fd);
-    // Some file systems cannot sync a folder at all; the rename is as durable as they make it.
-    if (synced != 0 && error != EINVAL && error != EROFS) return systemError(folder, error);
+    folder->renamed = true;
+    if (written != nullptr) *written = stampOf(done);
     return std::nullopt;
 }
 
-std::optional<FileError> readWholeFile(const std::string& path, std::string& contents, std::size_t limit) {
+std::optional<FileError> FolderSave::finish() {
+    std::optional<FileError> first;
+    for (const Folder& f : m_folders) {
+        if (!f.renamed) continue;
+        auto error = syncFolder(f.name, f.lock.folderFd());
+        if (error && !first) first = std::move(error);
+    }
+    m_folders.clear();
+    return first;
+}
+
+FileStamp fileStamp(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return stampOf(st);
+}
+
+std::optional<FileError> readWholeFile(const std::string& path, std::string& contents, std::size_t limit,
+                                       FileStamp* stamp) {
     contents.clear();
     // What is not a regular file is refused before it is opened: opening a device can act on it.
     struct stat st {};
@@ -193,6 +279,7 @@ std::optional<FileError> readWholeFile(const std::string& path, std::string& con
     if (::fstat(fd, &st) != 0) return fail(systemError(path, errno));
     if (!S_ISREG(st.st_mode)) return fail(notRegular(path, st.st_mode));
     if (static_cast<std::uintmax_t>(st.st_size) > limit) return fail(tooLarge(path, limit));
+    if (stamp != nullptr) *stamp = stampOf(st);
 
     // The file may grow while it is read; one byte past the bound is enough to know.
     contents.resize(static_cast<std::size_t>(st.st_size) + 1);

@@ -1,28 +1,63 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "files/fileerror.h"
+#include "files/folderlock.h"
+#include "model/filestamp.h"
 
 namespace vun {
-
-// A file operation that failed: the file's path, the system's reason and its error number (0 when
-// the failure is not the system's).
-struct FileError {
-    std::string path;
-    std::string reason;
-    int error_number = 0;
-    std::string message() const { return path + ": " + reason; }
-    bool fileMissing() const;
-};
 
 // Writes `contents` to a temporary file in the folder of `path`, flushes it to disk, renames it
 // over `path` and syncs the folder, so that the earlier file survives a full disk, a failed write
 // or a power loss whole. Only a regular file is replaced: a device, FIFO, socket or folder is
 // refused, and so is a file that its owner may not write. A symbolic link is followed and the
 // file it names replaced in its own folder; mode, owner and group of a replaced file are kept.
-std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view contents);
+// The write holds the lock of that folder (see `FolderLock`); `written`, when given, receives the
+// stamp of the new file.
+std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view contents,
+                                             FileStamp* written = nullptr);
+
+// The files of one save, each replaced as `writeFileAtomically` replaces one, under the lock of
+// every folder that the save writes into, taken before its first write there and held to its end:
+// saves side by side take turns, and what a killed save left is cleared only where no save can be
+// writing. Each folder that a rename changed is synced once, at `finish` or when a failed save
+// ends, so that the files written so far stay written.
+class FolderSave {
+public:
+    FolderSave() = default;
+    ~FolderSave();
+    FolderSave(const FolderSave&) = delete;
+    FolderSave& operator=(const FolderSave&) = delete;
+
+    // Takes the lock of the folder that a write to `path` goes to, ahead of the save's first
+    // write there, for a save that reads there first.
+    std::optional<FileError> lockFor(const std::string& path);
+    // Replaces the file at `path` with `contents`. With `keep_equal` a file that holds exactly
+    // those bytes already is left as it is: not written, not synced. `written`, when given,
+    // receives the stamp of the file as the save leaves it.
+    std::optional<FileError> write(const std::string& path, std::string_view contents,
+                                   bool keep_equal = false, FileStamp* written = nullptr);
+    // Syncs every folder that a rename changed and releases the locks.
+    std::optional<FileError> finish();
+
+private:
+    struct Folder {
+        std::string name;
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        FolderLock lock;
+        bool renamed = false;
+    };
+    std::optional<FileError> folderFor(const std::string& folder, Folder*& found);
+
+    std::vector<Folder> m_folders;
+};
 
 // The call that makes a rename durable by syncing the folder that holds it. Tests put their own
 // in its place to see that every write makes it; returns the one it replaces.
@@ -41,7 +76,11 @@ inline constexpr std::size_t kLargestTextFile = std::size_t{256} << 20;
 // Reads the whole file at `path` as bytes into `contents`. Only a regular file is read, and only
 // when it holds at most `limit` bytes: a folder, device, FIFO or socket is refused at once, never
 // waited for, and so is a larger file, naming the bound.
+// `stamp`, when given, receives the stamp of the file that was read.
 std::optional<FileError> readWholeFile(const std::string& path, std::string& contents,
-                                       std::size_t limit = kLargestTextFile);
+                                       std::size_t limit = kLargestTextFile, FileStamp* stamp = nullptr);
+
+// The stamp of the file at `path` as it is now; not there when it cannot be looked at.
+FileStamp fileStamp(const std::string& path);
 
 }  // namespace vun

@@ -397,11 +397,16 @@ ProjectReadResult readProjectText(Design& design, std::string_view text) {
 
 ProjectReadResult readProjectFile(Design& design, const std::string& path) {
     std::string text;
-    if (auto error = readWholeFile(path, text)) {
+    FileStamp stamp;
+    if (auto error = readWholeFile(path, text, kLargestTextFile, &stamp)) {
         clearBeforeLoad(design);
-        return {ProjectReadResult::Status::CannotOpen, error->reason, error->error_number};
+        ProjectReadResult result{ProjectReadResult::Status::CannotOpen, error->reason, error->error_number};
+        result.stamp = fileStamp(path);
+        return result;
     }
-    return readProjectText(design, text);
+    ProjectReadResult result = readProjectText(design, text);
+    result.stamp = stamp;
+    return result;
 }
 
 }  // namespace vun

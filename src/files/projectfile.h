@@ -26,6 +26,8 @@ struct ProjectReadResult {
     // Objects that a count beyond the table's 299 announced and the read left out.
     int buttons_not_read = 0;
     int bargraphs_not_read = 0;
+    // The file as it was read; as it is, when it could not be read.
+    FileStamp stamp{};
     bool ok() const { return status == Status::Ok; }
     // The warning about objects left out, or empty when every object was read.
     std::string countWarning() const;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "model/filestamp.h"
+
 namespace vun {
 
 // A 24-bit colour 0x00BBGGRR, red in the low byte. Kept signed so that any value a project file
@@ -154,6 +156,10 @@ struct Design {
     std::string project_path = "*.vun";
     std::string project_title;
     std::string title_base = kTitleBase;
+    // The project file as the design last read or wrote it, and that file's path as the save
+    // that compares with it resolves it.
+    std::string stamp_path;
+    FileStamp project_stamp;
 };
 
 // The slots of a table that hold objects: 1 … count − 1 for the count (`lastbutton` or

@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "codegen/definesfile.h"
 #include "codegen/scriptgenerator.h"
 #include "files/bitmaplibrary.h"
@@ -28,6 +30,15 @@ std::optional<FileError> readNamedBitmapLibrary(BitmapLibrary& library, const st
     return error;
 }
 
+// A path as one file has it, however it is spelt: absolute, with its links and dots resolved.
+std::string resolvedPath(const std::string& path) {
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(path, error);
+    if (error) return path;
+    const auto resolved = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute.string() : resolved.string();
+}
+
 }  // namespace
 
 LoadResult loadProject(Design& design, const std::string& path) {
@@ -35,6 +46,8 @@ LoadResult loadProject(Design& design, const std::string& path) {
     design.project_title = fileNameOf(path);
     LoadResult result;
     result.project = readProjectFile(design, path);
+    design.stamp_path = resolvedPath(path);
+    design.project_stamp = result.project.stamp;
     if (!result.ok()) return result;
 
     if (!design.page.last_bmp_filename.empty()) {
@@ -52,13 +65,31 @@ LoadResult loadProject(Design& design, const std::string& path) {
 
 std::optional<FileError> saveProject(Design& design, const std::string& path) {
     // A name whose scripts would overwrite the project or the folder's shared files is refused
-    // before anything changes, on disk or in the design.
-    if (auto error = checkPageOutputs(path, pageOutputs(path))) return error;
+    // before anything changes, on disk or in the design; so is a folder that another save holds.
+    const PageOutputs outputs = pageOutputs(path);
+    if (auto error = checkPageOutputs(path, outputs)) return error;
+    FolderSave save;
+    if (auto error = save.lockFor(outputs.defines_file)) return error;
     design.project_path = path;
     design.project_title = fileNameOf(path);
-    if (auto error = writeProjectFile(design, path)) return error;
+    FileStamp written;
+    if (auto error = save.write(path, projectFileText(design), false, &written)) return error;
     design.saved = 1;
-    return generateScripts(design, path);
+    design.stamp_path = resolvedPath(path);
+    design.project_stamp = written;
+    if (auto error = generateScripts(design, path, save)) return error;
+    return save.finish();
+}
+
+bool changedOnDisk(const Design& design, const std::string& path) {
+    const std::string target = resolvedPath(path);
+    FileStamp known;
+    if (target == design.stamp_path)
+        known = design.project_stamp;
+    else if (target != resolvedPath(design.project_path))
+        return false;
+    const FileStamp now = fileStamp(path);
+    return now.exists && now != known;
 }
 
 }  // namespace vun

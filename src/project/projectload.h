@@ -24,8 +24,14 @@ struct LoadResult {
 LoadResult loadProject(Design& design, const std::string& path);
 
 // Saves the design as the project file `path`, names the project after it and writes the page's
-// scripts beside it. When the project file cannot be written the earlier file stays whole and
-// `saved` is unchanged; a script that cannot be written is reported after the project is saved.
+// scripts beside it, all under the lock of the folder: while another program saves there longer
+// than the lock's wait, nothing changes. When the project file cannot be written the earlier file
+// stays whole and `saved` is unchanged; a script that cannot be written is reported after the
+// project is saved.
 std::optional<FileError> saveProject(Design& design, const std::string& path);
+
+// Whether a save to `path` would replace a project file that another program changed since the
+// design read or wrote it, or, for the design's own path, created since it was named.
+bool changedOnDisk(const Design& design, const std::string& path);
 
 }  // namespace vun

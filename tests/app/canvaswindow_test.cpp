@@ -117,6 +117,37 @@ TEST_F(CanvasWindowTest, ASaveUnderANameThatWouldOverwriteItsOwnScriptsIsRefused
     EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77*")) << "the design keeps its name";
 }
 
+// A page that another program changed since the designer read or wrote it is overwritten only
+// when the user says so; a page that nobody else touched is saved without the question.
+TEST_F(CanvasWindowTest, ASaveOverAPageChangedOnDiskAsksFirst) {
+    const std::string path = examplePage("page.vun");
+    start(path);
+    const std::string outside = projectText({"lastbutton:1"});
+    insertAButton();
+    writeBytes(path, outside);
+
+    prompts.save_files = {QString::fromStdString(path)};
+    prompts.overwrite_answers = {false};
+    EXPECT_EQ(window().flows().saveFlow(&window()), FlowOutcome::Cancelled);
+    EXPECT_EQ(prompts.overwrite_questions, std::vector<QString>{QStringLiteral("page.vun")});
+    EXPECT_EQ(readBytes(path), outside);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("page.hok"))) << "Cancel writes no script either";
+    EXPECT_EQ(design().saved, 0);
+
+    prompts.save_files = {QString::fromStdString(path)};
+    prompts.overwrite_answers = {true};
+    EXPECT_EQ(window().flows().saveFlow(&window()), FlowOutcome::Done);
+    EXPECT_EQ(readBytes(path), projectFileText(design()));
+    EXPECT_EQ(design().saved, 1);
+
+    // The file as this save left it is the one the next save compares with.
+    insertAButton();
+    prompts.save_files = {QString::fromStdString(path)};
+    EXPECT_EQ(window().flows().saveFlow(&window()), FlowOutcome::Done);
+    EXPECT_EQ(prompts.overwrite_questions.size(), 2u) << "no question for the file this save wrote";
+    EXPECT_EQ(readBytes(path), projectFileText(design()));
+}
+
 // How a close after an unsaved change ends, for each answer.
 struct CloseCase {
     const char* name;

@@ -1,6 +1,7 @@
 #include "codegen/scriptgenerator.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "codegen/definesfile.h"
 #include "files/projectfile.h"
+#include "support/foldersyncs.h"
 #include "support/testfiles.h"
 
 namespace vun {
@@ -127,6 +129,39 @@ TEST(GenerateScripts, StopsAtTheFileThatCannotBeWrittenAndKeepsTheLaterOnes) {
         for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
             EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
     }
+}
+
+// The inode of each file: a file left as it was keeps its own, a replaced one has another.
+std::vector<ino_t> inodes(const std::vector<std::string>& files) {
+    std::vector<ino_t> numbers;
+    for (const std::string& f : files) {
+        struct stat st {};
+        numbers.push_back(::stat(f.c_str(), &st) == 0 ? st.st_ino : 0);
+    }
+    return numbers;
+}
+
+// A save replaces only the files whose bytes change, and syncs the folder once if it replaced any.
+TEST(GenerateScripts, ReplacesOnlyTheFilesThatChangeAndSyncsTheFolderOnce) {
+    const test::FolderSyncs synced;
+    TempDir dir;
+    const std::vector<std::string> files = outputFiles(dir);
+    auto design = pumpPage();
+    ASSERT_FALSE(generateScripts(*design, dir.file("start.vun")));
+    EXPECT_EQ(synced.count(), 1);
+    const std::vector<ino_t> first = inodes(files);
+
+    ASSERT_FALSE(generateScripts(*design, dir.file("start.vun")));
+    EXPECT_EQ(synced.count(), 1) << "an unchanged page touches nothing";
+    EXPECT_EQ(inodes(files), first);
+
+    design->buttons[1].pos_x += 10;
+    ASSERT_FALSE(generateScripts(*design, dir.file("start.vun")));
+    EXPECT_EQ(synced.count(), 2);
+    const std::vector<ino_t> moved = inodes(files);
+    for (std::size_t i = 0; i < files.size(); ++i)
+        EXPECT_EQ(moved[i] == first[i], files[i] != dir.file("start.hok")) << files[i];
+    EXPECT_EQ(readBytes(dir.file("start.hok")), pageScriptText(*design, "start"));
 }
 
 TEST(GenerateScripts, ReportsAMissingFolder) {

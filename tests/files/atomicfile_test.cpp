@@ -1,5 +1,6 @@
 #include "files/atomicfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "support/foldersyncs.h"
 #include "support/notafile.h"
 #include "support/testfiles.h"
 
@@ -193,18 +195,51 @@ TEST(AtomicFile, LongNamesAndLeftoversOfAKilledSave) {
     EXPECT_LT(temporaryNamePrefix(name).size(), 20u);
 }
 
+// In a save of several files, a file that holds its bytes already is left as it is, with its
+// stamp, only when asked; the folder is synced once at the end, and only when a rename changed it.
+TEST(AtomicFile, ASaveLeavesEqualFilesAndSyncsItsFolderOnce) {
+    test::TempDir dir;
+    const std::string same = dir.file("same");
+    const std::string other = dir.file("other");
+    ASSERT_FALSE(writeFileAtomically(same, "kept").has_value());
+    ASSERT_FALSE(writeFileAtomically(other, "old!").has_value());
+    // An old time, which no write now gives, tells a file left alone from one written anew.
+    const timespec long_ago[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, same.c_str(), long_ago, 0), 0);
+    const FileStamp kept = fileStamp(same);
+    const test::FolderSyncs synced;
+    {
+        FolderSave save;
+        FileStamp stamp;
+        ASSERT_FALSE(save.write(same, "kept", true, &stamp).has_value());
+        EXPECT_EQ(stamp, kept);
+        ASSERT_FALSE(save.write(other, "new!", true, &stamp).has_value());
+        EXPECT_EQ(stamp, fileStamp(other));
+        ASSERT_FALSE(save.write(dir.file("third"), "3", true).has_value());
+        EXPECT_EQ(synced.count(), 0) << "not before the save's end";
+        EXPECT_FALSE(save.finish().has_value());
+    }
+    EXPECT_EQ(synced.count(), 1);
+    EXPECT_EQ(fileStamp(same), kept);
+    EXPECT_EQ(test::readBytes(other), "new!");
+    {
+        FolderSave save;
+        ASSERT_FALSE(save.write(same, "kept", true).has_value());
+    }
+    EXPECT_EQ(synced.count(), 1) << "nothing renamed, nothing to sync";
+    FileStamp stamp;
+    ASSERT_FALSE(writeFileAtomically(same, "kept", &stamp).has_value());
+    EXPECT_EQ(synced.count(), 2) << "a single write replaces the file whatever it holds";
+    EXPECT_EQ(stamp, fileStamp(same));
+    EXPECT_NE(stamp, kept);
+}
+
 TEST(AtomicFile, EveryWriteSyncsItsFolder) {
-    static int synced = 0;
-    synced = 0;
-    const FolderSync previous = setFolderSync([](int) {
-        ++synced;
-        return 0;
-    });
+    const test::FolderSyncs synced;
     test::TempDir dir;
     EXPECT_FALSE(writeFileAtomically(dir.file("a"), "x").has_value());
     EXPECT_FALSE(writeFileAtomically(dir.file("a"), "y").has_value());
-    setFolderSync(previous);
-    EXPECT_EQ(synced, 2);
+    EXPECT_EQ(synced.count(), 2);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -14,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "codegen/scriptgenerator.h"
 #include "files/bitmaplibrary.h"
 #include "support/notafile.h"
 #include "support/testfiles.h"
@@ -88,6 +91,99 @@ TEST_F(ProjectLoadTest, FailedSaveKeepsTheOldFileAndTheSavedFlag) {
     EXPECT_EQ(test::readBytes(path + "/inside.txt"), "keep");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "no temporary file left";
+}
+
+// Every file of a folder with its bytes, to see that a save changed nothing there.
+std::map<std::string, std::string> folderContents(const test::TempDir& dir) {
+    std::map<std::string, std::string> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        contents[entry.path().filename().string()] = test::readBytes(entry.path().string());
+    return contents;
+}
+
+// While another program holds the folder's lock, a save and a generation wait for the lock's
+// bound, then fail naming the folder and leave every file as it was.
+TEST_F(ProjectLoadTest, ASaveWaitsForAnotherProgramsSaveThenChangesNothing) {
+    test::TempDir dir;
+    const std::string path = dir.file("page.vun");
+    ASSERT_FALSE(saveProject(design(), path));
+    insertButton(design(), design().buttons[0]);
+    design().saved = 0;
+    const auto before = folderContents(dir);
+
+    // A lock taken through a descriptor of its own is another save's lock, as another process's.
+    const int other = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    const auto wait = std::chrono::milliseconds(300);
+    const auto previous = setFolderLockWait(wait);
+    for (const bool whole_save : {true, false}) {
+        SCOPED_TRACE(whole_save ? "save" : "generation");
+        const auto start = std::chrono::steady_clock::now();
+        const auto error = whole_save ? saveProject(design(), path) : generateScripts(design(), path);
+        EXPECT_GE(std::chrono::steady_clock::now() - start, wait) << "the save waited";
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->message(), dir.path().string() + ": " + kFolderBusy);
+        EXPECT_EQ(folderContents(dir), before);
+        EXPECT_EQ(design().saved, 0);
+    }
+    setFolderLockWait(previous);
+
+    // Once the other save is done, this one goes through.
+    ::close(other);
+    ASSERT_FALSE(saveProject(design(), path));
+    EXPECT_EQ(test::readBytes(path), projectFileText(design()));
+}
+
+// A file system without locks does not stop a save: it is warned of once, and what looks like a
+// killed save's leftover may be a save in flight there, so it stays.
+TEST_F(ProjectLoadTest, AFileSystemWithoutLocksSavesWithOneWarning) {
+    takeFolderLockWarnings();
+    const LockCall previous = setLockCall([](int, int) {
+        errno = ENOLCK;
+        return -1;
+    });
+    test::TempDir dir;
+    const std::string path = dir.file("page.vun");
+    const std::string in_flight = dir.file(temporaryNamePrefix("page.hok") + "Ab12Cd");
+    test::writeBytes(in_flight, "half");
+    ASSERT_FALSE(saveProject(design(), path));
+    insertButton(design(), design().buttons[0]);
+    ASSERT_FALSE(saveProject(design(), path));
+    setLockCall(previous);
+
+    EXPECT_EQ(test::readBytes(dir.file("page.hok")), pageScriptText(design(), "page"));
+    const std::vector<std::string> warnings = takeFolderLockWarnings();
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind(dir.path().string() + ": the file system does not lock files", 0), 0u)
+        << warnings[0];
+    EXPECT_TRUE(std::filesystem::exists(in_flight));
+}
+
+// The project file as the design last read or wrote it is the one that a save compares with: a
+// change by another program, or a file created where the design's new page is named, counts.
+TEST_F(ProjectLoadTest, AProjectChangedOnDiskIsToldApart) {
+    test::TempDir dir;
+    const std::string path = dir.file("page.vun");
+    EXPECT_FALSE(changedOnDisk(design(), path)) << "no file there";
+    ASSERT_FALSE(saveProject(design(), path));
+    EXPECT_FALSE(changedOnDisk(design(), path));
+    EXPECT_FALSE(changedOnDisk(design(), dir.file("./page.vun"))) << "one file however spelt";
+    test::writeBytes(path, "changed\n");
+    EXPECT_TRUE(changedOnDisk(design(), path));
+    EXPECT_TRUE(changedOnDisk(design(), dir.file("./page.vun")));
+    test::writeBytes(dir.file("other.vun"), "x");
+    EXPECT_FALSE(changedOnDisk(design(), dir.file("other.vun")))
+        << "another file is the save dialog's to ask about";
+
+    test::writeBytes(path, projectFileText(design()));
+    loadProject(design(), path);
+    EXPECT_FALSE(changedOnDisk(design(), path));
+    std::filesystem::remove(path);
+    EXPECT_FALSE(changedOnDisk(design(), path)) << "a removed file loses nothing";
+
+    design().project_path = dir.file("new.vun");
+    test::writeBytes(dir.file("new.vun"), "made elsewhere");
+    EXPECT_TRUE(changedOnDisk(design(), dir.file("new.vun")));
 }
 
 // A library that is a device, a FIFO, a folder or too large is a library that cannot be read: the

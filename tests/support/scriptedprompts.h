@@ -27,6 +27,10 @@ public:
     // Runs as a colour chooser opens, with the user colours that it offers and may change.
     std::function<void(std::array<ColorRef, kUserColors>&)> on_color_dialog;
     std::vector<QString> messages;
+    // The answers to the question about a project file changed on disk (true: Overwrite), and
+    // the file names it was asked about.
+    std::deque<bool> overwrite_answers;
+    std::vector<QString> overwrite_questions;
     std::vector<QString> initial_files;
     int save_questions = 0;
     // Runs as a file dialog opens, to look at the windows at that moment.
@@ -43,6 +47,10 @@ public:
         ++warnings;
     }
     int warnings = 0;
+    bool confirmOverwriteChanged(QWidget*, const QString& file_name) override {
+        overwrite_questions.push_back(file_name);
+        return next(overwrite_answers, false, "question about a changed project file");
+    }
     std::optional<QString> chooseSaveFile(QWidget*, const QString& initial) override {
         return file(save_files, initial, "save dialog");
     }

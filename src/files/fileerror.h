@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cerrno>
+#include <string>
+
+namespace vun {
+
+// A file operation that failed: the file's path, the system's reason and its error number (0 when
+// the failure is not the system's).
+struct FileError {
+    std::string path;
+    std::string reason;
+    int error_number = 0;
+    std::string message() const { return path + ": " + reason; }
+    bool fileMissing() const { return error_number == ENOENT; }
+};
+
+}  // namespace vun
