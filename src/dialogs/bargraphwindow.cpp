@@ -172,7 +172,7 @@ void BargraphWindow::Refresh(int slot) {
     const Design& d = design();
     m_target = usedBargraphSlots(d).contains(slot) ? slot : 0;
     if (m_target == 0) {
-        for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_preview, m_name}) field->clear();
+        for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_preview, m_name}) field->setText(QString());  // clear() would count as an edit
         return;
     }
     const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(slot)];

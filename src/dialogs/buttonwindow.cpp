@@ -279,9 +279,9 @@ void ButtonWindow::Refresh(int slot) {
     const Design& d = design();
     m_target = usedButtonSlots(d).contains(slot) ? slot : 0;
     if (m_target == 0) {
-        for (QLineEdit* field : {m_key, m_name, m_size_x, m_size_y, m_bitmap}) field->clear();
+        for (QLineEdit* field : {m_key, m_name, m_size_x, m_size_y, m_bitmap}) field->setText(QString());  // clear() would count as an edit
         m_text->setFieldText(QString());
-        m_line_distance->clear();
+        m_line_distance->setText(QString());
         return;
     }
     const ButtonRecord& b = d.buttons[static_cast<std::size_t>(slot)];
