@@ -131,6 +131,22 @@ TEST(GenerateScripts, StopsAtTheFileThatCannotBeWrittenAndKeepsTheLaterOnes) {
     }
 }
 
+// Whatever path a name with a line break came by, neither the project file nor any script is
+// written with it.
+TEST(GenerateScripts, RefuseANameWithALineBreakAndWriteNothing) {
+    TempDir dir;
+    auto design = pumpPage();
+    design->buttons[1].name = "pump\nbutton_key_2:77";
+    const std::string project = dir.file("start.vun");
+    const auto script_error = generateScripts(*design, project);
+    ASSERT_TRUE(script_error);
+    EXPECT_EQ(script_error->message(), project + ": button 1: its name holds a line break");
+    const auto file_error = writeProjectFile(*design, project);
+    ASSERT_TRUE(file_error);
+    EXPECT_EQ(file_error->reason, "button 1: its name holds a line break");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
 // The inode of each file: a file left as it was keeps its own, a replaced one has another.
 std::vector<ino_t> inodes(const std::vector<std::string>& files) {
     std::vector<ino_t> numbers;

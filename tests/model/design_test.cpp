@@ -205,6 +205,54 @@ TEST_F(DesignTest, DeleteWithACountPastTheTableStaysInside) {
     }
 }
 
+// Undoing a delete gives back the table as it was, free slots and counts past the table included.
+TEST_F(DesignTest, RestoreUndoesADeleteExactly) {
+    Design& d = design();
+    for (const int objects : {1, 5, kSlots - 2, kSlots - 1}) {
+        for (const int count_past : {0, 1, 1000}) {
+            initDesign(d);
+            addButtons(objects);
+            for (int i = 1; i <= objects; ++i) {
+                BargraphRecord g = d.bargraphs[0];
+                g.test = i;
+                insertBargraph(d, g);
+            }
+            if (count_past > 0) d.lastbutton = d.lastbargraph = objects + count_past;
+            const auto buttons = d.buttons;
+            const auto bargraphs = d.bargraphs;
+            const int lastbutton = d.lastbutton;
+            for (const int slot : {1, objects / 2 + 1, objects}) {
+                SCOPED_TRACE(testing::Message() << objects << " objects, count +" << count_past << ", slot " << slot);
+                const ButtonRecord button = d.buttons[static_cast<std::size_t>(slot)];
+                const BargraphRecord bargraph = d.bargraphs[static_cast<std::size_t>(slot)];
+                deleteButton(d, slot);
+                deleteBargraph(d, slot);
+                restoreButton(d, slot, button, lastbutton);
+                restoreBargraph(d, slot, bargraph, lastbutton);
+                EXPECT_TRUE(d.buttons == buttons);
+                EXPECT_TRUE(d.bargraphs == bargraphs);
+                EXPECT_EQ(d.lastbutton, lastbutton);
+                EXPECT_EQ(d.lastbargraph, lastbutton);
+            }
+        }
+    }
+}
+
+TEST_F(DesignTest, NamesWithLineBreaksAreNamed) {
+    addButtons(2);
+    EXPECT_EQ(lineBreakInNames(design()), "");
+    design().buttons[2].name = "a\nb";
+    EXPECT_EQ(lineBreakInNames(design()), "button 2: its name holds a line break");
+    design().buttons[2].name = "ab";
+    BargraphRecord g = design().bargraphs[0];
+    g.name = "level\r";
+    insertBargraph(design(), g);
+    EXPECT_EQ(lineBreakInNames(design()), "bargraph 1: its name holds a line break");
+    design().buttons[5].name = "free\nslot";
+    design().bargraphs[1].name = "level";
+    EXPECT_EQ(lineBreakInNames(design()), "") << "slots past the count are no objects";
+}
+
 TEST_F(DesignTest, DeleteOutsideTheObjectsChangesNothing) {
     addButtons(2);
     for (int slot : {0, 3, -1, kSlots, INT_MAX}) deleteButton(design(), slot);
