@@ -94,8 +94,8 @@ BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidg
     onClick(kPreviewMinus, [this] { stepPreview(-1); });
     onClick(kColorValue, [this] { chooseColor(&BargraphRecord::style_color1); });
     onClick(kColorRest, [this] { chooseColor(&BargraphRecord::style_color2); });
-    onClick(kInsertBargraph, [this] { insertBargraph(); });
-    onClick(kDeleteBargraph, [this] { deleteBargraph(); });
+    onClick(kInsertBargraph, [this] { insertNewBargraph(); });
+    onClick(kDeleteBargraph, [this] { deleteCurrentBargraph(); });
     Refresh(0);
 }
 
@@ -146,7 +146,7 @@ void BargraphWindow::chooseColor(ColorRef BargraphRecord::*property) {
     });
 }
 
-void BargraphWindow::insertBargraph() {
+void BargraphWindow::insertNewBargraph() {
     bool inserted = false;
     ownStep([&] { inserted = m_document.insertBargraphFrom(m_target); });
     if (!inserted) {
@@ -156,7 +156,7 @@ void BargraphWindow::insertBargraph() {
     Refresh(design().cur_bargraph);
 }
 
-void BargraphWindow::deleteBargraph() {
+void BargraphWindow::deleteCurrentBargraph() {
     if (m_target == 0) return;
     ownStep([this] { m_document.removeBargraph(m_target); });
     Refresh(0);
@@ -170,7 +170,7 @@ void BargraphWindow::Refresh(int slot) {
     m_style1->setLatched(false);
     m_style2->setLatched(false);
     const Design& d = design();
-    m_target = usedBargraphSlots(d).contains(slot) ? slot : 0;
+    m_target = bargraphSlotOrTemplate(d, slot);
     if (m_target == 0) {
         for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_preview, m_name}) field->setText(QString());  // clear() would count as an edit
         return;

@@ -51,8 +51,8 @@ private:
                       MergeKey merge = {});
     void stepPreview(int step);
     void chooseColor(ColorRef BargraphRecord::*property);
-    void insertBargraph();
-    void deleteBargraph();
+    void insertNewBargraph();
+    void deleteCurrentBargraph();
 
     // The slot that the fields were filled from: the current bargraph, or the template slot 0.
     int m_target = 0;

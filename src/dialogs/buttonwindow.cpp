@@ -54,7 +54,7 @@ ButtonWindow::ButtonWindow(DesignDocument& document, Prompts& prompts, QWidget* 
     m_state->setIconSize(QSize(32, 32));
     const std::pair<int, int> styles[] = {
         {0, kStyle0}, {1, kStyle1}, {2, kStyle2}, {3, kStyle3},
-        {4, kStyle4}, {5, kStyle5}, {6, kStyle6}, {kBitmapStyle, kStyleBitmap}};
+        {4, kStyle4}, {5, kStyle5}, {6, kStyle6}, {kBitmapOnlyStyle, kStyleBitmap}};
     for (const auto& [style, id] : styles) m_styles[style] = control<LatchButton>(this, id);
     const int textstyles[] = {kTextStyle1, kTextStyle2, kTextStyle3, kTextStyle4, kTextStyle5, kTextStyle6};
     for (int i = 0; i < 6; ++i) m_textstyles[i + 1] = control<LatchButton>(this, textstyles[i]);
@@ -163,7 +163,7 @@ void ButtonWindow::connectCommands() {
     onClick(kApplySize, [this] { thenRefresh([this] { ownStep([this] { m_document.giveSize(); }); }); });
     onClick(kApplyStyle, [this] { thenRefresh([this] { ownStep([this] { m_document.giveStyle(); }); }); });
     onClick(kDeleteButton, [this] { thenRefresh([this] { ownStep([this] { m_document.removeCurrentButton(); }); }); });
-    onClick(kInsertButton, [this] { insertButton(); });
+    onClick(kInsertButton, [this] { insertNewButton(); });
 }
 
 void ButtonWindow::stepSize(bool width, int direction) {
@@ -257,7 +257,7 @@ void ButtonWindow::chooseColor(OnOffPair<ColorRef> ButtonRecord::*property) {
     });
 }
 
-void ButtonWindow::insertButton() {
+void ButtonWindow::insertNewButton() {
     bool inserted = false;
     ownStep([&] { inserted = m_document.insertButtonFrom(m_target); });
     if (!inserted) {
@@ -277,7 +277,7 @@ void ButtonWindow::Refresh(int slot) {
     for (LatchButton* button : {m_normal, m_bold, m_save_on, m_save_off}) button->setLatched(false);
     m_state->setIcon(statusIcon(StatusImage::Empty));
     const Design& d = design();
-    m_target = usedButtonSlots(d).contains(slot) ? slot : 0;
+    m_target = buttonSlotOrTemplate(d, slot);
     if (m_target == 0) {
         for (QLineEdit* field : {m_key, m_name, m_size_x, m_size_y, m_bitmap}) field->setText(QString());  // clear() would count as an edit
         m_text->setFieldText(QString());

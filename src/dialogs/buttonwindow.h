@@ -49,7 +49,7 @@ private:
     void keyFieldLeft();
     void switchState();
     void chooseColor(OnOffPair<ColorRef> ButtonRecord::*property);
-    void insertButton();
+    void insertNewButton();
 
     // The slot that the fields were filled from: the current button, or the template slot 0.
     int m_target = 0;

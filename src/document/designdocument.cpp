@@ -373,9 +373,9 @@ LoadResult DesignDocument::load(const std::string& path) {
     return result;
 }
 
-void DesignDocument::adopt(std::unique_ptr<Design> design) {
+void DesignDocument::adopt(std::unique_ptr<Design> opened) {
     commitPendingEdits();
-    m_design = std::move(design);
+    m_design = std::move(opened);
     m_drag.reset();
     m_marked_unsaved = false;
     endMergeRun();

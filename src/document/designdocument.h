@@ -147,9 +147,9 @@ public:
     // Reads the project at `path`. Only a read that succeeds replaces the design, names the project,
     // clears the selection and empties the undo stack; one that fails changes nothing.
     LoadResult load(const std::string& path);
-    // Takes `design` in place of the open one, as a load that succeeded does: the undo stack is
+    // Takes `opened` in place of the open one, as a load that succeeded does: the undo stack is
     // emptied and the design counts as saved.
-    void adopt(std::unique_ptr<Design> design);
+    void adopt(std::unique_ptr<Design> opened);
     // Names a new project at `path` that has no file yet; the design stays as it is.
     void nameProject(const std::string& path);
     // Writes the project file at `path` and its scripts beside it. The design counts as saved only

@@ -4,13 +4,14 @@
 
 namespace vun {
 
-int workingButtonSlot(const Design& design) {
-    return usedButtonSlots(design).contains(design.cur_button) ? design.cur_button : 0;
+int buttonSlotOrTemplate(const Design& design, int slot) {
+    return usedButtonSlots(design).contains(slot) ? slot : 0;
 }
 
-int workingBargraphSlot(const Design& design) {
-    return usedBargraphSlots(design).contains(design.cur_bargraph) ? design.cur_bargraph : 0;
+int bargraphSlotOrTemplate(const Design& design, int slot) {
+    return usedBargraphSlots(design).contains(slot) ? slot : 0;
 }
+
 
 std::optional<int> resizedBy(int size, bool grow) {
     if (grow) return size < kLargestGrowableSize ? std::optional(size + kResizeStep) : std::nullopt;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/buttonorder.h"
 #include "model/design.h"
 
 namespace vun {
@@ -11,10 +12,9 @@ namespace vun {
 // The rules of the property windows: what a field, a button or Enter does to the design. The
 // windows turn their controls into these calls and show what they decide.
 
-inline constexpr int kSmallestKey = 0;
-inline constexpr int kLargestKey = 255;
-// The button style that shows a bitmap instead of a frame.
-inline constexpr int kBitmapStyle = 20;
+// The key field takes the keys that the panel keeps a state cell for.
+inline constexpr int kSmallestKey = kLowestDrawnKey;
+inline constexpr int kLargestKey = kHighestDrawnKey;
 // A text style at or above this mark is the bold form of the style 100 below it.
 inline constexpr int kBoldMark = 100;
 inline constexpr int kLargestPlainTextStyle = 6;
@@ -31,10 +31,10 @@ inline constexpr int kSmallestGrid = 2;
 inline constexpr int kSmallestPage = 70;
 inline constexpr int kLargestPage = 1024;
 
-// The slot that a property window edits: the current object, or the template slot 0 while none
-// is current.
-int workingButtonSlot(const Design& design);
-int workingBargraphSlot(const Design& design);
+// The slot that a property window shows and edits for slot `slot`: that object, or the template
+// slot 0 when `slot` holds none (none is current).
+int buttonSlotOrTemplate(const Design& design, int slot);
+int bargraphSlotOrTemplate(const Design& design, int slot);
 // The template slot is what "insert" copies; the project file does not keep it.
 inline bool isTemplateSlot(int slot) {
     return slot == 0;

@@ -25,6 +25,9 @@ inline constexpr int kSnapSize = 2000;
 inline constexpr int kUserColors = 16;
 inline constexpr const char* kTitleBase = "VUN-Design V1.77";
 
+// The button style that the panel shows as its bitmap alone, without outline, fill or text.
+inline constexpr int kBitmapOnlyStyle = 20;
+
 // The page that a new design starts with and that a load starts from.
 inline constexpr int kDefaultGridStep = 20;
 inline constexpr int kDefaultPageWidth = 320;

@@ -24,7 +24,5 @@ FrameStyle frameStyle(int style_form);
 FontDescription buttonFont(int textstyle);
 
 inline constexpr const char* kButtonFace = "courier new";
-// The frame style that the panel shows without outline, fill or text.
-inline constexpr int kBitmapOnlyStyle = 20;
 
 }  // namespace vun
