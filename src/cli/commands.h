@@ -27,6 +27,7 @@ int runDump(Invocation& call);
 int runResave(Invocation& call);
 int runGenerate(Invocation& call);
 int runRender(Invocation& call);
+int runCheck(Invocation& call);
 
 // Reports a failure on standard error as one line and returns the error exit status.
 int fail(const std::string& message);
