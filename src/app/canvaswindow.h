@@ -18,7 +18,10 @@ namespace vun {
 class CanvasWidget;
 class BargraphWindow;
 class ButtonWindow;
+class CheckWindow;
+class LiveCheck;
 class SettingsWindow;
+enum class CheckObject;
 
 // The main window: the canvas with its menu and status bar, owner of the tool windows. Closing it
 // by any way (Enter on the canvas, the close box, Quit) runs the close command.
@@ -41,10 +44,13 @@ public:
     ButtonWindow* buttonWindow() const { return m_button; }
     BargraphWindow* bargraphWindow() const { return m_bargraph; }
     SettingsWindow* settingsWindow() const { return m_settings; }
+    CheckWindow* checkWindow() const { return m_check_window; }
+    LiveCheck& liveCheck() const { return *m_check; }
     void openSelectionWindow();
     void openButtonWindow();
     void openBargraphWindow();
     void openSettingsWindow();
+    void openCheckWindow();
     void openHelpWindow();
 
     // The close command: closes the tool windows and offers to save unsaved changes. False when
@@ -68,6 +74,8 @@ private:
     void fitAndCentre();
     void showPointer(int x, int y);
     void showCurrentObject();
+    // Shows the property window of the object that the Check window made current.
+    void openWindowOf(CheckObject object);
 
     DesignDocument& m_document;
     Prompts& m_prompts;
@@ -79,6 +87,8 @@ private:
     ButtonWindow* m_button = nullptr;
     BargraphWindow* m_bargraph = nullptr;
     SettingsWindow* m_settings = nullptr;
+    LiveCheck* m_check = nullptr;
+    CheckWindow* m_check_window = nullptr;
     bool m_closing = false;
 };
 
