@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "check/checkrules.h"
@@ -23,7 +24,7 @@ struct EarlierButtons {
     std::unordered_map<int, int> by_key;
     int first_drawn_key_0 = 0;
     std::unordered_map<std::string_view, int> by_name;
-    std::vector<int> touch_slots;
+    std::vector<std::pair<int, TouchRectangle>> touch_areas;
 };
 
 void checkKey(ObjectFindings& findings, const ButtonRecord& b) {
@@ -78,12 +79,11 @@ void checkName(ObjectFindings& findings, const Design& design, int slot, Earlier
         findings.warning(kNameDuplicate, "button " + std::to_string(first) + " has the same name");
 }
 
-// The texts that the button's routines write into the script: the off text, and the on text where
-// it differs.
-std::vector<int> writtenTexts(const ButtonRecord& b) {
-    if (!hasButtonRoutines(b)) return {};
-    if (onRoutineSetsText(b)) return {0, 1};
-    return {0};
+// How many of the button's texts its routines write into the script: none, the off text, or the
+// off text and the on text where that differs.
+int writtenTexts(const ButtonRecord& b) {
+    if (!hasButtonRoutines(b)) return 0;
+    return onRoutineSetsText(b) ? 2 : 1;
 }
 
 bool isHexDigit(char c) {
@@ -111,8 +111,8 @@ bool holdsLoneLineFeed(const std::string& text) {
 }
 
 void checkTexts(ObjectFindings& findings, const ButtonRecord& b) {
-    const std::vector<int> states = writtenTexts(b);
-    for (const int s : states) {
+    const int written = writtenTexts(b);
+    for (int s = 0; s < written; ++s) {
         const std::size_t length = encodeScriptText(b.text[s]).size();
         if (length > static_cast<std::size_t>(kTextVariableLength))
             findings.error(kTextTooLong, std::string("text of the ") + kStateName[s] + " state is " +
@@ -120,17 +120,20 @@ void checkTexts(ObjectFindings& findings, const ButtonRecord& b) {
                                              " characters; the panel's text buffer holds " +
                                              std::to_string(kTextVariableLength));
     }
-    for (const int s : states) {
+    for (int s = 0; s < written; ++s) {
         const std::string& text = b.text[s];
-        const std::string of = std::string("text of the ") + kStateName[s] + " state holds ";
+        const auto holds = [s](const std::string& what) {
+            return std::string("text of the ") + kStateName[s] + " state holds " + what;
+        };
         if (text.find('"') != std::string::npos)
-            findings.error(kTextQuote, of + "a double quote, which ends the script's string early");
+            findings.error(kTextQuote, holds("a double quote, which ends the script's string early"));
         if (holdsLoneLineFeed(text))
-            findings.error(kTextQuote,
-                           of + "a line feed without a carriage return, which ends the script's line early");
+            findings.error(
+                kTextQuote,
+                holds("a line feed without a carriage return, which ends the script's line early"));
         const std::string escape = firstEscape(text);
         if (!escape.empty())
-            findings.error(kTextQuote, of + escape + ", which the panel reads as a control character");
+            findings.error(kTextQuote, holds(escape + ", which the panel reads as a control character"));
     }
 }
 
@@ -144,12 +147,14 @@ void checkContrast(ObjectFindings& findings, const ButtonRecord& b, int paneltyp
     for (const int s : {0, 1}) {
         const LibraryRoutine drawn = drawnIn(b, s);
         const int fill = PanelColorIndex(b.style_color2[s], paneltyp);
-        const std::string both = std::string(" colour and fill colour of the ") + kStateName[s] +
-                                 " state are both panel colour " + std::to_string(fill);
+        const auto both = [&](const char* what) {
+            return std::string(what) + " colour and fill colour of the " + kStateName[s] +
+                   " state are both panel colour " + std::to_string(fill);
+        };
         if (drawn.draws_text && !b.text[s].empty() && PanelColorIndex(b.textcolor[s], paneltyp) == fill)
-            findings.warning(kTextInvisible, "text" + both);
+            findings.warning(kTextInvisible, both("text"));
         if (drawn.draws_bitmap && b.bitmap[s] > -1 && PanelColorIndex(b.bitmap_color[s], paneltyp) == fill)
-            findings.warning(kTextInvisible, "bitmap" + both);
+            findings.warning(kTextInvisible, both("bitmap"));
     }
 }
 
@@ -182,12 +187,13 @@ void checkTouchOverlap(ObjectFindings& findings, const Design& design, int slot,
     const ButtonRecord& b = design.buttons[static_cast<std::size_t>(slot)];
     if (!hasTouchArea(b)) return;
     const TouchRectangle area = touchRectangle(b, design.page);
-    for (const int other : earlier.touch_slots) {
-        const ButtonRecord& o = design.buttons[static_cast<std::size_t>(other)];
-        if (overlap(area, touchRectangle(o, design.page)))
-            findings.warning(kTouchOverlap, "its touch area overlaps that of " + buttonLabel(o, other));
+    for (const auto& [other, other_area] : earlier.touch_areas) {
+        if (overlap(area, other_area))
+            findings.warning(kTouchOverlap,
+                             "its touch area overlaps that of " +
+                                 buttonLabel(design.buttons[static_cast<std::size_t>(other)], other));
     }
-    earlier.touch_slots.push_back(slot);
+    earlier.touch_areas.emplace_back(slot, area);
 }
 
 }  // namespace
@@ -196,7 +202,7 @@ void checkButtons(const Design& design, std::vector<CheckFinding>& out) {
     EarlierButtons earlier;
     for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[static_cast<std::size_t>(slot)];
-        ObjectFindings findings(out, CheckObject::Button, slot, buttonLabel(b, slot));
+        ObjectFindings findings(out, CheckObject::Button, slot, [&b, slot] { return buttonLabel(b, slot); });
         checkOnPage(findings, design.page, b.pos_x, b.pos_y, b.size_x, b.size_y);
         checkKey(findings, b);
         checkKeyDuplicate(findings, design, slot, earlier);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,10 +27,12 @@ inline constexpr std::string_view kTouchOverlap = "touch-overlap";
 inline constexpr std::string_view kBargraphRange = "bargraph-range";
 inline constexpr std::string_view kPageSize = "page-size";
 
-// The findings of one object as its rules report them, each message led by the object's label.
+// The findings of one object as its rules report them, each message led by the object's label,
+// which is made only for an object with a finding.
 class ObjectFindings {
 public:
-    ObjectFindings(std::vector<CheckFinding>& out, CheckObject object, int slot, std::string label)
+    ObjectFindings(std::vector<CheckFinding>& out, CheckObject object, int slot,
+                   std::function<std::string()> label)
         : m_out(out), m_object(object), m_slot(slot), m_label(std::move(label)) {}
 
     void error(std::string_view rule, const std::string& text) { add(rule, CheckSeverity::Error, text); }
@@ -37,13 +40,13 @@ public:
 
 private:
     void add(std::string_view rule, CheckSeverity severity, const std::string& text) {
-        m_out.push_back({rule, severity, m_object, m_slot, m_label + ": " + text});
+        m_out.push_back({rule, severity, m_object, m_slot, m_label() + ": " + text});
     }
 
     std::vector<CheckFinding>& m_out;
     CheckObject m_object;
     int m_slot;
-    std::string m_label;
+    std::function<std::string()> m_label;
 };
 
 // "button 3 (key 40, pump)", "button 3 (key 40)" for a button without a name.

@@ -57,7 +57,7 @@ void checkGridStep(ObjectFindings& findings, const char* axis, int step, int res
 }
 
 void checkPage(const PageSettings& page, std::vector<CheckFinding>& out) {
-    ObjectFindings findings(out, CheckObject::Page, 0, "page");
+    ObjectFindings findings(out, CheckObject::Page, 0, [] { return std::string("page"); });
     const auto side = [&](const char* which, int value) {
         if (value >= kSmallestPageSize && value <= kLargestPageSize) return;
         findings.error(kPageSize, std::string(which) + " " + std::to_string(value) + " lies outside " +
@@ -105,9 +105,10 @@ void checkBargraphs(const Design& design, std::vector<CheckFinding>& out) {
     std::unordered_map<std::string_view, int> first_with_name;
     for (const int slot : usedBargraphSlots(design)) {
         const BargraphRecord& g = design.bargraphs[static_cast<std::size_t>(slot)];
-        std::string label = "bargraph " + std::to_string(slot);
-        if (!g.name.empty()) label += " (" + g.name + ")";
-        ObjectFindings findings(out, CheckObject::Bargraph, slot, std::move(label));
+        ObjectFindings findings(out, CheckObject::Bargraph, slot, [&g, slot] {
+            std::string label = "bargraph " + std::to_string(slot);
+            return g.name.empty() ? label : label + " (" + g.name + ")";
+        });
         checkOnPage(findings, design.page, g.pos_x, g.pos_y, g.size_x, g.size_y);
         checkBargraphName(findings, g.name, page_label);
         if (!g.name.empty()) {
@@ -135,13 +136,14 @@ void checkOnPage(ObjectFindings& findings, const PageSettings& page, int x, int 
     const ObjectBounds r = objectBounds(x, y, w, h);
     const std::int64_t last_x = page.res_x - 1;
     const std::int64_t last_y = page.res_y - 1;
-    const std::string covers = "it covers x " + std::to_string(r.left) + " to " + std::to_string(r.right) +
-                               ", y " + std::to_string(r.top) + " to " + std::to_string(r.bottom) +
-                               " of the " + size(page) + " page";
+    const auto covers = [&] {
+        return "it covers x " + std::to_string(r.left) + " to " + std::to_string(r.right) + ", y " +
+               std::to_string(r.top) + " to " + std::to_string(r.bottom) + " of the " + size(page) + " page";
+    };
     if (r.right < 0 || r.left > last_x || r.bottom < 0 || r.top > last_y) {
-        findings.error(kOffPage, "lies wholly outside the page: " + covers);
+        findings.error(kOffPage, "lies wholly outside the page: " + covers());
     } else if (r.left < 0 || r.right > last_x || r.top < 0 || r.bottom > last_y) {
-        findings.warning(kOffPage, "lies partly outside the page: " + covers);
+        findings.warning(kOffPage, "lies partly outside the page: " + covers());
     }
 }
 

@@ -30,7 +30,8 @@ std::string wrapped(std::string_view text, std::string_view indent) {
             out += std::string(indent) + line + "\n";
             line.clear();
         }
-        line += (line.empty() ? "" : " ") + std::string(word);
+        if (!line.empty()) line += ' ';
+        line += word;
         start = end + 1;
     }
     return out + std::string(indent) + line + "\n";
