@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "check/checkrules.h"
@@ -134,8 +135,8 @@ std::string buttonLabel(const ButtonRecord& b, int slot) {
 
 void checkOnPage(ObjectFindings& findings, const PageSettings& page, int x, int y, int w, int h) {
     const ObjectBounds r = objectBounds(x, y, w, h);
-    const std::int64_t last_x = page.res_x - 1;
-    const std::int64_t last_y = page.res_y - 1;
+    const std::int64_t last_x = std::int64_t{page.res_x} - 1;
+    const std::int64_t last_y = std::int64_t{page.res_y} - 1;
     const auto covers = [&] {
         return "it covers x " + std::to_string(r.left) + " to " + std::to_string(r.right) + ", y " +
                std::to_string(r.top) + " to " + std::to_string(r.bottom) + " of the " + size(page) + " page";
