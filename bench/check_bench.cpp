@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "benchdesign.h"
@@ -9,29 +8,15 @@
 
 namespace {
 
-using vun::bench::makeDesign;
+using vun::bench::fullPage;
+using vun::bench::fullPageFile;
 
-// A full page: 299 buttons with texts in both states and 299 bargraphs.
-const vun::Design& fullDesign() {
-    static const auto design = makeDesign(vun::kSlots - 1, vun::kSlots - 1);
-    return *design;
-}
-
-std::string benchFile() {
-    static const std::string path = [] {
-        const auto p = std::filesystem::temp_directory_path() / "vun-check-bench.vun";
-        vun::writeProjectFile(fullDesign(), p.string());
-        return p.string();
-    }();
-    return path;
-}
-
-// The check that the Check window runs after every change of the design; it must stay far below
-// what the canvas may spend on one drag step.
+// The check that the Check window runs after the changes of the design, on the full page: 299
+// buttons with texts in both states, 299 bargraphs. It must stay far below a millisecond.
 void BM_CheckFullPage(benchmark::State& state) {
     std::size_t findings = 0;
     for (auto _ : state) {
-        const std::vector<vun::CheckFinding> found = vun::checkDesign(fullDesign());
+        const std::vector<vun::CheckFinding> found = vun::checkDesign(fullPage());
         findings = found.size();
         benchmark::DoNotOptimize(found.data());
     }
@@ -39,10 +24,10 @@ void BM_CheckFullPage(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckFullPage)->Unit(benchmark::kMicrosecond);
 
-// The same page without a finding: the rules alone, no message written.
+// The full page with its buttons laid out without a finding: the rules alone, no message written.
 void BM_CheckCleanFullPage(benchmark::State& state) {
     static const auto clean = [] {
-        auto design = makeDesign(vun::kSlots - 1, 0, 1024, 1024);
+        auto design = vun::bench::makeDesign(vun::kSlots - 1, vun::kSlots - 1);
         for (int slot = 1; slot < design->lastbutton; ++slot) {
             vun::ButtonRecord& b = design->buttons[static_cast<std::size_t>(slot)];
             b.key = slot <= 255 ? slot : 0;
@@ -67,8 +52,8 @@ BENCHMARK(BM_CheckCleanFullPage)->Unit(benchmark::kMicrosecond);
 
 // What the check is measured against: reading the same page from its project file.
 void BM_ReadFullPage(benchmark::State& state) {
-    const std::string path = benchFile();
-    auto design = makeDesign(0, 0);
+    const std::string path = fullPageFile("vun-check-bench.vun");
+    auto design = vun::bench::makeDesign(0, 0);
     for (auto _ : state) benchmark::DoNotOptimize(vun::readProjectFile(*design, path));
 }
 BENCHMARK(BM_ReadFullPage)->Unit(benchmark::kMicrosecond);

@@ -87,12 +87,10 @@ int runCheck(Invocation& call) {
     if (const auto status = parseArguments(parser, call, kSyntax)) return *status;
 
     const std::string path = localPath(parser.positionalArguments().front());
-    auto design = std::make_unique<Design>();
-    initDesign(*design);
     // A bitmap library that cannot be read leaves none: the bitmap rule reports the numbers used.
-    const LoadResult loaded = loadProject(*design, path);
-    if (!loaded.ok()) return fail(path + ": " + loaded.project.reason);
-    warnOfUnreadObjects(path, loaded.project);
+    LoadResult loaded;
+    const std::unique_ptr<Design> design = loadForCommand(path, loaded);
+    if (!design) return kExitError;
 
     const std::vector<CheckFinding> findings = checkDesign(*design);
     const int printed =
