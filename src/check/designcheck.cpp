@@ -7,6 +7,7 @@
 
 #include "check/checkrules.h"
 #include "codegen/pageoutputs.h"
+#include "codegen/variablefiles.h"
 #include "model/geometry.h"
 
 namespace vun {
@@ -45,6 +46,8 @@ constexpr std::array<CheckRule, 15> kRules = {{
      "error: a bargraph with max not above min, multi not above 0, or its test value outside them"},
     {kPageSize, "error: a page side outside 70 to 1024 pixels, or a grid step that does not fit the page"},
 }};
+
+static_assert(kTextVariableLength == 50, "the help of text-too-long names the length");
 
 std::string size(const PageSettings& page) {
     return std::to_string(page.res_x) + " x " + std::to_string(page.res_y);
