@@ -1,7 +1,11 @@
 #include "benchdesign.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
+
+#include "files/projectfile.h"
 
 namespace vun::bench {
 
@@ -36,6 +40,18 @@ std::unique_ptr<Design> makeDesign(int buttons, int bargraphs, int res_x, int re
     design->cur_button = 0;
     design->cur_bargraph = 0;
     return design;
+}
+
+const Design& fullPage() {
+    static const auto design = makeDesign(kSlots - 1, kSlots - 1);
+    return *design;
+}
+
+std::string fullPageFile(const std::string& name) {
+    const std::string path = (std::filesystem::temp_directory_path() / name).string();
+    static std::set<std::string> written;
+    if (!written.contains(path) && !writeProjectFile(fullPage(), path)) written.insert(path);
+    return path;
 }
 
 }  // namespace vun::bench

@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "benchdesign.h"
@@ -15,17 +14,11 @@ using vun::bench::makeDesign;
 
 // A full design: 299 buttons and 299 bargraphs, texts in both states.
 const vun::Design& fullDesign() {
-    static const auto design = makeDesign(vun::kSlots - 1, vun::kSlots - 1);
-    return *design;
+    return vun::bench::fullPage();
 }
 
 std::string benchFile() {
-    static const std::string path = [] {
-        const auto p = std::filesystem::temp_directory_path() / "vun-files-bench.vun";
-        vun::writeProjectFile(fullDesign(), p.string());
-        return p.string();
-    }();
-    return path;
+    return vun::bench::fullPageFile("vun-files-bench.vun");
 }
 
 void setLineCounters(benchmark::State& state, const std::string& text) {

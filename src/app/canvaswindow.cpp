@@ -11,6 +11,7 @@
 #include "app/canvaswidget.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindow.h"
+#include "dialogs/checkwindow.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/settingswindow.h"
 #include "render/textcodec.h"
@@ -51,6 +52,10 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts)
     m_current = statusLabel(this);
     statusBar()->addWidget(m_pointer, 2);
     statusBar()->addWidget(m_current, 5);
+    m_check = new LiveCheck(document, this);
+    auto* summary = new CheckSummaryLabel(*m_check, this);
+    statusBar()->addPermanentWidget(summary);
+    connect(summary, &CheckSummaryLabel::clicked, this, &CanvasWindow::openCheckWindow);
     statusBar()->setSizeGripEnabled(false);
     buildMenus();
 
@@ -93,6 +98,7 @@ void CanvasWindow::buildMenus() {
     windows->addAction(tr("B&argraph"), this, &CanvasWindow::openBargraphWindow);
     windows->addAction(tr("&Settings"), this, &CanvasWindow::openSettingsWindow);
     windows->addAction(tr("&History"), this, &CanvasWindow::openHistoryWindow);
+    windows->addAction(tr("&Check"), this, &CanvasWindow::openCheckWindow);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&Keys"), QKeySequence(Qt::Key_F1), this, &CanvasWindow::openHelpWindow);
@@ -161,6 +167,29 @@ void CanvasWindow::openPropertyWindow(Window*& window) {
     showToolWindow(window, is_new);
 }
 
+void CanvasWindow::openCheckWindow() {
+    const bool is_new = m_check_window == nullptr;
+    if (is_new) {
+        m_check_window = new CheckWindow(m_document, *m_check, this);
+        connect(m_check_window, &CheckWindow::objectChosen, this, &CanvasWindow::openWindowOf);
+    }
+    showToolWindow(m_check_window, is_new);
+}
+
+void CanvasWindow::openWindowOf(CheckObject object) {
+    switch (object) {
+        case CheckObject::Button:
+            openButtonWindow();
+            break;
+        case CheckObject::Bargraph:
+            openBargraphWindow();
+            break;
+        case CheckObject::Page:
+            openSettingsWindow();
+            break;
+    }
+}
+
 void CanvasWindow::openHelpWindow() {
     HelpWindow::run(this);
 }
@@ -212,7 +241,7 @@ bool CanvasWindow::runCloseCommand() {
     QList<QWidget*> shown;
     for (QWidget* window : {static_cast<QWidget*>(m_select.data()), static_cast<QWidget*>(m_button),
                             static_cast<QWidget*>(m_bargraph), static_cast<QWidget*>(m_settings),
-                            static_cast<QWidget*>(m_history)}) {
+                            static_cast<QWidget*>(m_history), static_cast<QWidget*>(m_check_window)}) {
         if (window != nullptr && window->isVisible()) {
             shown.append(window);
             window->hide();

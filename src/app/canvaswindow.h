@@ -20,7 +20,10 @@ namespace vun {
 class CanvasWidget;
 class BargraphWindow;
 class ButtonWindow;
+class CheckWindow;
+class LiveCheck;
 class SettingsWindow;
+enum class CheckObject;
 
 // The main window: the canvas with its menu and status bar, owner of the tool windows. Closing it
 // by any way (Enter on the canvas, the close box, Quit) runs the close command.
@@ -44,11 +47,14 @@ public:
     BargraphWindow* bargraphWindow() const { return m_bargraph; }
     SettingsWindow* settingsWindow() const { return m_settings; }
     ToolWindow* historyWindow() const { return m_history; }
+    CheckWindow* checkWindow() const { return m_check_window; }
+    LiveCheck& liveCheck() const { return *m_check; }
     void openSelectionWindow();
     void openButtonWindow();
     void openBargraphWindow();
     void openSettingsWindow();
     void openHistoryWindow();
+    void openCheckWindow();
     void openHelpWindow();
 
     // The close command: closes the tool windows and offers to save unsaved changes. False when
@@ -73,6 +79,8 @@ private:
     void fitAndCentre();
     void showPointer(int x, int y);
     void showCurrentObject();
+    // Shows the property window of the object that the Check window made current.
+    void openWindowOf(CheckObject object);
 
     DesignDocument& m_document;
     Prompts& m_prompts;
@@ -85,6 +93,8 @@ private:
     BargraphWindow* m_bargraph = nullptr;
     SettingsWindow* m_settings = nullptr;
     ToolWindow* m_history = nullptr;
+    LiveCheck* m_check = nullptr;
+    CheckWindow* m_check_window = nullptr;
     bool m_closing = false;
 };
 

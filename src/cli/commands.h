@@ -4,10 +4,12 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "files/projectfile.h"
+#include "project/projectload.h"
 
 namespace vun::cli {
 
@@ -27,6 +29,7 @@ int runDump(Invocation& call);
 int runResave(Invocation& call);
 int runGenerate(Invocation& call);
 int runRender(Invocation& call);
+int runCheck(Invocation& call);
 
 // Reports a failure on standard error as one line and returns the error exit status.
 int fail(const std::string& message);
@@ -52,6 +55,11 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const Invocation& 
 
 // Warns on standard error of objects that a count beyond the table left unread.
 void warnOfUnreadObjects(const std::string& path, const ProjectReadResult& result);
+
+// A fresh design with the project at `path` loaded as the designer loads it, after the warning of
+// objects left unread; null, after the failure on standard error, when the project cannot be
+// read. `loaded` receives what the load reported.
+std::unique_ptr<Design> loadForCommand(const std::string& path, LoadResult& loaded);
 
 // Writes `text` to standard output; the failure, naming standard output and the reason.
 int printOut(const std::string& text);

@@ -17,12 +17,10 @@ int runGenerate(Invocation& call) {
     if (const auto status = parseArguments(parser, call, kSyntax)) return *status;
 
     const std::string path = localPath(parser.positionalArguments().front());
-    auto design = std::make_unique<Design>();
-    initDesign(*design);
     // A bitmap library that cannot be read only matters for drawing, not for the scripts.
-    const LoadResult loaded = loadProject(*design, path);
-    if (!loaded.ok()) return fail(path + ": " + loaded.project.reason);
-    warnOfUnreadObjects(path, loaded.project);
+    LoadResult loaded;
+    const std::unique_ptr<Design> design = loadForCommand(path, loaded);
+    if (!design) return kExitError;
     if (auto error = generateScripts(*design, path)) return fail(error->message());
     if (pageOutputs(path).page_name_lossy)
         std::fprintf(stderr, "vun-cli: warning: %s: %s\n", path.c_str(), kLossyPageName);

@@ -26,6 +26,7 @@ const Command kCommands[] = {
     {"generate", "generate PROJECT.vun          write the page's script files beside it",
      vun::cli::runGenerate},
     {"render", "render PROJECT.vun -o OUT.png draw the page as the canvas shows it", vun::cli::runRender},
+    {"check", "check PROJECT.vun             find what the panel will get wrong", vun::cli::runCheck},
 };
 
 void printHelp(std::FILE* out) {

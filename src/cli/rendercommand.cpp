@@ -111,11 +111,9 @@ int runRender(Invocation& call) {
     if (const auto status = parseRequest(call, request)) return *status;
 
     const std::string& path = request.project;
-    auto design = std::make_unique<Design>();
-    initDesign(*design);
-    const LoadResult loaded = loadProject(*design, path);
-    if (!loaded.ok()) return fail(path + ": " + loaded.project.reason);
-    warnOfUnreadObjects(path, loaded.project);
+    LoadResult loaded;
+    const std::unique_ptr<Design> design = loadForCommand(path, loaded);
+    if (!design) return kExitError;
     if (loaded.bitmap_library)
         std::fprintf(stderr, "vun-cli: warning: %s (drawn without bitmaps)\n",
                      loaded.bitmap_library->message().c_str());

@@ -47,6 +47,18 @@ void warnOfUnreadObjects(const std::string& path, const ProjectReadResult& resul
     if (!warning.empty()) std::fprintf(stderr, "vun-cli: warning: %s: %s\n", path.c_str(), warning.c_str());
 }
 
+std::unique_ptr<Design> loadForCommand(const std::string& path, LoadResult& loaded) {
+    auto design = std::make_unique<Design>();
+    initDesign(*design);
+    loaded = loadProject(*design, path);
+    if (!loaded.ok()) {
+        fail(path + ": " + loaded.project.reason);
+        return nullptr;
+    }
+    warnOfUnreadObjects(path, loaded.project);
+    return design;
+}
+
 int printOut(const std::string& text) {
     errno = 0;
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();

@@ -12,13 +12,11 @@ namespace vun {
 
 namespace {
 
-// Panel memory cell 500 + key keeps a saved button state.
-constexpr long long kStateCellBase = 500;
 // Buttons of later slots are not drawn when the page is built.
 constexpr int kLastDrawnSlot = 255;
 
 int stateCell(const ButtonRecord& b) {
-    return panelInt(kStateCellBase + b.key);
+    return panelInt(static_cast<long long>(kStateCellBase) + b.key);
 }
 
 // A touch rectangle edge raised to 0, then lowered to `limit`.
@@ -102,7 +100,7 @@ void appendOnDifferences(const ButtonRecord& b, int paneltyp, std::string& out) 
     number({&ButtonRecord::textstyle, "\t vun__tmp8 = %3d \n"});
     number({&ButtonRecord::textlinedistance, "\t vun__tmp9 = %3d \n"});
     color({&ButtonRecord::textcolor, "\t vun__tmp7 = %3d \n"});
-    if (b.text[1] != b.text[0]) appendScript(out, "\t vun__text1 = \"%s\" \n", encodeScriptText(b.text[1]));
+    if (onRoutineSetsText(b)) appendScript(out, "\t vun__text1 = \"%s\" \n", encodeScriptText(b.text[1]));
 }
 
 void appendOnRoutine(const ButtonRecord& b, std::string_view page, int paneltyp, std::string& out) {
@@ -118,6 +116,24 @@ void appendOnRoutine(const ButtonRecord& b, std::string_view page, int paneltyp,
 }
 
 }  // namespace
+
+bool hasTouchArea(const ButtonRecord& b) {
+    return b.key != 0 && !b.name.empty();
+}
+
+TouchRectangle touchRectangle(const ButtonRecord& b, const PageSettings& page) {
+    const ObjectBounds bounds = objectBounds(b.pos_x, b.pos_y, b.size_x, b.size_y);
+    return {touchEdge(bounds.left, page.res_x), touchEdge(bounds.top, page.res_y),
+            touchEdge(bounds.right, page.res_x), touchEdge(bounds.bottom, page.res_y)};
+}
+
+bool hasButtonRoutines(const ButtonRecord& b) {
+    return b.style_form[0] > 0;
+}
+
+bool onRoutineSetsText(const ButtonRecord& b) {
+    return b.text[1] != b.text[0];
+}
 
 std::string encodeScriptText(std::string_view text) {
     std::string body;
@@ -141,20 +157,16 @@ std::string encodeScriptText(std::string_view text) {
 void appendTouchRegistrations(const Design& design, std::string& out) {
     for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[slot];
-        if (b.key == 0 || b.name.empty()) continue;
-        const ObjectBounds bounds = objectBounds(b.pos_x, b.pos_y, b.size_x, b.size_y);
-        const int x1 = touchEdge(bounds.left, design.page.res_x);
-        const int x2 = touchEdge(bounds.right, design.page.res_x);
-        const int y1 = touchEdge(bounds.top, design.page.res_y);
-        const int y2 = touchEdge(bounds.bottom, design.page.res_y);
-        appendScript(out, "\t touch %d,%d,%d,%d,%d\n", b.key, x1, y1, x2, y2);
+        if (!hasTouchArea(b)) continue;
+        const TouchRectangle r = touchRectangle(b, design.page);
+        appendScript(out, "\t touch %d,%d,%d,%d,%d\n", b.key, r.x1, r.y1, r.x2, r.y2);
     }
 }
 
 void appendInitialStateCalls(const Design& design, std::string_view page_name, std::string& out) {
     for (const int slot : buttonsByKey(design)) {
         const ButtonRecord& b = design.buttons[slot];
-        if (slot <= kLastDrawnSlot && b.style_form[0] > 0) appendInitialState(b, page_name, out);
+        if (slot <= kLastDrawnSlot && hasButtonRoutines(b)) appendInitialState(b, page_name, out);
     }
 }
 
@@ -162,7 +174,7 @@ void appendButtonRoutines(const Design& design, std::string_view page_name, std:
     const int paneltyp = design.page.paneltyp;
     for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[slot];
-        if (b.style_form[0] <= 0) continue;
+        if (!hasButtonRoutines(b)) continue;
         appendDefinition(b, slot, page_name, paneltyp, out);
         appendOffRoutine(b, page_name, out);
         appendOnRoutine(b, page_name, paneltyp, out);

@@ -7,6 +7,28 @@
 
 namespace vun {
 
+// Panel memory cell kStateCellBase + key keeps a saved button state.
+inline constexpr int kStateCellBase = 500;
+
+// A touch area as the page build-up routine registers it: the button's outer rectangle with each
+// edge raised to 0 and lowered to the page size.
+struct TouchRectangle {
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+};
+
+// Only a button with a key other than 0 and a name gets a touch area.
+bool hasTouchArea(const ButtonRecord& b);
+TouchRectangle touchRectangle(const ButtonRecord& b, const PageSettings& page);
+
+// Only a button whose off style draws something gets its routines, its initial-state call and
+// with them its texts and bitmaps in the script.
+bool hasButtonRoutines(const ButtonRecord& b);
+// The on routine sets its own text only where it differs from the off text.
+bool onRoutineSetsText(const ButtonRecord& b);
+
 // A button text as the script's text line carries it: every CR, with the one byte after it, becomes
 // "[0D]", and each such line break puts one "[0B]" at the front of the text.
 std::string encodeScriptText(std::string_view text);

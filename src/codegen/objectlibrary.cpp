@@ -1,6 +1,7 @@
 #include "codegen/objectlibrary.h"
 
 #include <array>
+#include <charconv>
 
 namespace vun {
 
@@ -131,7 +132,35 @@ std::string libraryText() {
     return text;
 }
 
+// The routines by style number, read from their lines: a label opens a routine, and the lines up to
+// the next label tell what it draws.
+constexpr int kHighestStyle = 20;
+std::array<LibraryRoutine, kHighestStyle + 1> readRoutines() {
+    constexpr std::string_view kLabel = "::vun__btn_";
+    std::array<LibraryRoutine, kHighestStyle + 1> routines{};
+    LibraryRoutine* current = nullptr;
+    for (std::string_view line : kLibraryLines) {
+        if (line.starts_with(kLabel)) {
+            int style = -1;
+            std::from_chars(line.data() + kLabel.size(), line.data() + line.size(), style);
+            current =
+                style >= 0 && style <= kHighestStyle ? &routines[static_cast<std::size_t>(style)] : nullptr;
+            if (current != nullptr) current->exists = true;
+        } else if (current != nullptr) {
+            current->draws_bitmap = current->draws_bitmap || line.starts_with("\t\t bitmap ");
+            current->draws_text = current->draws_text || line.starts_with("\t text ");
+        }
+    }
+    return routines;
+}
+
 }  // namespace
+
+LibraryRoutine libraryRoutine(int style) {
+    static const std::array<LibraryRoutine, kHighestStyle + 1> kRoutines = readRoutines();
+    if (style < 0 || style > kHighestStyle) return {};
+    return kRoutines[static_cast<std::size_t>(style)];
+}
 
 std::string_view objectLibraryText() {
     static const std::string kText = libraryText();

@@ -10,6 +10,9 @@
 
 namespace vun {
 
+// The characters that the button text variable vun__text1 of the standard variable file holds.
+inline constexpr int kTextVariableLength = 50;
+
 // The standard variable file: the work variables that every generated routine uses.
 std::string_view variableFileText();
 

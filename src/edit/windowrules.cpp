@@ -133,16 +133,16 @@ int within(int typed, int low, int high, int fallback, RuleNote::Field field, st
 
 void setGridSteps(Design& design, int typed_x, int typed_y, std::vector<RuleNote>& notes) {
     PageSettings& page = design.page;
-    const int gx = within(typed_x, kSmallestGrid, page.res_x / 2, kDefaultGridStep, RuleNote::Field::GridX, notes);
-    const int gy = within(typed_y, kSmallestGrid, page.res_y / 2, kDefaultGridStep, RuleNote::Field::GridY, notes);
+    const int gx = within(typed_x, kSmallestGridStep, page.res_x / 2, kDefaultGridStep, RuleNote::Field::GridX, notes);
+    const int gy = within(typed_y, kSmallestGridStep, page.res_y / 2, kDefaultGridStep, RuleNote::Field::GridY, notes);
     page.grid_x = gx;
     page.grid_y = gy;
     rebuildSnapTables(design);
 }
 
 void turnGridOff(Design& design) {
-    design.page.grid_x = 1;
-    design.page.grid_y = 1;
+    design.page.grid_x = kGridStepOff;
+    design.page.grid_y = kGridStepOff;
     const auto identity = [](std::array<int, kSnapSize>& table, int res) {
         for (int i = 0; i <= std::clamp(res, 0, kSnapSize - 1); ++i) table[static_cast<std::size_t>(i)] = i;
     };
@@ -152,9 +152,9 @@ void turnGridOff(Design& design) {
 
 void resizePage(Design& design, int typed_w, int typed_h, std::vector<RuleNote>& notes) {
     design.page.res_x =
-        within(typed_w, kSmallestPage, kLargestPage, kDefaultPageWidth, RuleNote::Field::PageWidth, notes);
+        within(typed_w, kSmallestPageSize, kLargestPageSize, kDefaultPageWidth, RuleNote::Field::PageWidth, notes);
     design.page.res_y =
-        within(typed_h, kSmallestPage, kLargestPage, kDefaultPageHeight, RuleNote::Field::PageHeight, notes);
+        within(typed_h, kSmallestPageSize, kLargestPageSize, kDefaultPageHeight, RuleNote::Field::PageHeight, notes);
     rebuildSnapTables(design);
 }
 

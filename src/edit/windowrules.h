@@ -26,10 +26,6 @@ inline constexpr int kResizeStep = 2;
 // The size fields take 4 … the page's side when they are left; Enter takes 1 … the page's side.
 inline constexpr int kSmallestFieldSize = 4;
 inline constexpr int kSmallestEnterSize = 1;
-// The grid fields take 2 … half the page's side; the size fields 70 … 1024.
-inline constexpr int kSmallestGrid = 2;
-inline constexpr int kSmallestPage = 70;
-inline constexpr int kLargestPage = 1024;
 
 // The slot that a property window shows and edits for slot `slot`: that object, or the template
 // slot 0 when `slot` holds none (none is current).

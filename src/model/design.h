@@ -52,6 +52,13 @@ struct PageSettings {
     bool operator==(const PageSettings&) const = default;
 };
 
+// The page sizes the panel takes on either side, and the grid steps that fit a page: 1 is "off",
+// any other step lies in kSmallestGridStep … half the page size.
+inline constexpr int kSmallestPageSize = 70;
+inline constexpr int kLargestPageSize = 1024;
+inline constexpr int kGridStepOff = 1;
+inline constexpr int kSmallestGridStep = 2;
+
 // One touch button; texts are Windows-1252 bytes and hold line breaks as CR LF.
 struct ButtonRecord {
     int key = -1;

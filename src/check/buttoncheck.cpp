@@ -1,0 +1,218 @@
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "check/checkrules.h"
+#include "codegen/buttonhandlers.h"
+#include "codegen/objectlibrary.h"
+#include "codegen/variablefiles.h"
+#include "model/buttonorder.h"
+#include "model/panelcolor.h"
+
+namespace vun::check {
+
+namespace {
+
+const char* const kStateName[2] = {"off", "on"};
+
+// The first button of each key and of each name, and the buttons with touch areas so far, as the
+// slots go by: every later button with the same key, name or a touch area over one of them is
+// reported against the first.
+struct EarlierButtons {
+    std::unordered_map<int, int> by_key;
+    int first_drawn_key_0 = 0;
+    std::unordered_map<std::string_view, int> by_name;
+    std::vector<std::pair<int, TouchRectangle>> touch_areas;
+};
+
+void checkKey(ObjectFindings& findings, const ButtonRecord& b) {
+    if (!isDrawnKey(b.key)) {
+        findings.error(kKeyRange, "key " + std::to_string(b.key) + " lies outside 0 to 255: its state cell " +
+                                      std::to_string(static_cast<long long>(kStateCellBase) + b.key) +
+                                      " lies outside 500 to 755, and the page is built without it");
+    } else if (b.key == 0 && !b.name.empty()) {
+        findings.warning(kKeyRange, "key 0 gives the named button no touch area");
+    }
+}
+
+// Two buttons with one key share their labels, touch key and state cell; with key 0 only the
+// labels matter, and only where both have routines.
+void checkKeyDuplicate(ObjectFindings& findings, const Design& design, int slot, EarlierButtons& earlier) {
+    const ButtonRecord& b = design.buttons[static_cast<std::size_t>(slot)];
+    int first = 0;
+    if (b.key != 0) {
+        first = earlier.by_key.try_emplace(b.key, slot).first->second;
+    } else if (hasButtonRoutines(b)) {
+        if (earlier.first_drawn_key_0 == 0) earlier.first_drawn_key_0 = slot;
+        first = earlier.first_drawn_key_0;
+    }
+    if (first == 0 || first == slot) return;
+    findings.error(kKeyDuplicate, "has the same key as " +
+                                      buttonLabel(design.buttons[static_cast<std::size_t>(first)], first) +
+                                      ": their routines share labels");
+}
+
+void checkOtherPages(ObjectFindings& findings, const Design& design, const ButtonRecord& b) {
+    if (b.key <= 0) return;
+    const ForeignDefines& foreign = design.foreign;
+    const int count = std::clamp(foreign.defines_count, 0, static_cast<int>(foreign.entries.size()));
+    for (int i = 0; i < count; ++i) {
+        const DefineEntry& e = foreign.entries[static_cast<std::size_t>(i)];
+        if (e.defines_key != b.key) continue;
+        std::string other = "key " + std::to_string(b.key) + " is also used on page " + e.defines_page;
+        if (!e.defines_name.empty()) other += " by " + e.defines_name;
+        findings.warning(kKeyOtherPage, other);
+        return;
+    }
+}
+
+void checkName(ObjectFindings& findings, const Design& design, int slot, EarlierButtons& earlier) {
+    const ButtonRecord& b = design.buttons[static_cast<std::size_t>(slot)];
+    if (b.name.empty()) {
+        if (b.key > 0) findings.warning(kNameMissing, "has a key but no name, so it gets no touch area");
+        return;
+    }
+    const int first = earlier.by_name.try_emplace(b.name, slot).first->second;
+    if (first != slot)
+        findings.warning(kNameDuplicate, "button " + std::to_string(first) + " has the same name");
+}
+
+// How many of the button's texts its routines write into the script: none, the off text, or the
+// off text and the on text where that differs.
+int writtenTexts(const ButtonRecord& b) {
+    if (!hasButtonRoutines(b)) return 0;
+    return onRoutineSetsText(b) ? 2 : 1;
+}
+
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// An escape of the panel's text: '[', two hexadecimal digits, ']'. The first one, or nothing.
+std::string firstEscape(const std::string& text) {
+    for (std::size_t i = 0; i + 3 < text.size(); ++i) {
+        if (text[i] == '[' && isHexDigit(text[i + 1]) && isHexDigit(text[i + 2]) && text[i + 3] == ']')
+            return text.substr(i, 4);
+    }
+    return {};
+}
+
+// A line feed that does not follow a carriage return stays in the script as it is.
+bool holdsLoneLineFeed(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r')
+            ++i;  // the encoding takes the byte after a CR with it
+        else if (text[i] == '\n')
+            return true;
+    }
+    return false;
+}
+
+void checkTexts(ObjectFindings& findings, const ButtonRecord& b) {
+    const int written = writtenTexts(b);
+    for (int s = 0; s < written; ++s) {
+        const std::size_t length = encodeScriptText(b.text[s]).size();
+        if (length > static_cast<std::size_t>(kTextVariableLength))
+            findings.error(kTextTooLong, std::string("text of the ") + kStateName[s] + " state is " +
+                                             std::to_string(length) +
+                                             " characters; the panel's text buffer holds " +
+                                             std::to_string(kTextVariableLength));
+    }
+    for (int s = 0; s < written; ++s) {
+        const std::string& text = b.text[s];
+        const auto holds = [s](const std::string& what) {
+            return std::string("text of the ") + kStateName[s] + " state holds " + what;
+        };
+        if (text.find('"') != std::string::npos)
+            findings.error(kTextQuote, holds("a double quote, which ends the script's string early"));
+        if (holdsLoneLineFeed(text))
+            findings.error(
+                kTextQuote,
+                holds("a line feed without a carriage return, which ends the script's line early"));
+        const std::string escape = firstEscape(text);
+        if (!escape.empty())
+            findings.error(kTextQuote, holds(escape + ", which the panel reads as a control character"));
+    }
+}
+
+// What the panel draws in each state: the library routine of the state's style, reached only
+// through the button's routines.
+LibraryRoutine drawnIn(const ButtonRecord& b, int s) {
+    return hasButtonRoutines(b) ? libraryRoutine(b.style_form[s]) : LibraryRoutine{};
+}
+
+void checkContrast(ObjectFindings& findings, const ButtonRecord& b, int paneltyp) {
+    for (const int s : {0, 1}) {
+        const LibraryRoutine drawn = drawnIn(b, s);
+        const int fill = PanelColorIndex(b.style_color2[s], paneltyp);
+        const auto both = [&](const char* what) {
+            return std::string(what) + " colour and fill colour of the " + kStateName[s] +
+                   " state are both panel colour " + std::to_string(fill);
+        };
+        if (drawn.draws_text && !b.text[s].empty() && PanelColorIndex(b.textcolor[s], paneltyp) == fill)
+            findings.warning(kTextInvisible, both("text"));
+        if (drawn.draws_bitmap && b.bitmap[s] > -1 && PanelColorIndex(b.bitmap_color[s], paneltyp) == fill)
+            findings.warning(kTextInvisible, both("bitmap"));
+    }
+}
+
+void checkBitmaps(ObjectFindings& findings, const Design& design, const ButtonRecord& b) {
+    const int held = std::clamp(design.bitmaps.count, 0, kBitmapEntries);
+    for (const int s : {0, 1}) {
+        const int number = b.bitmap[s];
+        if (!drawnIn(b, s).draws_bitmap || number <= -1 || number < held) continue;
+        if (s == 1 && number == b.bitmap[0] && drawnIn(b, 0).draws_bitmap)
+            continue;  // reported for the off state
+        std::string text = "bitmap " + std::to_string(number) + " of the " + kStateName[s] + " state";
+        if (design.page.last_bmp_filename.empty()) {
+            text += ": the page names no bitmap library";
+        } else if (held == 0) {
+            text += ": no bitmaps could be read from the bitmap library " + design.page.last_bmp_filename;
+        } else {
+            text += " is not in the bitmap library, which holds " + std::to_string(held) + " (0 to " +
+                    std::to_string(held - 1) + ")";
+        }
+        findings.error(kBitmapMissing, text);
+    }
+}
+
+// Touch rectangles overlap where they share more than an edge.
+bool overlap(const TouchRectangle& a, const TouchRectangle& b) {
+    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+}
+
+void checkTouchOverlap(ObjectFindings& findings, const Design& design, int slot, EarlierButtons& earlier) {
+    const ButtonRecord& b = design.buttons[static_cast<std::size_t>(slot)];
+    if (!hasTouchArea(b)) return;
+    const TouchRectangle area = touchRectangle(b, design.page);
+    for (const auto& [other, other_area] : earlier.touch_areas) {
+        if (overlap(area, other_area))
+            findings.warning(kTouchOverlap,
+                             "its touch area overlaps that of " +
+                                 buttonLabel(design.buttons[static_cast<std::size_t>(other)], other));
+    }
+    earlier.touch_areas.emplace_back(slot, area);
+}
+
+}  // namespace
+
+void checkButtons(const Design& design, std::vector<CheckFinding>& out) {
+    EarlierButtons earlier;
+    for (const int slot : usedButtonSlots(design)) {
+        const ButtonRecord& b = design.buttons[static_cast<std::size_t>(slot)];
+        ObjectFindings findings(out, CheckObject::Button, slot, [&b, slot] { return buttonLabel(b, slot); });
+        checkOnPage(findings, design.page, b.pos_x, b.pos_y, b.size_x, b.size_y);
+        checkKey(findings, b);
+        checkKeyDuplicate(findings, design, slot, earlier);
+        checkOtherPages(findings, design, b);
+        checkName(findings, design, slot, earlier);
+        checkTexts(findings, b);
+        checkContrast(findings, b, design.page.paneltyp);
+        checkBitmaps(findings, design, b);
+        checkTouchOverlap(findings, design, slot, earlier);
+    }
+}
+
+}  // namespace vun::check

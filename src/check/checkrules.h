@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "check/designcheck.h"
+#include "model/design.h"
+
+namespace vun::check {
+
+// The names of the rules, as findings and the command's help carry them.
+inline constexpr std::string_view kOffPage = "off-page";
+inline constexpr std::string_view kKeyRange = "key-range";
+inline constexpr std::string_view kKeyDuplicate = "key-duplicate";
+inline constexpr std::string_view kKeyOtherPage = "key-other-page";
+inline constexpr std::string_view kNameMissing = "name-missing";
+inline constexpr std::string_view kNameDuplicate = "name-duplicate";
+inline constexpr std::string_view kBargraphName = "bargraph-name";
+inline constexpr std::string_view kBargraphNameDuplicate = "bargraph-name-duplicate";
+inline constexpr std::string_view kTextTooLong = "text-too-long";
+inline constexpr std::string_view kTextQuote = "text-quote";
+inline constexpr std::string_view kTextInvisible = "text-invisible";
+inline constexpr std::string_view kBitmapMissing = "bitmap-missing";
+inline constexpr std::string_view kTouchOverlap = "touch-overlap";
+inline constexpr std::string_view kBargraphRange = "bargraph-range";
+inline constexpr std::string_view kPageSize = "page-size";
+
+// The findings of one object as its rules report them, each message led by the object's label,
+// which is made only for an object with a finding.
+class ObjectFindings {
+public:
+    ObjectFindings(std::vector<CheckFinding>& out, CheckObject object, int slot,
+                   std::function<std::string()> label)
+        : m_out(out), m_object(object), m_slot(slot), m_label(std::move(label)) {}
+
+    void error(std::string_view rule, const std::string& text) { add(rule, CheckSeverity::Error, text); }
+    void warning(std::string_view rule, const std::string& text) { add(rule, CheckSeverity::Warning, text); }
+
+private:
+    void add(std::string_view rule, CheckSeverity severity, const std::string& text) {
+        m_out.push_back({rule, severity, m_object, m_slot, m_label() + ": " + text});
+    }
+
+    std::vector<CheckFinding>& m_out;
+    CheckObject m_object;
+    int m_slot;
+    std::function<std::string()> m_label;
+};
+
+// "button 3 (key 40, pump)", "button 3 (key 40)" for a button without a name.
+std::string buttonLabel(const ButtonRecord& b, int slot);
+
+// The off-page rule for an object centred on (x, y) with size w × h.
+void checkOnPage(ObjectFindings& findings, const PageSettings& page, int x, int y, int w, int h);
+
+// The rules of the buttons, slot by slot.
+void checkButtons(const Design& design, std::vector<CheckFinding>& out);
+
+}  // namespace vun::check

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/design.h"
+
+namespace vun {
+
+// Error: the panel will misbehave. Warning: probably not what the user meant.
+enum class CheckSeverity { Error, Warning };
+// What a finding is about; the page has slot 0.
+enum class CheckObject { Page, Button, Bargraph };
+
+// One mistake of a design that the panel would show, or never show.
+struct CheckFinding {
+    std::string_view rule;  // one of the names of checkRules()
+    CheckSeverity severity = CheckSeverity::Error;
+    CheckObject object = CheckObject::Page;
+    int slot = 0;
+    // One line that names the object by slot, key and name first, in Windows-1252 like the texts.
+    std::string message;
+};
+
+// A rule of the check with what it finds, as the command's help lists it.
+struct CheckRule {
+    std::string_view name;
+    std::string_view finds;
+};
+std::span<const CheckRule> checkRules();
+
+// Checks the design and the other pages' buttons it holds from the folder's defines file, and
+// changes nothing. Errors come first, then warnings; each group runs page, buttons, bargraphs, in
+// slot order, and one object's findings in the order of checkRules().
+std::vector<CheckFinding> checkDesign(const Design& design);
+
+struct CheckCounts {
+    int errors = 0;
+    int warnings = 0;
+};
+CheckCounts countFindings(const std::vector<CheckFinding>& findings);
+// "2 errors, 1 warning", "1 error", "3 warnings"; empty when there is nothing to report.
+std::string checkSummary(CheckCounts counts);
+
+std::string_view severityName(CheckSeverity severity);  // "error", "warning"
+std::string_view objectName(CheckObject object);        // "page", "button", "bargraph"
+
+}  // namespace vun

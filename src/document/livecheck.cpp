@@ -1,0 +1,35 @@
+#include "document/livecheck.h"
+
+namespace vun {
+
+LiveCheck::LiveCheck(DesignDocument& document, QObject* parent) : QObject(parent), m_document(document) {
+    m_timer.setSingleShot(true);
+    m_timer.setInterval(kDelayMs);
+    connect(&m_timer, &QTimer::timeout, this, &LiveCheck::run);
+    connect(&m_document, &DesignDocument::changed, this, [this](DesignChanges what) {
+        if (what != DesignChanges(DesignChange::Selection)) schedule();
+    });
+    // A new project name is a new page label, which a bargraph's name must not take.
+    connect(&m_document, &DesignDocument::titleChanged, this, &LiveCheck::schedule);
+    run();
+}
+
+void LiveCheck::flush() {
+    if (m_timer.isActive()) {
+        m_timer.stop();
+        run();
+    }
+}
+
+// A change while the timer runs joins the check it is waiting for.
+void LiveCheck::schedule() {
+    if (!m_timer.isActive()) m_timer.start();
+}
+
+void LiveCheck::run() {
+    m_findings = checkDesign(m_document.design());
+    m_counts = countFindings(m_findings);
+    emit updated();
+}
+
+}  // namespace vun
