@@ -242,35 +242,25 @@ EditResult DesignDocument::takeStyleAndSize() {
 }
 
 EditResult DesignDocument::giveStyle() {
-    const int slot = m_design->cur_button;
-    if (slot == 0) {
-        // The template slot is not stored: no step, nothing to ask about on close.
-        ButtonRecord button = m_design->buttons[0];
-        Design& d = *m_design;
-        const EditResult result = ApplyStyle(d, m_clipboard);
-        std::swap(button, d.buttons[0]);
-        changeButton(0, button, {});
-        return result;
-    }
-    EditResult result = EditResult{.consumed = true};
-    record(buttonStep(tr("Style"), slot), EditScope::button(slot), {StepFocus::Kind::Button, slot}, {},
-           [&](Design& d) { result = ApplyStyle(d, m_clipboard); });
-    return result;
+    return giveFromClipboard(tr("Clipboard Style"), copyClipboardStyle);
 }
 
 EditResult DesignDocument::giveSize() {
+    return giveFromClipboard(tr("Clipboard Size"), copyClipboardSize);
+}
+
+EditResult DesignDocument::giveFromClipboard(const QString& what,
+                                             void (*copy)(const StyleClipboard&, ButtonRecord&)) {
+    EditResult result{.consumed = true};
+    // S and W give to the current button, or to the template slot when none is current.
     const int slot = m_design->cur_button;
-    if (slot == 0) {
-        ButtonRecord button = m_design->buttons[0];
-        Design& d = *m_design;
-        const EditResult result = ApplySize(d, m_clipboard);
-        std::swap(button, d.buttons[0]);
-        changeButton(0, button, {});
-        return result;
-    }
-    EditResult result = EditResult{.consumed = true};
-    record(buttonStep(tr("Size"), slot), EditScope::button(slot), {StepFocus::Kind::Button, slot}, {},
-           [&](Design& d) { result = ApplySize(d, m_clipboard); });
+    if (slot != 0 && !usedButtonSlots(*m_design).contains(slot)) return result;
+    ButtonRecord button = m_design->buttons[static_cast<std::size_t>(slot)];
+    copy(m_clipboard, button);
+    changeButton(slot, button, what);
+    result.changed = slot != 0;
+    result.repaint = true;
+    result.current_button_changed = true;
     return result;
 }
 

@@ -178,6 +178,7 @@ private:
     // Called by the commands once they are done or undone.
     void stepApplied(DesignChanges what, StepFocus focus);
     void finishDrag();
+    EditResult giveFromClipboard(const QString& what, void (*copy)(const StyleClipboard&, ButtonRecord&));
     void announce(DesignChanges what);
     void noticeAll(const std::vector<RuleNote>& notes);
 

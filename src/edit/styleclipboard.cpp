@@ -61,18 +61,26 @@ EditResult GetStyleAndSize(const Design& design, StyleClipboard& clipboard) {
     return result;
 }
 
+void copyClipboardStyle(const StyleClipboard& clipboard, ButtonRecord& button) {
+    copyStyle(clipboard, button);
+}
+
+void copyClipboardSize(const StyleClipboard& clipboard, ButtonRecord& button) {
+    button.size_x = clipboard.width;
+    button.size_y = clipboard.height;
+}
+
 EditResult ApplyStyle(Design& design, const StyleClipboard& clipboard) {
     ButtonRecord* b = applyTarget(design);
     if (b == nullptr) return EditResult{.consumed = true};
-    copyStyle(clipboard, *b);
+    copyClipboardStyle(clipboard, *b);
     return applied(design);
 }
 
 EditResult ApplySize(Design& design, const StyleClipboard& clipboard) {
     ButtonRecord* b = applyTarget(design);
     if (b == nullptr) return EditResult{.consumed = true};
-    b->size_x = clipboard.width;
-    b->size_y = clipboard.height;
+    copyClipboardSize(clipboard, *b);
     return applied(design);
 }
 

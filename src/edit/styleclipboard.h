@@ -25,6 +25,11 @@ struct StyleClipboard {
 EditResult deleteCurrentButton(Design& design);
 // The clipboard takes the size and style of the current button; nothing without one.
 EditResult GetStyleAndSize(const Design& design, StyleClipboard& clipboard);
+// `button` takes the clipboard's style fields, both elements of each pair.
+void copyClipboardStyle(const StyleClipboard& clipboard, ButtonRecord& button);
+// `button` takes the clipboard's width and height as its size.
+void copyClipboardSize(const StyleClipboard& clipboard, ButtonRecord& button);
+
 // The current button, or the template slot when none is current, takes the clipboard's style.
 EditResult ApplyStyle(Design& design, const StyleClipboard& clipboard);
 // The current button, or the template slot when none is current, takes the clipboard's size.
