@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QImage>
 #include <QStringList>
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +30,7 @@ int runDump(Invocation& call);
 int runResave(Invocation& call);
 int runGenerate(Invocation& call);
 int runRender(Invocation& call);
+int runPreview(Invocation& call);
 
 // Reports a failure on standard error as one line and returns the error exit status.
 int fail(const std::string& message);
@@ -52,6 +56,15 @@ std::optional<int> parseArguments(QCommandLineParser& parser, const Invocation& 
 
 // Warns on standard error of objects that a count beyond the table left unread.
 void warnOfUnreadObjects(const std::string& path, const ProjectReadResult& result);
+
+// The image format named by the output file's extension, or nothing for one we do not write.
+const char* pictureFormatFor(const QString& path);
+// Writes `image` to `path` in `format`.
+std::optional<FileError> writePicture(const QImage& image, const std::string& path, const char* format);
+// Reads the project at `path` for drawing, warning of what it leaves out; an exit status when it fails.
+std::optional<int> loadForDrawing(Design& design, const std::string& path);
+// The application that drawing needs, on the offscreen platform, passing on only Qt's serious messages.
+std::unique_ptr<QGuiApplication> startDrawing(Invocation& call);
 
 // Writes `text` to standard output; the failure, naming standard output and the reason.
 int printOut(const std::string& text);

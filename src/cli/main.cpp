@@ -25,6 +25,8 @@ const Command kCommands[] = {
     {"generate", "generate PROJECT.vun          write the page's script files beside it",
      vun::cli::runGenerate},
     {"render", "render PROJECT.vun -o OUT.png draw the page as the canvas shows it", vun::cli::runRender},
+    {"preview", "preview PROJECT.vun -o OUT.png run the page's scripts as the panel does and tap it",
+     vun::cli::runPreview},
 };
 
 void printHelp(std::FILE* out) {
