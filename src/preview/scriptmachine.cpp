@@ -24,10 +24,25 @@ bool holds(ScriptCompare compare, std::int32_t a, std::int32_t b) {
     return a == b;
 }
 
-// The control codes of a button text: a line break, and a move of the whole text up by half a
-// line distance.
-constexpr std::string_view kLineBreak = "[0D]";
-constexpr std::string_view kHalfLineUp = "[0B]";
+// The control codes of a button text, written in a text as [0D] and [0B]: a line break, and a move
+// of the whole text up by half a line distance.
+constexpr char kLineBreak = '\x0D';
+constexpr char kHalfLineUp = '\x0B';
+
+// A text as written between its quotes, with its control codes as the bytes they stand for.
+std::string textBytes(std::string_view written) {
+    std::string out;
+    while (!written.empty()) {
+        if (written.starts_with("[0D]") || written.starts_with("[0B]")) {
+            out += written[2] == 'D' ? kLineBreak : kHalfLineUp;
+            written.remove_prefix(4);
+        } else {
+            out += written.front();
+            written.remove_prefix(1);
+        }
+    }
+    return out;
+}
 
 // The fixed drawing modes of the pages, the only ones the preview draws.
 struct FixedMode {
@@ -198,11 +213,11 @@ std::optional<ScriptMachine::Failure> ScriptMachine::assign(const ScriptLine& li
         const auto found = m_variables.find(line.name);
         if (found == m_variables.end() || !found->second.is_text)
             return Failure{"\"" + line.name + "\" is not a declared text"};
-        if (line.literal->size() > static_cast<std::size_t>(found->second.capacity))
-            return Failure{"a text of " + std::to_string(line.literal->size()) +
-                           " characters does not fit \"" + line.name + "\" of " +
-                           std::to_string(found->second.capacity)};
-        found->second.text = *line.literal;
+        std::string bytes = textBytes(*line.literal);
+        if (bytes.size() > static_cast<std::size_t>(found->second.capacity))
+            return Failure{"a text of " + std::to_string(bytes.size()) + " characters does not fit \"" +
+                           line.name + "\" of " + std::to_string(found->second.capacity)};
+        found->second.text = std::move(bytes);
         return std::nullopt;
     }
     std::int32_t v[2] = {0, 0};
@@ -318,19 +333,15 @@ std::optional<ScriptMachine::Failure> ScriptMachine::drawText(const std::int32_t
     const ScriptValue* text = name.empty() ? nullptr : variable(name);
     if (text == nullptr || !text->is_text)
         return Failure{"the text to draw is a declared text variable, not \"" + name + "\""};
-    std::string_view rest = text->text;
     std::vector<std::string> lines(1);
     std::int64_t ups = 0;
-    while (!rest.empty()) {
-        if (rest.starts_with(kLineBreak)) {
+    for (const char c : text->text) {
+        if (c == kLineBreak) {
             lines.emplace_back();
-            rest.remove_prefix(kLineBreak.size());
-        } else if (rest.starts_with(kHalfLineUp)) {
+        } else if (c == kHalfLineUp) {
             ++ups;
-            rest.remove_prefix(kHalfLineUp.size());
         } else {
-            lines.back() += rest.front();
-            rest.remove_prefix(1);
+            lines.back() += c;
         }
     }
     const std::int64_t d = m_linedistance;
