@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/canvaswidget.h"
+#include "app/panelpreviewwindow.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindow.h"
 #include "dialogs/helpwindow.h"
@@ -83,6 +84,7 @@ void CanvasWindow::buildMenus() {
     windows->addAction(tr("&Button"), this, &CanvasWindow::openButtonWindow);
     windows->addAction(tr("B&argraph"), this, &CanvasWindow::openBargraphWindow);
     windows->addAction(tr("&Settings"), this, &CanvasWindow::openSettingsWindow);
+    windows->addAction(tr("&Panel preview"), this, &CanvasWindow::openPanelPreviewWindow);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&Keys"), QKeySequence(Qt::Key_F1), this, &CanvasWindow::openHelpWindow);
@@ -115,6 +117,12 @@ void CanvasWindow::openPropertyWindow(Window*& window) {
     const bool is_new = window == nullptr;
     if (is_new) window = new Window(m_document, m_prompts, this);
     showToolWindow(window, is_new);
+}
+
+void CanvasWindow::openPanelPreviewWindow() {
+    if (m_preview == nullptr) m_preview = new PanelPreviewWindow(m_document, this);
+    m_preview->show();
+    m_preview->raise();
 }
 
 void CanvasWindow::openHelpWindow() {

@@ -19,6 +19,7 @@ class CanvasWidget;
 class BargraphWindow;
 class ButtonWindow;
 class SettingsWindow;
+class PanelPreviewWindow;
 
 // The main window: the canvas with its menu and status bar, owner of the tool windows. Closing it
 // by any way (Enter on the canvas, the close box, Quit) runs the close command.
@@ -45,6 +46,8 @@ public:
     void openButtonWindow();
     void openBargraphWindow();
     void openSettingsWindow();
+    void openPanelPreviewWindow();
+    PanelPreviewWindow* panelPreviewWindow() const { return m_preview; }
     void openHelpWindow();
 
     // The close command: closes the tool windows and offers to save unsaved changes. False when
@@ -79,6 +82,7 @@ private:
     ButtonWindow* m_button = nullptr;
     BargraphWindow* m_bargraph = nullptr;
     SettingsWindow* m_settings = nullptr;
+    PanelPreviewWindow* m_preview = nullptr;
     bool m_closing = false;
 };
 
