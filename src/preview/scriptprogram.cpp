@@ -72,6 +72,14 @@ std::vector<std::string_view> commaParts(std::string_view s) {
     }
 }
 
+// `word` between double quotes, for messages.
+std::string quoted(std::string_view word) {
+    std::string out(1, '"');
+    out.append(word);
+    out += '"';
+    return out;
+}
+
 // A line that cannot be read, with the reason.
 struct Refusal {
     std::string reason;
@@ -97,14 +105,14 @@ bool isName(std::string_view s) {
 
 // A number (an optional minus sign and digits) or a variable name (a word that starts otherwise).
 std::variant<ScriptOperand, Refusal> operand(std::string_view word) {
-    if (!isOneWord(word)) return Refusal{"\"" + std::string(word) + "\" is not one number or name"};
+    if (!isOneWord(word)) return Refusal{quoted(word) + " is not one number or name"};
     const char first = word.front();
     if (first == '-' || first == '+' || (first >= '0' && first <= '9')) {
-        if (first == '+') return Refusal{"\"" + std::string(word) + "\" is not a number"};
+        if (first == '+') return Refusal{quoted(word) + " is not a number"};
         if (auto n = integer(word)) return ScriptOperand{{}, *n};
-        return Refusal{"\"" + std::string(word) + "\" is not a number of the panel"};
+        return Refusal{quoted(word) + " is not a number of the panel"};
     }
-    if (!isName(word)) return Refusal{"\"" + std::string(word) + "\" is not a name"};
+    if (!isName(word)) return Refusal{quoted(word) + " is not a name"};
     return ScriptOperand{std::string(word), 0};
 }
 
@@ -237,12 +245,12 @@ std::optional<Refusal> readLine(ScriptLine& line, std::string_view raw) {
     if (w.size() >= 2 && w[1] == "=") {
         const std::size_t equals = text.find('=');
         const std::string_view value = trimmed(text.substr(equals + 1));
-        const std::string_view quoted =
+        const std::string_view literal =
             open == std::string_view::npos ? std::string_view{} : whole.substr(open, close - open + 1);
-        if (!isName(keyword)) return Refusal{"\"" + std::string(keyword) + "\" is not a name"};
-        return readAssignment(line, keyword, value, quoted);
+        if (!isName(keyword)) return Refusal{quoted(keyword) + " is not a name"};
+        return readAssignment(line, keyword, value, literal);
     }
-    return Refusal{"unknown command \"" + std::string(keyword) + "\""};
+    return Refusal{"unknown command " + quoted(keyword)};
 }
 
 }  // namespace
@@ -281,7 +289,7 @@ std::variant<ScriptProgram, ScriptError> ScriptProgram::read(std::vector<ScriptF
                 open_ifs.pop_back();
             }
             if (line.op == ScriptOp::Label && !program.m_labels.emplace(line.name, index).second)
-                return program.errorAt(line, "label \"" + line.name + "\" is defined twice");
+                return program.errorAt(line, "label " + quoted(line.name) + " is defined twice");
             program.m_lines.push_back(std::move(line));
             start = end + 1;
         }

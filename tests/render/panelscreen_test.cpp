@@ -153,11 +153,16 @@ std::string unexplainedDifferences(const Design& design, bool all_on) {
     const QImage canvas = canvasPanelView(design, all_on);
     if (script.size() != canvas.size()) return "the pictures differ in size";
     const Allowed allowed = knownDifferences(design, all_on);
+    const QRgb background = canvas.pixel(0, 0) | 0xFF000000u;
     std::ostringstream out;
     int count = 0;
     for (int y = 0; y < script.height(); ++y)
         for (int x = 0; x < script.width(); ++x) {
             if (script.pixel(x, y) == canvas.pixel(x, y) || allowed.contains(x, y)) continue;
+            // A subpage is built over what the screen showed, black at power-on.
+            if (design.page.subpage != 0 && (script.pixel(x, y) & 0xFFFFFF) == 0 &&
+                canvas.pixel(x, y) == background)
+                continue;
             if (++count <= 8)
                 out << " (" << x << "," << y << ") script " << std::hex << (script.pixel(x, y) & 0xFFFFFF)
                     << " canvas " << (canvas.pixel(x, y) & 0xFFFFFF) << std::dec;
@@ -175,8 +180,8 @@ std::unique_ptr<Design> loaded(const std::string& relative) {
 
 TEST(PanelCrossCheck, TheExampleAndFixturePagesDrawAsTheCanvasShowsThem) {
     for (const char* page : {"../../examples/start.vun", "gen-pump/start.vun", "gen-defines/start.vun",
-                             "gen-empty/start.vun", "gen-folder/start.vun", "render/page.vun",
-                             "project/one-button.vun", "project/names-with-returns.vun"}) {
+                             "gen-empty/start.vun", "gen-folder/start.vun", "gen-subpage/sub.vun",
+                             "render/page.vun", "project/one-button.vun", "project/names-with-returns.vun"}) {
         const auto design = loaded(page);
         EXPECT_EQ(unexplainedDifferences(*design, false), "") << page << " build-up";
         EXPECT_EQ(unexplainedDifferences(*design, true), "") << page << " on states";
