@@ -47,6 +47,12 @@ public:
     std::string outcome;  // empty when the run ended with its return
 };
 
+// A script and the message that its run must stop with.
+struct ErrorCase {
+    std::string script;
+    std::string message;
+};
+
 // Routine main with `body`, then its return.
 inline std::string mainRoutine(const std::string& body, const std::string& after = {}) {
     return "::main\n" + body + "\nreturn\n" + after;

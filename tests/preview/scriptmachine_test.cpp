@@ -10,6 +10,7 @@ namespace vun {
 namespace {
 
 using test::mainRoutine;
+using test::ErrorCase;
 using test::ScriptRun;
 
 struct NumberCase {
@@ -167,11 +168,6 @@ TEST(ScriptMachine, TracesEveryLineRun) {
     ASSERT_EQ(machine.call("main"), std::nullopt);
     EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4}));
 }
-
-struct ErrorCase {
-    std::string script;
-    std::string message;
-};
 
 // Every run that is not the language as the pages write it stops with file, line and line text.
 TEST(ScriptMachine, StopsWithTheFileAndLineOfWhatItCannotRun) {

@@ -8,12 +8,8 @@ namespace vun {
 namespace {
 
 using test::mainRoutine;
+using test::ErrorCase;
 using test::ScriptRun;
-
-struct ErrorCase {
-    std::string script;
-    std::string message;
-};
 
 // A line that is not the language as the pages write it stops the reading, with file, line and text.
 TEST(ScriptProgram, RefusesLinesOutsideTheLanguage) {
