@@ -61,6 +61,10 @@ void warnOfUnreadObjects(const std::string& path, const ProjectReadResult& resul
 const char* pictureFormatFor(const QString& path);
 // Writes `image` to `path` in `format`.
 std::optional<FileError> writePicture(const QImage& image, const std::string& path, const char* format);
+// Writes the picture of the page of `design`, read from `project`; an exit status when it fails,
+// an empty page included.
+std::optional<int> writePagePicture(const QImage& image, const Design& design, const std::string& project,
+                                    const std::string& out, const char* format);
 // Reads the project at `path` for drawing, warning of what it leaves out; an exit status when it fails.
 std::optional<int> loadForDrawing(Design& design, const std::string& path);
 // The application that drawing needs, on the offscreen platform, passing on only Qt's serious messages.

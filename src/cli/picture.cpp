@@ -35,6 +35,15 @@ std::optional<FileError> writePicture(const QImage& image, const std::string& pa
                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
+std::optional<int> writePagePicture(const QImage& image, const Design& design, const std::string& project,
+                                    const std::string& out, const char* format) {
+    if (image.isNull())
+        return fail(project + ": the page of " + std::to_string(design.page.res_x) + " x " +
+                    std::to_string(design.page.res_y) + " pixels has nothing to draw");
+    if (auto error = writePicture(image, out, format)) return fail(error->message());
+    return std::nullopt;
+}
+
 std::optional<int> loadForDrawing(Design& design, const std::string& path) {
     initDesign(design);
     const LoadResult loaded = loadProject(design, path);

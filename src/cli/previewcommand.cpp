@@ -101,8 +101,12 @@ std::optional<int> parseRequest(const Invocation& call, PreviewRequest& request)
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("the picture to write (.png or .ppm)"),
                                     QStringLiteral("file"));
-    const QCommandLineOption tap(QStringLiteral("tap"), QStringLiteral("tap the page at page point X,Y"),
-                                 QStringLiteral("X,Y"));
+    const QCommandLineOption tap(
+        QStringLiteral("tap"),
+        QStringLiteral(
+            "tap the page at page point X,Y; as a latching button, the first tap of a key runs its on "
+            "routine, the next its off routine, a saved button starts from its memory cell"),
+        QStringLiteral("X,Y"));
     const QCommandLineOption key(QStringLiteral("key"), QStringLiteral("tap the button with key N"),
                                  QStringLiteral("N"));
     const QCommandLineOption set(QStringLiteral("set"),
@@ -212,11 +216,8 @@ int runPreview(Invocation& call) {
         if (auto error = runStep(preview, step)) return fail(path + ": " + error->message());
     }
     if (std::fflush(stdout) != 0) return fail("standard output: write failed");
-    const QImage image = screen.picture();
-    if (image.isNull())
-        return fail(path + ": the page of " + std::to_string(design->page.res_x) + " x " +
-                    std::to_string(design->page.res_y) + " pixels has nothing to draw");
-    if (auto error = writePicture(image, request.out, request.format)) return fail(error->message());
+    if (const auto status = writePagePicture(screen.picture(), *design, path, request.out, request.format))
+        return *status;
     if (request.state) {
         if (auto error = writeFileAtomically(*request.state, stateJson(preview)))
             return fail(error->message());

@@ -94,10 +94,8 @@ int runRender(Invocation& call) {
     // A picture written to a file is the same under every desktop theme.
     const QImage picture = canvasPicture(*design, kFixedWindowColor);
     const QImage image = request.whole_canvas ? picture : pagePicture(*design, picture);
-    if (image.isNull())
-        return fail(path + ": the page of " + std::to_string(design->page.res_x) + " x " +
-                    std::to_string(design->page.res_y) + " pixels has nothing to draw");
-    if (auto error = writePicture(image, request.out, request.format)) return fail(error->message());
+    if (const auto status = writePagePicture(image, *design, path, request.out, request.format))
+        return *status;
     return 0;
 }
 
