@@ -175,7 +175,8 @@ void CanvasWindow::carryOutWindowRequests(const EditResult& result) {
 bool CanvasWindow::runCloseCommand() {
     QList<QWidget*> shown;
     for (QWidget* window : {static_cast<QWidget*>(m_select.data()), static_cast<QWidget*>(m_button),
-                            static_cast<QWidget*>(m_bargraph), static_cast<QWidget*>(m_settings)}) {
+                            static_cast<QWidget*>(m_bargraph), static_cast<QWidget*>(m_settings),
+                            static_cast<QWidget*>(m_preview)}) {
         if (window != nullptr && window->isVisible()) {
             shown.append(window);
             window->hide();
