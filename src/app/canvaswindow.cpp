@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/canvaswidget.h"
+#include "app/panelpreviewwindow.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindow.h"
 #include "dialogs/checkwindow.h"
@@ -99,6 +100,7 @@ void CanvasWindow::buildMenus() {
     windows->addAction(tr("&Settings"), this, &CanvasWindow::openSettingsWindow);
     windows->addAction(tr("&History"), this, &CanvasWindow::openHistoryWindow);
     windows->addAction(tr("&Check"), this, &CanvasWindow::openCheckWindow);
+    windows->addAction(tr("&Panel preview"), this, &CanvasWindow::openPanelPreviewWindow);
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&Keys"), QKeySequence(Qt::Key_F1), this, &CanvasWindow::openHelpWindow);
@@ -190,6 +192,12 @@ void CanvasWindow::openWindowOf(CheckObject object) {
     }
 }
 
+void CanvasWindow::openPanelPreviewWindow() {
+    if (m_preview == nullptr) m_preview = new PanelPreviewWindow(m_document, this);
+    m_preview->show();
+    m_preview->raise();
+}
+
 void CanvasWindow::openHelpWindow() {
     HelpWindow::run(this);
 }
@@ -241,7 +249,8 @@ bool CanvasWindow::runCloseCommand() {
     QList<QWidget*> shown;
     for (QWidget* window : {static_cast<QWidget*>(m_select.data()), static_cast<QWidget*>(m_button),
                             static_cast<QWidget*>(m_bargraph), static_cast<QWidget*>(m_settings),
-                            static_cast<QWidget*>(m_history), static_cast<QWidget*>(m_check_window)}) {
+                            static_cast<QWidget*>(m_history), static_cast<QWidget*>(m_check_window),
+                            static_cast<QWidget*>(m_preview)}) {
         if (window != nullptr && window->isVisible()) {
             shown.append(window);
             window->hide();

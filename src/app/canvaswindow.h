@@ -24,6 +24,7 @@ class CheckWindow;
 class LiveCheck;
 class SettingsWindow;
 enum class CheckObject;
+class PanelPreviewWindow;
 
 // The main window: the canvas with its menu and status bar, owner of the tool windows. Closing it
 // by any way (Enter on the canvas, the close box, Quit) runs the close command.
@@ -55,6 +56,8 @@ public:
     void openSettingsWindow();
     void openHistoryWindow();
     void openCheckWindow();
+    void openPanelPreviewWindow();
+    PanelPreviewWindow* panelPreviewWindow() const { return m_preview; }
     void openHelpWindow();
 
     // The close command: closes the tool windows and offers to save unsaved changes. False when
@@ -95,6 +98,7 @@ private:
     ToolWindow* m_history = nullptr;
     LiveCheck* m_check = nullptr;
     CheckWindow* m_check_window = nullptr;
+    PanelPreviewWindow* m_preview = nullptr;
     bool m_closing = false;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QImage>
 #include <QStringList>
 
 #include <initializer_list>
@@ -30,6 +32,7 @@ int runResave(Invocation& call);
 int runGenerate(Invocation& call);
 int runRender(Invocation& call);
 int runCheck(Invocation& call);
+int runPreview(Invocation& call);
 
 // Reports a failure on standard error as one line and returns the error exit status.
 int fail(const std::string& message);
@@ -60,6 +63,18 @@ void warnOfUnreadObjects(const std::string& path, const ProjectReadResult& resul
 // objects left unread; null, after the failure on standard error, when the project cannot be
 // read. `loaded` receives what the load reported.
 std::unique_ptr<Design> loadForCommand(const std::string& path, LoadResult& loaded);
+// The image format named by the output file's extension, or nothing for one we do not write.
+const char* pictureFormatFor(const QString& path);
+// Writes `image` to `path` in `format`.
+std::optional<FileError> writePicture(const QImage& image, const std::string& path, const char* format);
+// Writes the picture of the page of `design`, read from `project`; an exit status when it fails,
+// an empty page included.
+std::optional<int> writePagePicture(const QImage& image, const Design& design, const std::string& project,
+                                    const std::string& out, const char* format);
+// loadForCommand for drawing: also warns of a bitmap library that could not be read.
+std::unique_ptr<Design> loadForDrawing(const std::string& path);
+// The application that drawing needs, on the offscreen platform, passing on only Qt's serious messages.
+std::unique_ptr<QGuiApplication> startDrawing(Invocation& call);
 
 // Writes `text` to standard output; the failure, naming standard output and the reason.
 int printOut(const std::string& text);

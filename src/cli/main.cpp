@@ -27,6 +27,8 @@ const Command kCommands[] = {
      vun::cli::runGenerate},
     {"render", "render PROJECT.vun -o OUT.png draw the page as the canvas shows it", vun::cli::runRender},
     {"check", "check PROJECT.vun             find what the panel will get wrong", vun::cli::runCheck},
+    {"preview", "preview PROJECT.vun -o OUT.png run the page's scripts as the panel does and tap it",
+     vun::cli::runPreview},
 };
 
 void printHelp(std::FILE* out) {

@@ -1,16 +1,10 @@
-#include <QBuffer>
 #include <QCommandLineParser>
-#include <QGuiApplication>
 #include <QImage>
 
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "cli/commands.h"
-#include "files/atomicfile.h"
-#include "project/projectload.h"
 #include "render/imagesurface.h"
 #include "render/pagepainter.h"
 
@@ -21,13 +15,6 @@ namespace {
 const char kUsage[] = "render PROJECT.vun -o OUT.png|OUT.ppm [--canvas] [--button N] [--bargraph N]";
 const Syntax kSyntax{"render", kUsage, 1, "render takes one project file and -o"};
 
-// The image format named by the output file's extension, or nothing for one we do not write.
-const char* formatFor(const QString& path) {
-    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return "PNG";
-    if (path.endsWith(QStringLiteral(".ppm"), Qt::CaseInsensitive)) return "PPM";
-    return nullptr;
-}
-
 // Reads a slot option into `slot`; false when it is given something that is not a number.
 bool slotOption(const QCommandLineParser& parser, const QCommandLineOption& option,
                 std::optional<int>& slot) {
@@ -37,22 +24,6 @@ bool slotOption(const QCommandLineParser& parser, const QCommandLineOption& opti
     const int value = parser.value(option).toInt(&ok);
     if (ok) slot = value;
     return ok;
-}
-
-// Qt's own notes about the session (a missing runtime folder, say) are no concern of a picture
-// written to a file; only its critical and fatal messages reach standard error.
-void reportSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "vun-cli: %s\n", message.toLocal8Bit().constData());
-}
-
-std::optional<FileError> writeImage(const QImage& image, const std::string& path, const char* format) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format)) return FileError{path, "the picture cannot be encoded"};
-    return writeFileAtomically(path,
-                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 // What one render call asks for.
@@ -81,7 +52,7 @@ std::optional<int> parseRequest(const Invocation& call, RenderRequest& request) 
     parser.addOptions({output, canvas, button, bargraph});
     parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("the project file to draw"));
     if (const auto status = parseArguments(parser, call, kSyntax, {&output})) return *status;
-    request.format = formatFor(parser.value(output));
+    request.format = pictureFormatFor(parser.value(output));
     if (request.format == nullptr)
         return usageError(QStringLiteral("the output file must end in .png or .ppm"), kUsage);
     if (!slotOption(parser, button, request.button) || !slotOption(parser, bargraph, request.bargraph))
@@ -111,29 +82,20 @@ int runRender(Invocation& call) {
     if (const auto status = parseRequest(call, request)) return *status;
 
     const std::string& path = request.project;
-    LoadResult loaded;
-    const std::unique_ptr<Design> design = loadForCommand(path, loaded);
+    const std::unique_ptr<Design> design = loadForDrawing(path);
     if (!design) return kExitError;
-    if (loaded.bitmap_library)
-        std::fprintf(stderr, "vun-cli: warning: %s (drawn without bitmaps)\n",
-                     loaded.bitmap_library->message().c_str());
     if (auto reason = selectSlot(request.button, usedButtonSlots(*design), "button", design->cur_button))
         return fail(path + ": " + *reason);
     if (auto reason =
             selectSlot(request.bargraph, usedBargraphSlots(*design), "bargraph", design->cur_bargraph))
         return fail(path + ": " + *reason);
 
-    // A picture written to a file needs no display, whatever the session's variables name.
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    qInstallMessageHandler(reportSeriousQtMessages);
-    QGuiApplication app(call.argc, call.argv);
+    const auto app = startDrawing(call);
     // A picture written to a file is the same under every desktop theme.
     const QImage picture = canvasPicture(*design, kFixedWindowColor);
     const QImage image = request.whole_canvas ? picture : pagePicture(*design, picture);
-    if (image.isNull())
-        return fail(path + ": the page of " + std::to_string(design->page.res_x) + " x " +
-                    std::to_string(design->page.res_y) + " pixels has nothing to draw");
-    if (auto error = writeImage(image, request.out, request.format)) return fail(error->message());
+    if (const auto status = writePagePicture(image, *design, path, request.out, request.format))
+        return *status;
     return 0;
 }
 

@@ -78,7 +78,7 @@ void appendVertical(const BargraphRecord& g, int slot, const BarFrame& f, std::s
 void appendBargraphRoutines(const Design& design, std::string& out) {
     for (const int slot : usedBargraphSlots(design)) {
         const BargraphRecord& g = design.bargraphs[slot];
-        if (g.style_form != kBargraphHorizontal && g.style_form != kBargraphVertical) continue;
+        if (!hasBargraphRoutine(g)) continue;
         const BarFrame frame = frameOf(g, design.page.paneltyp);
         if (g.style_form == kBargraphHorizontal) {
             appendHorizontal(g, slot, frame, out);

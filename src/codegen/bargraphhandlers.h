@@ -11,4 +11,9 @@ namespace vun {
 // in colour 2.
 void appendBargraphRoutines(const Design& design, std::string& out);
 
+// Only horizontal and vertical bargraphs have a routine to call.
+inline bool hasBargraphRoutine(const BargraphRecord& bargraph) {
+    return bargraph.style_form == kBargraphHorizontal || bargraph.style_form == kBargraphVertical;
+}
+
 }  // namespace vun

@@ -13,7 +13,8 @@ namespace vun {
 namespace {
 
 // The build-up routine of the page: clear (unless a subpage), set up, touch areas, first states,
-// then one call of every bargraph routine.
+// then one call of every bargraph routine. A bargraph of another style has no routine, and a call
+// of a label that no file defines would stop the page on the panel.
 void appendBuildUp(const Design& design, const std::string& page_name, std::string& out) {
     appendScript(out, "::%s  // *** Seitenaufbau ***\n", page_name);
     if (design.page.subpage == 0) {
@@ -26,8 +27,10 @@ void appendBuildUp(const Design& design, const std::string& page_name, std::stri
     appendTouchRegistrations(design, out);
     appendInitialStateCalls(design, page_name, out);
     appendScript(out, "\n");
-    for (const int slot : usedBargraphSlots(design))
-        appendScript(out, "\t retjump %s\n", design.bargraphs[slot].name);
+    for (const int slot : usedBargraphSlots(design)) {
+        if (hasBargraphRoutine(design.bargraphs[slot]))
+            appendScript(out, "\t retjump %s\n", design.bargraphs[slot].name);
+    }
     appendScript(out, "return\n\n");
 }
 

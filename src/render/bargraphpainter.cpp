@@ -40,12 +40,16 @@ void EraseBargraph(const Design& design, DrawSurface& surface, int slot) {
     surface.rectangle(bargraphRect(*g), Pen{PenStyle::Solid, 1, background}, background);
 }
 
-void DrawBargraph(const Design& design, DrawSurface& surface, int slot, bool selected) {
+void DrawBargraph(const Design& design, DrawSurface& surface, int slot, bool selected, PaintView view) {
     const BargraphRecord* g = bargraphAt(design, slot);
     if (g == nullptr) return;
     const CanvasRect outer = bargraphRect(*g);
     const int paneltyp = design.page.paneltyp;
-    surface.rectangle(outer, Pen{PenStyle::Dotted, 1, kRestOutline}, PanelColor(g->style_color2, paneltyp));
+    const ColorRef rest = PanelColor(g->style_color2, paneltyp);
+    surface.rectangle(
+        outer,
+        view == PaintView::Panel ? Pen{PenStyle::Solid, 1, rest} : Pen{PenStyle::Dotted, 1, kRestOutline},
+        rest);
 
     const ColorRef value = PanelColor(g->style_color1, paneltyp);
     const std::int64_t len = std::min(barLength(*g), kLongestBar);
@@ -59,6 +63,7 @@ void DrawBargraph(const Design& design, DrawSurface& surface, int slot, bool sel
                               value);
         }
     }
+    if (view == PaintView::Panel) return;
     surface.rectangle(markerRect(outer),
                       Pen{PenStyle::Solid, kMarkerPenWidth, selected ? kMarkerSelected : kMarkerUnselected},
                       value);

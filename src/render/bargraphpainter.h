@@ -4,12 +4,15 @@
 
 #include "model/design.h"
 #include "render/drawsurface.h"
+#include "render/paintview.h"
 
 namespace vun {
 
 // Draws bargraph `slot` with its test value: the rest area in a dotted blue outline, the value
-// bar and the green selection marker. Slots outside 1 … 299 draw nothing.
-void DrawBargraph(const Design& design, DrawSurface& surface, int slot, bool selected);
+// bar and the green selection marker. Slots outside 1 … 299 draw nothing. The panel's view leaves
+// the marker out and draws the outline in the rest colour.
+void DrawBargraph(const Design& design, DrawSurface& surface, int slot, bool selected,
+                  PaintView view = PaintView::Designer);
 
 // Paints the page background over the outer rectangle of bargraph `slot`.
 void EraseBargraph(const Design& design, DrawSurface& surface, int slot);

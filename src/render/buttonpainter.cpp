@@ -34,11 +34,13 @@ CanvasRect buttonRect(const ButtonRecord& b) {
     return outerRect(b.pos_x, b.pos_y, b.size_x, b.size_y);
 }
 
-void drawFrame(const Design& design, DrawSurface& surface, const ButtonRecord& b, int s, ColorRef fill) {
+void drawFrame(const Design& design, DrawSurface& surface, const ButtonRecord& b, int s, ColorRef fill,
+               PaintView view) {
     const FrameStyle frame = frameStyle(b.style_form[s]);
     if (frame.outline == FrameStyle::Outline::None) return;
     const Pen pen = frame.outline == FrameStyle::Outline::Dotted
-                        ? Pen{PenStyle::Dotted, 1, frame.dotted_color}
+                        ? (view == PaintView::Panel ? Pen{PenStyle::Solid, 1, fill}
+                                                    : Pen{PenStyle::Dotted, 1, frame.dotted_color})
                         : Pen{PenStyle::Solid, 1, PanelColor(b.style_color1[s], design.page.paneltyp)};
     const CanvasRect outer = buttonRect(b);
     for (int i = 0; i < frame.rectangles; ++i)
@@ -86,20 +88,23 @@ void DrawButtonBitmap(const Design& design, DrawSurface& surface, int slot) {
     const ButtonRecord* b = buttonAt(design, slot);
     if (b == nullptr) return;
     const int s = stateIndex(b->style_status);
-    const int number = b->bitmap[s];
-    if (number < 0 || number >= kBitmapEntries ||
-        static_cast<std::size_t>(number) >= design.bitmaps.entries.size())
+    DrawLibraryBitmap(design.bitmaps, surface, b->bitmap[s], b->pos_x, b->pos_y,
+                      PanelColor(b->bitmap_color[s], design.page.paneltyp));
+}
+
+void DrawLibraryBitmap(const BitmapLibrary& library, DrawSurface& surface, int number, int x, int y,
+                       ColorRef color) {
+    if (number < 0 || number >= kBitmapEntries || static_cast<std::size_t>(number) >= library.entries.size())
         return;
-    const BitmapEntry& entry = design.bitmaps.entries[static_cast<std::size_t>(number)];
+    const BitmapEntry& entry = library.entries[static_cast<std::size_t>(number)];
     const std::int64_t w = entry.width;
     const std::int64_t h = entry.height;
     if (w <= 0 || h <= 0) return;
     const std::int64_t row_bytes = bitmapRowBytes(entry.width);
-    // The bitmap is an object of its own size centred on the button.
-    const ObjectBounds area = objectBounds(b->pos_x, b->pos_y, entry.width, entry.height);
+    // The bitmap is an object of its own size centred on (x, y).
+    const ObjectBounds area = objectBounds(x, y, entry.width, entry.height);
     const std::int64_t x0 = area.left + kPageOffset;
     const std::int64_t y0 = area.top + kPageOffset;
-    const ColorRef color = PanelColor(b->bitmap_color[s], design.page.paneltyp);
     // Rows are stored from the bottom up; only the bytes the entry's store holds are visited,
     // so no size in the file can make this loop long, and of those only the pixels that land on
     // the surface.
@@ -111,22 +116,23 @@ void DrawButtonBitmap(const Design& design, DrawSurface& surface, int slot) {
         const std::int64_t row_start = 1 + row * row_bytes;
         if (row_start >= kBitmapData) break;
         const std::int64_t columns = std::min({w, (kBitmapData - row_start) * 8, on.r - x0});
-        const std::int64_t y = y0 + h - row;
+        const std::int64_t at_y = y0 + h - row;
         for (std::int64_t c = first_column; c < columns; ++c) {
             if (bitmapPixelPainted(entry, static_cast<int>(c), static_cast<int>(row)))
-                surface.pixel(x0 + c, y, color);
+                surface.pixel(x0 + c, at_y, color);
         }
     }
 }
 
-void DrawButton(const Design& design, DrawSurface& surface, int slot, bool selected) {
+void DrawButton(const Design& design, DrawSurface& surface, int slot, bool selected, PaintView view) {
     const ButtonRecord* b = buttonAt(design, slot);
     if (b == nullptr) return;
     const int s = stateIndex(b->style_status);
     const ColorRef fill = PanelColor(b->style_color2[s], design.page.paneltyp);
-    drawFrame(design, surface, *b, s, fill);
+    drawFrame(design, surface, *b, s, fill, view);
     DrawButtonBitmap(design, surface, slot);
     drawText(design, surface, *b, s);
+    if (view == PaintView::Panel) return;
     surface.rectangle(markerRect(buttonRect(*b)),
                       Pen{PenStyle::Solid, kMarkerPenWidth, kMarkerColors[selected][s]}, fill);
 }

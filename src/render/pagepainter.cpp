@@ -43,11 +43,17 @@ CanvasSize canvasSize(const Design& design) {
                       canvasPageSide(design.page.res_y) + 2 * kCanvasBorder};
 }
 
-void DrawPage(const Design& design, DrawSurface& surface) {
+void DrawPage(const Design& design, DrawSurface& surface, PaintView view) {
     const PageSettings& page = design.page;
+    const ColorRef background = PanelColor(page.backcolor, page.paneltyp);
+    if (view == PaintView::Panel) {
+        surface.rectangle(CanvasRect{kCanvasBorder, kCanvasBorder, std::int64_t{page.res_x} + kCanvasBorder,
+                                     std::int64_t{page.res_y} + kCanvasBorder},
+                          Pen{PenStyle::Solid, 1, background}, background);
+        return;
+    }
     surface.rectangle(CanvasRect{3, 3, std::int64_t{page.res_x} + 6, std::int64_t{page.res_y} + 6},
-                      Pen{PenStyle::Solid, kFramePenWidth, kFrameColor},
-                      PanelColor(page.backcolor, page.paneltyp));
+                      Pen{PenStyle::Solid, kFramePenWidth, kFrameColor}, background);
 }
 
 // Every combination of a grid line across with a grid line down: the same dots as visiting
@@ -63,29 +69,29 @@ void DrawGrid(const Design& design, DrawSurface& surface) {
     }
 }
 
-void RedrawObjects(const Design& design, DrawSurface& surface) {
-    DrawGrid(design, surface);
+void RedrawObjects(const Design& design, DrawSurface& surface, PaintView view) {
+    if (view == PaintView::Designer) DrawGrid(design, surface);
 
     for (const int r : buttonsByKey(design)) {
         EraseButton(design, surface, r);
-        DrawButton(design, surface, r, isSelected(r, design.cur_button, design.drag_button));
+        DrawButton(design, surface, r, isSelected(r, design.cur_button, design.drag_button), view);
     }
 
     for (const int r : usedBargraphSlots(design)) {
         EraseBargraph(design, surface, r);
-        DrawBargraph(design, surface, r, isSelected(r, design.cur_bargraph, design.drag_bargraph));
+        DrawBargraph(design, surface, r, isSelected(r, design.cur_bargraph, design.drag_bargraph), view);
     }
 }
 
-void redrawPage(const Design& design, DrawSurface& surface) {
-    DrawPage(design, surface);
-    RedrawObjects(design, surface);
+void redrawPage(const Design& design, DrawSurface& surface, PaintView view) {
+    DrawPage(design, surface, view);
+    RedrawObjects(design, surface, view);
 }
 
-QImage canvasPicture(const Design& design, std::optional<ColorRef> window) {
+QImage canvasPicture(const Design& design, std::optional<ColorRef> window, PaintView view) {
     const CanvasSize size = canvasSize(design);
     ImageSurface surface(size.width, size.height, window);
-    redrawPage(design, surface);
+    redrawPage(design, surface, view);
     return surface.image();
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/design.h"
 #include "render/drawsurface.h"
+#include "render/paintview.h"
 
 namespace vun {
 
@@ -21,22 +22,25 @@ struct CanvasSize {
 };
 CanvasSize canvasSize(const Design& design);
 
-// The page background inside its blue 2-pixel frame; covers every earlier drawing of the page.
-void DrawPage(const Design& design, DrawSurface& surface);
+// The page background inside its blue 2-pixel frame; covers every earlier drawing of the page. The
+// panel's view has no frame.
+void DrawPage(const Design& design, DrawSurface& surface, PaintView view = PaintView::Designer);
 
 // One black dot at every grid line crossing of the snap tables; nothing for a grid step below 2.
 void DrawGrid(const Design& design, DrawSurface& surface);
 
 // The grid, then every button by ascending key (keys outside 0 … 255 are not drawn), then every
-// bargraph over them, each erased first; the current and dragged objects drawn as selected.
-void RedrawObjects(const Design& design, DrawSurface& surface);
+// bargraph over them, each erased first; the current and dragged objects drawn as selected. The
+// panel's view has no grid.
+void RedrawObjects(const Design& design, DrawSurface& surface, PaintView view = PaintView::Designer);
 
 // The page drawn anew: DrawPage, then RedrawObjects.
-void redrawPage(const Design& design, DrawSurface& surface);
+void redrawPage(const Design& design, DrawSurface& surface, PaintView view = PaintView::Designer);
 
 // The canvas picture of the design as it shows right after it was loaded, the canvas outside the
 // page frame in `window`, or in the platform's window colour as the designer's canvas shows it.
-QImage canvasPicture(const Design& design, std::optional<ColorRef> window = std::nullopt);
+QImage canvasPicture(const Design& design, std::optional<ColorRef> window = std::nullopt,
+                     PaintView view = PaintView::Designer);
 
 // The page alone out of a canvas picture: canvas columns and rows 4 … res + 3. Empty when the
 // page has no pixels.

@@ -183,7 +183,7 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_NE(version.out.find("VUN-Design V1.77"), std::string::npos);
     const test::CliRun help = run("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"dump", "resave", "generate", "render"}) {
+    for (const char* command : {"dump", "resave", "generate", "render", "preview"}) {
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
         const test::CliRun own = run(std::string(command) + " --help");
         EXPECT_EQ(own.status, 0) << command;

@@ -71,6 +71,24 @@ TEST(PageScript, ClearsTheScreenInThePageColourUnlessASubpage) {
     }
 }
 
+// Only the bargraphs that have a routine are called when the page is built; a call of a label that
+// no file defines would stop the page.
+TEST(PageScript, BuildsUpOnlyTheBargraphsThatHaveARoutine) {
+    auto design = std::make_unique<Design>();
+    initDesign(*design);
+    const int styles[] = {1, 0, 2, 3, -1};
+    for (int i = 0; i < 5; ++i) {
+        BargraphRecord g = design->bargraphs[0];
+        g.name = "g" + std::to_string(i);
+        g.style_form = styles[i];
+        insertBargraph(*design, g);
+    }
+    const std::string script = pageScriptText(*design, "start");
+    EXPECT_NE(script.find("\n\t retjump g0\n\t retjump g2\nreturn\n\n"), std::string::npos) << script;
+    for (const char* label : {"g1", "g3", "g4"})
+        EXPECT_EQ(script.find(std::string("retjump ") + label), std::string::npos) << label;
+}
+
 // The five files in the order they are written, for a project start.vun in `dir`.
 std::vector<std::string> outputFiles(const TempDir& dir) {
     return {dir.file("vun__std__variable.hok"), dir.file("start_.hok"), dir.file("vun__std__object.hok"),

@@ -1,0 +1,63 @@
+#include <QBuffer>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/commands.h"
+#include "files/atomicfile.h"
+#include "project/projectload.h"
+
+namespace vun::cli {
+
+namespace {
+
+// Qt's own notes about the session (a missing runtime folder, say) are no concern of a picture
+// written to a file; only its critical and fatal messages reach standard error.
+void reportSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "vun-cli: %s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+const char* pictureFormatFor(const QString& path) {
+    if (path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) return "PNG";
+    if (path.endsWith(QStringLiteral(".ppm"), Qt::CaseInsensitive)) return "PPM";
+    return nullptr;
+}
+
+std::optional<FileError> writePicture(const QImage& image, const std::string& path, const char* format) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format)) return FileError{path, "the picture cannot be encoded"};
+    return writeFileAtomically(path,
+                               std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+std::optional<int> writePagePicture(const QImage& image, const Design& design, const std::string& project,
+                                    const std::string& out, const char* format) {
+    if (image.isNull())
+        return fail(project + ": the page of " + std::to_string(design.page.res_x) + " x " +
+                    std::to_string(design.page.res_y) + " pixels has nothing to draw");
+    if (auto error = writePicture(image, out, format)) return fail(error->message());
+    return std::nullopt;
+}
+
+std::unique_ptr<Design> loadForDrawing(const std::string& path) {
+    LoadResult loaded;
+    std::unique_ptr<Design> design = loadForCommand(path, loaded);
+    if (design && loaded.bitmap_library)
+        std::fprintf(stderr, "vun-cli: warning: %s (drawn without bitmaps)\n",
+                     loaded.bitmap_library->message().c_str());
+    return design;
+}
+
+std::unique_ptr<QGuiApplication> startDrawing(Invocation& call) {
+    // A picture written to a file needs no display, whatever the session's variables name.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(reportSeriousQtMessages);
+    return std::make_unique<QGuiApplication>(call.argc, call.argv);
+}
+
+}  // namespace vun::cli

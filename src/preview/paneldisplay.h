@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vun {
+
+// Page pixels l … r and t … b, both ends included, as the panel's commands name them.
+struct PageRect {
+    std::int64_t l = 0;
+    std::int64_t t = 0;
+    std::int64_t r = 0;
+    std::int64_t b = 0;
+};
+
+// The panel's screen as the script commands draw on it. Colours are panel colour numbers that the
+// machine has checked against the panel type; coordinates are page pixels, and whatever falls
+// beyond the page is lost.
+class PanelDisplay {
+public:
+    virtual ~PanelDisplay() = default;
+
+    // The whole page in `color`.
+    virtual void clear(int color) = 0;
+    // A 1-pixel outline along the border pixels of `rect` in `outline`, the inside in `fill`
+    // unless none is given; nothing when r < l or b < t.
+    virtual void rectangle(const PageRect& rect, int outline, std::optional<int> fill) = 0;
+    // Library bitmap `number` centred on (x, y); nothing for a number the library does not hold.
+    virtual void bitmap(int color, int number, std::int64_t x, std::int64_t y) = 0;
+    // One line of Windows-1252 text in the font of `textstyle`, centred in `rect` and clipped to it.
+    virtual void textLine(int color, std::string_view text, const PageRect& rect, int textstyle) = 0;
+};
+
+}  // namespace vun

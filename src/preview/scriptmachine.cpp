@@ -1,0 +1,357 @@
+#include "preview/scriptmachine.h"
+
+#include "model/geometry.h"
+#include "preview/panelpalette.h"
+
+namespace vun {
+
+namespace {
+
+// The panel's integers are 32 bits and wrap.
+std::int32_t wrapped(std::int64_t v) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v)));
+}
+
+bool holds(ScriptCompare compare, std::int32_t a, std::int32_t b) {
+    switch (compare) {
+        case ScriptCompare::Less:
+            return a < b;
+        case ScriptCompare::Greater:
+            return a > b;
+        case ScriptCompare::Equal:
+            break;
+    }
+    return a == b;
+}
+
+// The control codes of a button text, written in a text as [0D] and [0B]: a line break, and a move
+// of the whole text up by half a line distance.
+constexpr char kLineBreak = '\x0D';
+constexpr char kHalfLineUp = '\x0B';
+
+// A text as written between its quotes, with its control codes as the bytes they stand for.
+std::string textBytes(std::string_view written) {
+    std::string out;
+    while (!written.empty()) {
+        if (written.starts_with("[0D]") || written.starts_with("[0B]")) {
+            out += written[2] == 'D' ? kLineBreak : kHalfLineUp;
+            written.remove_prefix(4);
+        } else {
+            out += written.front();
+            written.remove_prefix(1);
+        }
+    }
+    return out;
+}
+
+// The fixed drawing modes of the pages, the only ones the preview draws.
+struct FixedMode {
+    ScriptOp op;
+    std::int32_t value;
+    const char* name;
+};
+constexpr FixedMode kFixedModes[] = {
+    {ScriptOp::Linestyle, 0, "linestyle"},
+    {ScriptOp::Drawmode, 1, "drawmode"},
+    {ScriptOp::Align, 3, "align"},
+};
+
+}  // namespace
+
+ScriptMachine::ScriptMachine(const ScriptProgram& program, PanelDisplay& display, int paneltyp)
+    : m_program(program), m_display(display), m_colors(panelColorCount(paneltyp)) {}
+
+std::optional<ScriptError> ScriptMachine::powerOn() {
+    m_variables.clear();
+    m_defines.clear();
+    m_touch.clear();
+    m_backcolor = m_rect_w = m_rect_h = m_textstyle = m_linedistance = 0;
+    m_display.clear(0);
+    for (const ScriptLine& line : m_program.lines()) {
+        if (line.op == ScriptOp::Define) m_defines.emplace_back(line.name, line.args[0].number);
+        if (line.op != ScriptOp::Defvar && line.op != ScriptOp::Defstr) continue;
+        ScriptValue v;
+        v.is_text = line.op == ScriptOp::Defstr;
+        (v.is_text ? v.capacity : v.number) = line.args[0].number;
+        if (!m_variables.emplace(line.name, std::move(v)).second)
+            return m_program.errorAt(line, "variable \"" + line.name + "\" is declared twice");
+    }
+    return std::nullopt;
+}
+
+std::int32_t ScriptMachine::memory(std::int32_t cell) const {
+    const auto found = m_memory.find(cell);
+    return found == m_memory.end() ? 0 : found->second;
+}
+
+void ScriptMachine::setMemory(std::int32_t cell, std::int32_t value) {
+    if (value == 0) {
+        m_memory.erase(cell);
+    } else {
+        m_memory[cell] = value;
+    }
+}
+
+const ScriptValue* ScriptMachine::variable(std::string_view name) const {
+    const auto found = m_variables.find(std::string(name));
+    return found == m_variables.end() ? nullptr : &found->second;
+}
+
+bool ScriptMachine::setNumber(std::string_view name, std::int32_t value) {
+    const auto found = m_variables.find(std::string(name));
+    if (found == m_variables.end() || found->second.is_text) return false;
+    found->second.number = value;
+    return true;
+}
+
+std::optional<std::int32_t> ScriptMachine::keyAt(std::int32_t x, std::int32_t y) const {
+    for (auto area = m_touch.rbegin(); area != m_touch.rend(); ++area) {
+        if (x >= area->x1 && x <= area->x2 && y >= area->y1 && y <= area->y2) return area->key;
+    }
+    return std::nullopt;
+}
+
+std::optional<ScriptError> ScriptMachine::call(std::string_view label) {
+    const std::optional<std::size_t> start = m_program.label(label);
+    if (!start) return ScriptError{{}, 0, {}, "label \"" + std::string(label) + "\" is not defined"};
+    const std::vector<ScriptLine>& lines = m_program.lines();
+    std::vector<std::size_t> calls;
+    std::size_t at = *start;
+    for (std::int64_t steps = 1;; ++steps) {
+        const ScriptLine& line = lines[at];
+        if (steps > kStepLimit)
+            return m_program.errorAt(line,
+                                     "the run does not end within " + std::to_string(kStepLimit) + " lines");
+        if (m_trace) m_trace(line);
+        std::size_t next = at + 1;
+        if (line.op == ScriptOp::Return) {
+            if (calls.empty()) return std::nullopt;
+            next = calls.back();
+            calls.pop_back();
+        } else if (auto failure = runLine(line, next, calls)) {
+            return m_program.errorAt(line, failure->reason);
+        }
+        at = next;
+    }
+}
+
+std::optional<ScriptMachine::Failure> ScriptMachine::runLine(const ScriptLine& line, std::size_t& next,
+                                                             std::vector<std::size_t>& calls) {
+    switch (line.op) {
+        case ScriptOp::Nothing:
+        case ScriptOp::Label:
+        case ScriptOp::Endif:
+            return std::nullopt;
+        case ScriptOp::Defvar:
+        case ScriptOp::Defstr:
+        case ScriptOp::Define:
+            return Failure{"a declaration is read at power-on and cannot run in a routine"};
+        case ScriptOp::EndOfFile:
+            return Failure{"the routine runs on past the last line of its file"};
+        case ScriptOp::Retjump: {
+            const std::optional<std::size_t> target = m_program.label(line.name);
+            if (!target) return Failure{"label \"" + line.name + "\" is not defined"};
+            if (calls.size() >= static_cast<std::size_t>(kCallDepthLimit))
+                return Failure{"calls nest deeper than " + std::to_string(kCallDepthLimit)};
+            calls.push_back(next);
+            next = *target;
+            return std::nullopt;
+        }
+        case ScriptOp::If: {
+            std::int32_t v[2];
+            if (auto failure = values(line, v)) return failure;
+            if (!holds(line.compare, v[0], v[1])) next = line.endif;
+            return std::nullopt;
+        }
+        case ScriptOp::Assign:
+            return assign(line);
+        default:
+            return draw(line);
+    }
+}
+
+std::optional<ScriptMachine::Failure> ScriptMachine::value(const ScriptOperand& operand,
+                                                           std::int32_t& out) const {
+    if (operand.name.empty()) {
+        out = operand.number;
+        return std::nullopt;
+    }
+    const ScriptValue* v = variable(operand.name);
+    if (v == nullptr) return Failure{"variable \"" + operand.name + "\" is not declared"};
+    if (v->is_text) return Failure{"\"" + operand.name + "\" is a text, not a number"};
+    out = v->number;
+    return std::nullopt;
+}
+
+std::optional<ScriptMachine::Failure> ScriptMachine::values(const ScriptLine& line, std::int32_t* out) const {
+    for (std::size_t i = 0; i < line.args.size(); ++i) {
+        if (auto failure = value(line.args[i], out[i])) return failure;
+    }
+    return std::nullopt;
+}
+
+std::optional<ScriptMachine::Failure> ScriptMachine::color(std::int32_t number) const {
+    if (number >= 0 && number < m_colors) return std::nullopt;
+    return Failure{"colour " + std::to_string(number) + " is not one of the panel's " +
+                   std::to_string(m_colors) + " colours"};
+}
+
+ScriptValue* ScriptMachine::numberVariable(const std::string& name, std::optional<Failure>& failure) {
+    const auto found = m_variables.find(name);
+    if (found == m_variables.end()) {
+        failure = Failure{"variable \"" + name + "\" is not declared"};
+    } else if (found->second.is_text) {
+        failure = Failure{"\"" + name + "\" is a text, not a number"};
+    } else {
+        return &found->second;
+    }
+    return nullptr;
+}
+
+std::optional<ScriptMachine::Failure> ScriptMachine::assign(const ScriptLine& line) {
+    if (line.literal) {
+        const auto found = m_variables.find(line.name);
+        if (found == m_variables.end() || !found->second.is_text)
+            return Failure{"\"" + line.name + "\" is not a declared text"};
+        std::string bytes = textBytes(*line.literal);
+        if (bytes.size() > static_cast<std::size_t>(found->second.capacity))
+            return Failure{"a text of " + std::to_string(bytes.size()) + " characters does not fit \"" +
+                           line.name + "\" of " + std::to_string(found->second.capacity)};
+        found->second.text = std::move(bytes);
+        return std::nullopt;
+    }
+    std::int32_t v[2] = {0, 0};
+    if (auto failure = values(line, v)) return failure;
+    std::optional<Failure> failure;
+    ScriptValue* target = numberVariable(line.name, failure);
+    if (target == nullptr) return failure;
+    switch (line.arith) {
+        case ScriptArith::None:
+            target->number = v[0];
+            break;
+        case ScriptArith::Minus:
+            target->number = wrapped(std::int64_t{v[0]} - v[1]);
+            break;
+        case ScriptArith::Times:
+            target->number = wrapped(std::int64_t{v[0]} * v[1]);
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line) {
+    std::int32_t v[5] = {0, 0, 0, 0, 0};
+    // The first operand of these names the variable they change or read into.
+    const bool into =
+        line.op == ScriptOp::Memread || line.op == ScriptOp::Addvar || line.op == ScriptOp::Subvar;
+    if (line.op == ScriptOp::Text) {
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (auto failure = value(line.args[i], v[i])) return failure;
+        }
+        if (auto failure = color(v[0])) return failure;
+        return drawText(v, line.args[3].name);
+    }
+    for (std::size_t i = into ? 1 : 0; i < line.args.size(); ++i) {
+        if (auto failure = value(line.args[i], v[i])) return failure;
+    }
+    std::optional<Failure> failure;
+    switch (line.op) {
+        case ScriptOp::Touchclear:
+            m_touch.clear();
+            break;
+        case ScriptOp::Clear:
+            if ((failure = color(v[0]))) return failure;
+            m_display.clear(v[0]);
+            break;
+        case ScriptOp::Linestyle:
+        case ScriptOp::Drawmode:
+        case ScriptOp::Align:
+            for (const FixedMode& mode : kFixedModes) {
+                if (mode.op == line.op && mode.value != v[0])
+                    return Failure{std::string("the preview draws ") + mode.name + " " +
+                                   std::to_string(mode.value) + " only"};
+            }
+            break;
+        case ScriptOp::Touch:
+            m_touch.push_back(TouchArea{v[0], v[1], v[2], v[3], v[4]});
+            break;
+        case ScriptOp::Memread:
+        case ScriptOp::Addvar:
+        case ScriptOp::Subvar: {
+            ScriptValue* target = numberVariable(line.args[0].name, failure);
+            if (target == nullptr)
+                return line.args[0].name.empty() ? Failure{"the first operand names a variable"} : *failure;
+            if (line.op == ScriptOp::Memread) target->number = memory(v[1]);
+            if (line.op == ScriptOp::Addvar) target->number = wrapped(std::int64_t{target->number} + v[1]);
+            if (line.op == ScriptOp::Subvar) target->number = wrapped(std::int64_t{target->number} - v[1]);
+            break;
+        }
+        case ScriptOp::Memwrite:
+            setMemory(v[0], v[1]);
+            break;
+        case ScriptOp::Rectfill:
+            if ((failure = color(v[0]))) return failure;
+            m_display.rectangle(PageRect{v[1], v[2], v[3], v[4]}, v[0], v[0]);
+            break;
+        case ScriptOp::Backcolor:
+            if ((failure = color(v[0]))) return failure;
+            m_backcolor = v[0];
+            break;
+        case ScriptOp::Setrect:
+            m_rect_w = v[0];
+            m_rect_h = v[1];
+            break;
+        case ScriptOp::Srectclear:
+        case ScriptOp::Srect: {
+            if ((failure = color(v[0]))) return failure;
+            const ObjectBounds b = objectBounds(v[1], v[2], m_rect_w, m_rect_h);
+            m_display.rectangle(
+                PageRect{b.left, b.top, b.right, b.bottom}, v[0],
+                line.op == ScriptOp::Srectclear ? std::optional<int>(m_backcolor) : std::nullopt);
+            break;
+        }
+        case ScriptOp::Bitmap:
+            if ((failure = color(v[0]))) return failure;
+            m_display.bitmap(v[0], v[1], v[2], v[3]);
+            break;
+        case ScriptOp::Textstyle:
+            m_textstyle = v[0];
+            break;
+        case ScriptOp::Linedistance:
+            m_linedistance = v[0];
+            break;
+        default:
+            return Failure{"not a command"};
+    }
+    return std::nullopt;
+}
+
+// The lines of the text are a line distance apart and clipped to the rectangle of the last
+// setrect around the text's centre, moved with each line.
+std::optional<ScriptMachine::Failure> ScriptMachine::drawText(const std::int32_t* v,
+                                                              const std::string& name) {
+    const ScriptValue* text = name.empty() ? nullptr : variable(name);
+    if (text == nullptr || !text->is_text)
+        return Failure{"the text to draw is a declared text variable, not \"" + name + "\""};
+    std::vector<std::string> lines(1);
+    std::int64_t ups = 0;
+    for (const char c : text->text) {
+        if (c == kLineBreak) {
+            lines.emplace_back();
+        } else if (c == kHalfLineUp) {
+            ++ups;
+        } else {
+            lines.back() += c;
+        }
+    }
+    const std::int64_t d = m_linedistance;
+    const ObjectBounds b = objectBounds(v[1], v[2], m_rect_w, m_rect_h);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::int64_t shift = static_cast<std::int64_t>(k) * d - ups * (d / 2);
+        m_display.textLine(v[0], lines[k], PageRect{b.left, b.top + shift, b.right, b.bottom + shift},
+                           m_textstyle);
+    }
+    return std::nullopt;
+}
+
+}  // namespace vun

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "preview/paneldisplay.h"
+#include "preview/scriptprogram.h"
+
+namespace vun {
+
+// A touch area as `touch` registers it: page pixels x1 … x2 and y1 … y2, both ends included.
+struct TouchArea {
+    std::int32_t key = 0;
+    std::int32_t x1 = 0;
+    std::int32_t y1 = 0;
+    std::int32_t x2 = 0;
+    std::int32_t y2 = 0;
+};
+
+// A variable of the script: a number, or a text with the length it was declared with.
+struct ScriptValue {
+    bool is_text = false;
+    std::int32_t number = 0;
+    std::string text;
+    std::int32_t capacity = 0;
+};
+
+// The bounds that stop a run which would not end: nested calls, and lines run by one call.
+inline constexpr int kCallDepthLimit = 64;
+inline constexpr std::int64_t kStepLimit = 1'000'000;
+
+// Runs a script program as the panel does: its memory cells, variables, touch areas and the
+// drawing state of its commands, drawing on a display.
+class ScriptMachine {
+public:
+    ScriptMachine(const ScriptProgram& program, PanelDisplay& display, int paneltyp);
+
+    // Power on: the variables as declared, drawing state and touch areas cleared, the screen
+    // black; the memory cells keep their values.
+    std::optional<ScriptError> powerOn();
+    // Runs the routine at `label` until its return.
+    std::optional<ScriptError> call(std::string_view label);
+
+    std::int32_t memory(std::int32_t cell) const;
+    void setMemory(std::int32_t cell, std::int32_t value);
+    // Every cell to 0, as a panel whose memory was erased.
+    void clearMemory() { m_memory.clear(); }
+    // The cells that hold something other than 0.
+    const std::map<std::int32_t, std::int32_t>& memoryCells() const { return m_memory; }
+
+    const std::map<std::string, ScriptValue>& variables() const { return m_variables; }
+    const ScriptValue* variable(std::string_view name) const;
+    // Sets a number variable; false when there is none of that name.
+    bool setNumber(std::string_view name, std::int32_t value);
+
+    const std::vector<TouchArea>& touchAreas() const { return m_touch; }
+    // The key of the touch area at page point (x, y): of the areas there, the one registered last.
+    std::optional<std::int32_t> keyAt(std::int32_t x, std::int32_t y) const;
+    // The button names that the defines give the keys.
+    const std::vector<std::pair<std::string, std::int32_t>>& defines() const { return m_defines; }
+
+    // Called with every line that runs, before it runs.
+    void setTrace(std::function<void(const ScriptLine&)> trace) { m_trace = std::move(trace); }
+    const ScriptProgram& program() const { return m_program; }
+
+private:
+    struct Failure {
+        std::string reason;
+    };
+    std::optional<Failure> runLine(const ScriptLine& line, std::size_t& next,
+                                   std::vector<std::size_t>& calls);
+    std::optional<Failure> value(const ScriptOperand& operand, std::int32_t& out) const;
+    std::optional<Failure> values(const ScriptLine& line, std::int32_t* out) const;
+    std::optional<Failure> color(std::int32_t number) const;
+    ScriptValue* numberVariable(const std::string& name, std::optional<Failure>& failure);
+    std::optional<Failure> assign(const ScriptLine& line);
+    std::optional<Failure> draw(const ScriptLine& line);
+    std::optional<Failure> drawText(const std::int32_t* v, const std::string& name);
+
+    const ScriptProgram& m_program;
+    PanelDisplay& m_display;
+    int m_colors;
+    std::map<std::int32_t, std::int32_t> m_memory;
+    std::map<std::string, ScriptValue> m_variables;
+    std::vector<std::pair<std::string, std::int32_t>> m_defines;
+    std::vector<TouchArea> m_touch;
+    std::int32_t m_backcolor = 0;
+    std::int32_t m_rect_w = 0;
+    std::int32_t m_rect_h = 0;
+    std::int32_t m_textstyle = 0;
+    std::int32_t m_linedistance = 0;
+    std::function<void(const ScriptLine&)> m_trace;
+};
+
+}  // namespace vun

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace vun {
+
+// Whom a picture of the page is for: the designer, with the page frame, the grid, the selection
+// markers and the dotted outlines that only the designer sees, or the panel, without any of them
+// (a dotted outline then takes the colour of what it outlines).
+enum class PaintView { Designer, Panel };
+
+}  // namespace vun
