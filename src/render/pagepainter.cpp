@@ -27,7 +27,8 @@ std::vector<int> gridLines(const std::array<int, kSnapSize>& table, int res) {
     const int last = std::min(res, kSnapSize - 1);
     if (last < 0) return {};
     std::vector<int> lines(table.begin(), table.begin() + last + 1);
-    std::sort(lines.begin(), lines.end());
+    // The snap table rule makes ascending tables; others are sorted first.
+    if (!std::is_sorted(lines.begin(), lines.end())) std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     return lines;
 }
@@ -57,10 +58,7 @@ void DrawGrid(const Design& design, DrawSurface& surface) {
     if (page.grid_x < 2 || page.grid_y < 2) return;
     const std::vector<int> columns = gridLines(design.snap_x, page.res_x);
     const std::vector<int> rows = gridLines(design.snap_y, page.res_y);
-    for (const int y : rows) {
-        for (const int x : columns)
-            surface.dot(std::int64_t{x} + kCanvasBorder, std::int64_t{y} + kCanvasBorder, kGridColor);
-    }
+    surface.dotGrid(columns, rows, kCanvasBorder, kGridColor);
 }
 
 void RedrawObjects(const Design& design, DrawSurface& surface) {
