@@ -24,6 +24,8 @@ std::string textModeBytes(std::string_view bytes) {
 }  // namespace
 
 void readBitmapLibraryBytes(BitmapLibrary& library, std::string_view raw) {
+    static std::uint64_t revisions = 0;
+    library.revision = ++revisions;
     const std::string bytes = textModeBytes(raw);
     LineReader in(bytes);
     const int count = parseNumber(in.line(kBitmapNumberLine));

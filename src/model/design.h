@@ -111,6 +111,8 @@ struct BitmapEntry {
 // The bitmaps read from the library file last loaded.
 struct BitmapLibrary {
     int count = 0;
+    // New with every read, so that a picture drawn from the library knows whether it still holds.
+    std::uint64_t revision = 0;
     std::vector<BitmapEntry> entries = std::vector<BitmapEntry>(kBitmapEntries);
 };
 

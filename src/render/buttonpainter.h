@@ -20,6 +20,10 @@ void EraseButton(const Design& design, DrawSurface& surface, int slot);
 // clipped to it; a bitmap number outside the library's 200 entries draws nothing.
 void DrawButtonBitmap(const Design& design, DrawSurface& surface, int slot);
 
+// The canvas area that the bitmap of button `slot` may paint in its current state; empty when it
+// draws none.
+CanvasRect buttonBitmapArea(const Design& design, int slot);
+
 // The lines of a button text: split at every CR LF pair, empty lines included.
 std::vector<std::string_view> buttonTextLines(std::string_view text);
 

@@ -93,7 +93,7 @@ ImageSurface::ImageSurface(int width, int height, std::optional<ColorRef> window
 void ImageSurface::resize(int width, int height) {
     forgetGlyphs();
     m_image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-    m_image.fill(toQColor(m_window.value_or(canvasWindowColor())));
+    m_image.fill(toQColor(windowColor()));
     m_width = m_image.width();
     m_height = m_image.height();
     clearClip();
@@ -108,7 +108,7 @@ void ImageSurface::setClip(const CanvasRect& clip) {
 
 void ImageSurface::fillWindowColor(const CanvasRect& area) {
     forgetGlyphs();
-    fillArea(limited(area), toPixel(m_window.value_or(canvasWindowColor())), pixels());
+    fillArea(limited(area), toPixel(windowColor()), pixels());
 }
 
 std::uint32_t* ImageSurface::pixels() {
@@ -184,8 +184,9 @@ void ImageSurface::outlineDotted(const CanvasRect& a, ColorRef color, std::uint3
         const StepRange ys = stepsInside(s.y0, s.dy, m_clip.t, m_clip.b);
         const std::int64_t low = std::max({std::int64_t{0}, xs.low, ys.low});
         const std::int64_t high = std::min({s.count - 1, xs.high, ys.high});
+        if (low > high) continue;
         const std::int64_t step = s.dx + s.dy * m_stride;
-        std::uint32_t* at = bits + (s.y0 + low * s.dy) * m_stride + s.x0 + low * s.dx;
+        std::uint32_t* at = bits + (s.y0 + low * s.dy) * m_stride + (s.x0 + low * s.dx);
         for (std::int64_t j = low; j <= high; ++j, at += step)
             *at = (s.first_index + j) % kDotPeriod < kDotOn ? on : off;
     }

@@ -48,6 +48,8 @@ public:
     void setClip(const CanvasRect& clip);
     // Drawing anywhere on the image again.
     void clearClip() { setClip(CanvasRect{0, 0, m_width, m_height}); }
+    // The colour of the canvas outside the page frame.
+    ColorRef windowColor() const { return m_window.value_or(canvasWindowColor()); }
     // Paints `area` (within the clip) in the window colour, as the platform paints a window.
     void fillWindowColor(const CanvasRect& area);
 
