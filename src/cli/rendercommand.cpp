@@ -2,6 +2,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,11 +47,24 @@ void reportSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QS
         std::fprintf(stderr, "vun-cli: %s\n", message.toLocal8Bit().constData());
 }
 
+// zlib's fastest level, as Qt's scale of 0 to 100 names it: pictures of few colours in long runs
+// pack nearly as well at it as at the default.
+constexpr int kFastPngCompression = 11;
+
 std::optional<FileError> writeImage(const QImage& image, const std::string& path, const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format)) return FileError{path, "the picture cannot be encoded"};
+    QImageWriter writer(&buffer, format);
+    bool written = false;
+    if (QByteArray(format) == "PNG") {
+        writer.setCompression(kFastPngCompression);
+        const std::optional<QImage> indexed = indexedPicture(image);
+        written = writer.write(indexed ? *indexed : image);
+    } else {
+        written = writer.write(image);
+    }
+    if (!written) return FileError{path, "the picture cannot be encoded"};
     return writeFileAtomically(path,
                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -94,4 +94,32 @@ QImage pagePicture(const Design& design, const QImage& canvas) {
     return canvas.copy(kCanvasBorder, kCanvasBorder, width, height);
 }
 
+std::optional<QImage> indexedPicture(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    QList<QRgb> table;
+    QRgb last = 0;
+    uchar last_index = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb colour = in[x] | 0xFF000000u;
+            if (table.isEmpty() || colour != last) {
+                qsizetype at = table.indexOf(colour);
+                if (at < 0) {
+                    if (table.size() == 256) return std::nullopt;
+                    at = table.size();
+                    table.append(colour);
+                }
+                last = colour;
+                last_index = static_cast<uchar>(at);
+            }
+            out[x] = last_index;
+        }
+    }
+    indexed.setColorTable(table);
+    return indexed;
+}
+
 }  // namespace vun

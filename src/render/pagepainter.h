@@ -42,4 +42,8 @@ QImage canvasPicture(const Design& design, std::optional<ColorRef> window = std:
 // page has no pixels.
 QImage pagePicture(const Design& design, const QImage& canvas);
 
+// The picture with a colour table, pixel for pixel the same, when it has at most 256 colours (a
+// panel's page always has); nothing otherwise.
+std::optional<QImage> indexedPicture(const QImage& picture);
+
 }  // namespace vun
