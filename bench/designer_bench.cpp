@@ -23,6 +23,8 @@ public:
     void wait() {
         while (!m_painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+    // Waits for the next paint from now on.
+    void reset() { m_painted = false; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -124,6 +126,54 @@ void BM_DragStepFullPage(benchmark::State& state) {
     dragSteps(state, projectFile(*fullPage(), "vun-bench-full.vun"));
 }
 BENCHMARK(BM_DragStepFullPage)->Unit(benchmark::kMillisecond);
+
+// Posts a mouse event to `widget`, to be delivered by the event loop.
+void postMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QCoreApplication::postEvent(
+        widget,
+        new QMouseEvent(type, QPointF(at), widget->mapToGlobal(QPointF(at)),
+                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier));
+}
+
+// One drag step as the user has it: a mouse move handed to the event loop, up to the canvas
+// painted and flushed to the screen with the status bar. The window repaints in the same pass of
+// the loop that paints the canvas, so the step ends when the loop has painted it.
+void dragStepsInTheEventLoop(benchmark::State& state, const std::string& path) {
+    vun::QtPrompts prompts;
+    vun::DesignDocument document;
+    vun::CanvasWindow window(document, prompts);
+    window.start(path);
+    vun::CanvasWidget* canvas = window.canvas();
+    PaintWatch watch(canvas);
+    watch.wait();
+    const vun::ButtonRecord& button = document.design().buttons[1];
+    const QPoint grab(button.pos_x + 4, button.pos_y + 4);
+    postMouse(canvas, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (document.design().drag_button != 1) std::abort();
+    const int distance = 2 * document.design().page.grid_x;
+    const int start_x = button.pos_x;
+    int step = 0;
+    for (auto _ : state) {
+        watch.reset();
+        postMouse(canvas, QEvent::MouseMove, grab + QPoint((1 + step++ % 2) * distance, 0), Qt::LeftButton);
+        watch.wait();
+    }
+    if (button.pos_x == start_x) std::abort();
+    postMouse(canvas, QEvent::MouseButtonRelease, grab, Qt::NoButton);
+    QCoreApplication::processEvents();
+}
+
+void BM_DragStepEventLoopTypicalPage(benchmark::State& state) {
+    auto design = vun::bench::makeDesign(30, 5, 320, 240);
+    dragStepsInTheEventLoop(state, projectFile(*design, "vun-bench-typical.vun"));
+}
+BENCHMARK(BM_DragStepEventLoopTypicalPage)->Unit(benchmark::kMillisecond);
+
+void BM_DragStepEventLoopFullPage(benchmark::State& state) {
+    dragStepsInTheEventLoop(state, projectFile(*fullPage(), "vun-bench-full.vun"));
+}
+BENCHMARK(BM_DragStepEventLoopFullPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

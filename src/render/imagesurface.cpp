@@ -129,8 +129,10 @@ void ImageSurface::fillArea(CanvasRect area, std::uint32_t value, std::uint32_t*
     area.b = std::min(area.b, m_clip.b);
     if (area.l >= area.r || area.t >= area.b) return;
     std::uint32_t* line = bits + area.t * m_stride;
-    for (std::int64_t y = area.t; y < area.b; ++y, line += m_stride)
+    for (std::int64_t y = area.t; y < area.b; ++y, line += m_stride) {
         std::fill(line + area.l, line + area.r, value);
+        logged(y, area.l, area.r, value);
+    }
 }
 
 void ImageSurface::rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) {
@@ -187,8 +189,10 @@ void ImageSurface::outlineDotted(const CanvasRect& a, ColorRef color, std::uint3
         if (low > high) continue;
         const std::int64_t step = s.dx + s.dy * m_stride;
         std::uint32_t* at = bits + (s.y0 + low * s.dy) * m_stride + (s.x0 + low * s.dx);
-        for (std::int64_t j = low; j <= high; ++j, at += step)
+        for (std::int64_t j = low; j <= high; ++j, at += step) {
             *at = (s.first_index + j) % kDotPeriod < kDotOn ? on : off;
+            logged(s.y0 + j * s.dy, s.x0 + j * s.dx, s.x0 + j * s.dx + 1, *at);
+        }
     }
 }
 
@@ -200,6 +204,7 @@ void ImageSurface::pixel(std::int64_t x, std::int64_t y, ColorRef color) {
     forgetGlyphs();
     if (!inClip(x, y)) return;
     pixels()[y * m_stride + x] = toPixel(color);
+    logged(y, x, x + 1, toPixel(color));
 }
 
 void ImageSurface::dotGrid(std::span<const int> columns, std::span<const int> rows, std::int64_t offset,
@@ -212,7 +217,10 @@ void ImageSurface::dotGrid(std::span<const int> columns, std::span<const int> ro
     const std::uint32_t value = toPixel(color);
     for (const int y : down) {
         std::uint32_t* line = bits + (y + offset) * m_stride;
-        for (const int x : across) line[x + offset] = value;
+        for (const int x : across) {
+            line[x + offset] = value;
+            logged(y + offset, x + offset, x + offset + 1, value);
+        }
     }
 }
 
@@ -268,7 +276,9 @@ void ImageSurface::inkLine(std::string_view text, std::int64_t origin, const Tex
                     if (y < clip.t || y >= clip.b) continue;
                     const std::int64_t x0 = std::max(px + ink.x0, clip.l);
                     const std::int64_t x1 = std::min(px + ink.x1, clip.r);
-                    if (x0 < x1) std::fill(bits + y * m_stride + x0, bits + y * m_stride + x1, value);
+                    if (x0 >= x1) continue;
+                    std::fill(bits + y * m_stride + x0, bits + y * m_stride + x1, value);
+                    logged(y, x0, x1, value);
                 }
                 pen += f.advances.advance[byte];
             }

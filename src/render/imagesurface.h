@@ -9,6 +9,7 @@ class QPainter;
 #include <span>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "render/drawsurface.h"
 #include "render/panelfont.h"
@@ -21,6 +22,14 @@ ColorRef canvasWindowColor();
 // The window colour of a classic light desktop, for canvas pictures that look the same under every
 // theme.
 inline constexpr ColorRef kFixedWindowColor = 0xF0F0F0;
+
+// A run of pixels of one row set to one value, as the surface writes them.
+struct PixelSpan {
+    std::int64_t y;
+    std::int64_t x0;
+    std::int64_t x1;
+    std::uint32_t value;
+};
 
 // The canvas picture: a 32-bit image the size of the canvas client area that the drawing
 // operations paint into and the canvas window shows as it stands. Everything is rasterised here
@@ -48,6 +57,10 @@ public:
     void setClip(const CanvasRect& clip);
     // Drawing anywhere on the image again.
     void clearClip() { setClip(CanvasRect{0, 0, m_width, m_height}); }
+    // Keeps every run of pixels written from now on in `log`, none when it is null: the plain
+    // stores that drawing comes down to, for measuring the drawing against them.
+    void logWrites(std::vector<PixelSpan>* log) { m_log = log; }
+
     // The colour of the canvas outside the page frame.
     ColorRef windowColor() const { return m_window.value_or(canvasWindowColor()); }
     // Paints `area` (within the clip) in the window colour, as the platform paints a window.
@@ -95,7 +108,12 @@ private:
     // out through image() may still share it and writing must detach.
     std::uint32_t* pixels();
 
+    void logged(std::int64_t y, std::int64_t x0, std::int64_t x1, std::uint32_t value) {
+        if (m_log != nullptr) m_log->push_back(PixelSpan{y, x0, x1, value});
+    }
+
     std::optional<ColorRef> m_window;
+    std::vector<PixelSpan>* m_log = nullptr;
     QImage m_image;
     int m_width = 0;
     int m_height = 0;
