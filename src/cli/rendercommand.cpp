@@ -51,19 +51,19 @@ void reportSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QS
 // pack nearly as well at it as at the default.
 constexpr int kFastPngCompression = 11;
 
-std::optional<FileError> writeImage(const QImage& image, const std::string& path, const char* format) {
+// Writes the part `area` of `picture`.
+std::optional<FileError> writeImage(const QImage& picture, const QRect& area, const std::string& path,
+                                    const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    bool written = false;
+    std::optional<QImage> indexed;
     if (QByteArray(format) == "PNG") {
         writer.setCompression(kFastPngCompression);
-        const std::optional<QImage> indexed = indexedPicture(image);
-        written = writer.write(indexed ? *indexed : image);
-    } else {
-        written = writer.write(image);
+        indexed = indexedPicture(picture, area);
     }
+    const bool written = writer.write(indexed ? *indexed : picture.copy(area));
     if (!written) return FileError{path, "the picture cannot be encoded"};
     return writeFileAtomically(path,
                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -145,11 +145,11 @@ int runRender(Invocation& call) {
     QGuiApplication app(call.argc, call.argv);
     // A picture written to a file is the same under every desktop theme.
     const QImage picture = canvasPicture(*design, kFixedWindowColor);
-    const QImage image = request.whole_canvas ? picture : pagePicture(*design, picture);
-    if (image.isNull())
+    const QRect area = request.whole_canvas ? picture.rect() : pageArea(*design, picture);
+    if (area.isEmpty())
         return fail(path + ": the page of " + std::to_string(design->page.res_x) + " x " +
                     std::to_string(design->page.res_y) + " pixels has nothing to draw");
-    if (auto error = writeImage(image, request.out, request.format)) return fail(error->message());
+    if (auto error = writeImage(picture, area, request.out, request.format)) return fail(error->message());
     return 0;
 }
 

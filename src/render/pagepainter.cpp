@@ -1,6 +1,8 @@
 #include "render/pagepainter.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 #include "model/buttonorder.h"
@@ -87,35 +89,51 @@ QImage canvasPicture(const Design& design, std::optional<ColorRef> window) {
     return surface.image();
 }
 
-QImage pagePicture(const Design& design, const QImage& canvas) {
+QRect pageArea(const Design& design, const QImage& canvas) {
     const int width = std::min(canvasPageSide(design.page.res_x), canvas.width() - 2 * kCanvasBorder);
     const int height = std::min(canvasPageSide(design.page.res_y), canvas.height() - 2 * kCanvasBorder);
-    if (width <= 0 || height <= 0) return QImage();
-    return canvas.copy(kCanvasBorder, kCanvasBorder, width, height);
+    if (width <= 0 || height <= 0) return QRect();
+    return QRect(kCanvasBorder, kCanvasBorder, width, height);
 }
 
-std::optional<QImage> indexedPicture(const QImage& picture) {
+QImage pagePicture(const Design& design, const QImage& canvas) {
+    const QRect area = pageArea(design, canvas);
+    return area.isEmpty() ? QImage() : canvas.copy(area);
+}
+
+std::optional<QImage> indexedPicture(const QImage& picture, std::optional<QRect> part) {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    QImage indexed(rgb.size(), QImage::Format_Indexed8);
+    const QRect area = part.value_or(rgb.rect()).intersected(rgb.rect());
+    QImage indexed(area.size(), QImage::Format_Indexed8);
     QList<QRgb> table;
-    QRgb last = 0;
-    uchar last_index = 0;
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    // The colours found so far by their index, in a table of open addressing four times as large
+    // as the most colours it takes.
+    constexpr std::size_t kSlots = 1024;
+    std::array<QRgb, kSlots> colours{};
+    std::array<int, kSlots> indices;
+    indices.fill(-1);
+    auto indexOf = [&](QRgb colour) {
+        std::size_t slot = (colour * 2654435761u) >> 22;
+        while (indices[slot] >= 0 && colours[slot] != colour) slot = (slot + 1) % kSlots;
+        if (indices[slot] < 0 && table.size() < 256) {
+            colours[slot] = colour;
+            indices[slot] = static_cast<int>(table.size());
+            table.append(colour);
+        }
+        return indices[slot];
+    };
+    const int width = area.width();
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(area.top() + y)) + area.left();
         uchar* out = indexed.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb colour = in[x] | 0xFF000000u;
-            if (table.isEmpty() || colour != last) {
-                qsizetype at = table.indexOf(colour);
-                if (at < 0) {
-                    if (table.size() == 256) return std::nullopt;
-                    at = table.size();
-                    table.append(colour);
-                }
-                last = colour;
-                last_index = static_cast<uchar>(at);
-            }
-            out[x] = last_index;
+        for (int x = 0; x < width;) {
+            const QRgb colour = in[x];
+            int end = x + 1;
+            while (end < width && in[end] == colour) ++end;
+            const int index = indexOf(colour | 0xFF000000u);
+            if (index < 0) return std::nullopt;
+            std::memset(out + x, index, static_cast<std::size_t>(end - x));
+            x = end;
         }
     }
     indexed.setColorTable(table);
