@@ -108,13 +108,13 @@ std::optional<QImage> indexedPicture(const QImage& picture, std::optional<QRect>
     QList<QRgb> table;
     // The colours found so far by their index, in a table of open addressing four times as large
     // as the most colours it takes.
-    constexpr std::size_t kSlots = 1024;
-    std::array<QRgb, kSlots> colours{};
-    std::array<int, kSlots> indices;
+    constexpr std::size_t kColourSlots = 1024;
+    std::array<QRgb, kColourSlots> colours{};
+    std::array<int, kColourSlots> indices;
     indices.fill(-1);
     auto indexOf = [&](QRgb colour) {
         std::size_t slot = (colour * 2654435761u) >> 22;
-        while (indices[slot] >= 0 && colours[slot] != colour) slot = (slot + 1) % kSlots;
+        while (indices[slot] >= 0 && colours[slot] != colour) slot = (slot + 1) % kColourSlots;
         if (indices[slot] < 0 && table.size() < 256) {
             colours[slot] = colour;
             indices[slot] = static_cast<int>(table.size());
