@@ -11,8 +11,8 @@
 namespace vun {
 
 // The canvas: the page as the panel shows it, drawn by the page painter into an offscreen
-// picture on every change of the design (only where the design changed) and shown as it stands. Its size is
-// the canvas client area of the page, fixed.
+// picture where the design changed, on every change, and shown as it stands. Its size is the
+// canvas client area of the page, fixed.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 

@@ -24,6 +24,7 @@ std::string textModeBytes(std::string_view bytes) {
 }  // namespace
 
 void readBitmapLibraryBytes(BitmapLibrary& library, std::string_view raw) {
+    // Every read hands out a number that no read before it did.
     static std::uint64_t revisions = 0;
     library.revision = ++revisions;
     const std::string bytes = textModeBytes(raw);

@@ -118,7 +118,6 @@ public:
         m_ended[j] = value < 0;
         m_bytes[j] = static_cast<std::uint8_t>(value < 0 ? 0 : value);
     }
-    std::size_t held() const { return m_bytes.size(); }
 
 private:
     std::vector<std::uint8_t> m_bytes;
