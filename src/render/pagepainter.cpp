@@ -122,18 +122,26 @@ std::optional<QImage> indexedPicture(const QImage& picture, std::optional<QRect>
         }
         return indices[slot];
     };
+    // The colours of the last two pixels that differed are at hand without a look-up: runs of one
+    // colour, and rows that alternate between two, as a fine grid does.
+    QRgb recent[2] = {0, 0};
+    int recent_index[2] = {-1, -1};
     const int width = area.width();
     for (int y = 0; y < area.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(area.top() + y)) + area.left();
         uchar* out = indexed.scanLine(y);
-        for (int x = 0; x < width;) {
-            const QRgb colour = in[x];
-            int end = x + 1;
-            while (end < width && in[end] == colour) ++end;
-            const int index = indexOf(colour | 0xFF000000u);
-            if (index < 0) return std::nullopt;
-            std::memset(out + x, index, static_cast<std::size_t>(end - x));
-            x = end;
+        for (int x = 0; x < width; ++x) {
+            const QRgb colour = in[x] | 0xFF000000u;
+            if (colour != recent[0] || recent_index[0] < 0) {
+                std::swap(recent[0], recent[1]);
+                std::swap(recent_index[0], recent_index[1]);
+                if (colour != recent[0] || recent_index[0] < 0) {
+                    recent[0] = colour;
+                    recent_index[0] = indexOf(colour);
+                    if (recent_index[0] < 0) return std::nullopt;
+                }
+            }
+            out[x] = static_cast<uchar>(recent_index[0]);
         }
     }
     indexed.setColorTable(table);
