@@ -13,7 +13,8 @@ namespace {
 class QuitAfterPaint : public QWidget {
 protected:
     void paintEvent(QPaintEvent*) override {
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     }
 };
 
