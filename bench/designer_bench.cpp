@@ -23,6 +23,8 @@ public:
     void wait() {
         while (!m_painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
+    // Waits for the next paint from now on.
+    void reset() { m_painted = false; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -88,42 +90,80 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons b
     QApplication::sendEvent(widget, &event);
 }
 
-// One drag step: a mouse move on the canvas up to the finished canvas image.
-void dragSteps(benchmark::State& state, const std::string& path) {
+// Posts a mouse event to `widget`, to be delivered by the event loop.
+void postMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QCoreApplication::postEvent(
+        widget,
+        new QMouseEvent(type, QPointF(at), widget->mapToGlobal(QPointF(at)),
+                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier));
+}
+
+// How a drag step is timed: from the mouse move sent to the canvas up to the finished canvas
+// image, or as the user has it, from the move handed to the event loop up to the canvas painted
+// and flushed to the screen with the status bar (the window repaints in the same pass of the
+// loop that paints the canvas, so the step ends when the loop has painted it).
+enum class Delivery { Direct, EventLoop };
+
+// Drag steps of button 1, two grid steps back and forth, so that every step moves it.
+void dragSteps(benchmark::State& state, const std::string& path, Delivery delivery) {
     vun::QtPrompts prompts;
     vun::DesignDocument document;
     vun::CanvasWindow window(document, prompts);
     window.start(path);
     vun::CanvasWidget* canvas = window.canvas();
+    PaintWatch watch(canvas);
+    watch.wait();
+    auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        if (delivery == Delivery::Direct) {
+            sendMouse(canvas, type, at, buttons);
+        } else {
+            postMouse(canvas, type, at, buttons);
+            QCoreApplication::processEvents();
+        }
+    };
     const vun::ButtonRecord& button = document.design().buttons[1];
     const QPoint grab(button.pos_x + 4, button.pos_y + 4);
-    sendMouse(canvas, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton);
     if (document.design().drag_button != 1) std::abort();
-    // Two grid steps back and forth, so that every step moves the button.
     const int distance = 2 * document.design().page.grid_x;
     const int start_x = button.pos_x;
-    sendMouse(canvas, QEvent::MouseMove, grab + QPoint(distance, 0), Qt::LeftButton);
-    if (button.pos_x == start_x) std::abort();
     int step = 0;
     for (auto _ : state) {
-        const QPoint at = grab + QPoint((2 - step++ % 2) * distance, 0);
-        sendMouse(canvas, QEvent::MouseMove, at, Qt::LeftButton);
-        benchmark::DoNotOptimize(canvas->picture().constBits());
+        const QPoint at = grab + QPoint((1 + step++ % 2) * distance, 0);
+        if (delivery == Delivery::Direct) {
+            sendMouse(canvas, QEvent::MouseMove, at, Qt::LeftButton);
+            benchmark::DoNotOptimize(canvas->picture().constBits());
+        } else {
+            watch.reset();
+            postMouse(canvas, QEvent::MouseMove, at, Qt::LeftButton);
+            watch.wait();
+        }
     }
-
-    sendMouse(canvas, QEvent::MouseButtonRelease, grab, Qt::NoButton);
+    if (button.pos_x == start_x) std::abort();
+    mouse(QEvent::MouseButtonRelease, grab, Qt::NoButton);
 }
 
 void BM_DragStepTypicalPage(benchmark::State& state) {
     auto design = vun::bench::makeDesign(30, 5, 320, 240);
-    dragSteps(state, projectFile(*design, "vun-bench-typical.vun"));
+    dragSteps(state, projectFile(*design, "vun-bench-typical.vun"), Delivery::Direct);
 }
 BENCHMARK(BM_DragStepTypicalPage)->Unit(benchmark::kMillisecond);
 
 void BM_DragStepFullPage(benchmark::State& state) {
-    dragSteps(state, projectFile(*fullPage(), "vun-bench-full.vun"));
+    dragSteps(state, projectFile(*fullPage(), "vun-bench-full.vun"), Delivery::Direct);
 }
 BENCHMARK(BM_DragStepFullPage)->Unit(benchmark::kMillisecond);
+
+void BM_DragStepEventLoopTypicalPage(benchmark::State& state) {
+    auto design = vun::bench::makeDesign(30, 5, 320, 240);
+    dragSteps(state, projectFile(*design, "vun-bench-typical.vun"), Delivery::EventLoop);
+}
+BENCHMARK(BM_DragStepEventLoopTypicalPage)->Unit(benchmark::kMillisecond);
+
+void BM_DragStepEventLoopFullPage(benchmark::State& state) {
+    dragSteps(state, projectFile(*fullPage(), "vun-bench-full.vun"), Delivery::EventLoop);
+}
+BENCHMARK(BM_DragStepEventLoopFullPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "benchdesign.h"
 #include "render/imagesurface.h"
@@ -59,6 +60,49 @@ void BM_PageRedrawFullPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PageRedrawFullPage)->Unit(benchmark::kMicrosecond);
+
+// The yardstick for the full page redraw: the runs of pixels that it writes, recorded once and
+// written again as plain stores.
+void BM_ReplayWritesFullPage(benchmark::State& state) {
+    const auto design = fullPage();
+    const vun::CanvasSize size = vun::canvasSize(*design);
+    ImageSurface surface(size.width, size.height);
+    vun::redrawPage(*design, surface);
+    std::vector<vun::PixelSpan> writes;
+    surface.logWrites(&writes);
+    vun::redrawPage(*design, surface);
+    surface.logWrites(nullptr);
+    std::int64_t pixels = 0;
+    for (const vun::PixelSpan& w : writes) pixels += w.x1 - w.x0;
+
+    // Each run as the place of its first pixel, its length and its value, in 12 bytes.
+    struct Store {
+        std::uint32_t at;
+        std::uint32_t length;
+        std::uint32_t value;
+    };
+    QImage image(size.width, size.height, QImage::Format_RGB32);
+    auto* bits = reinterpret_cast<std::uint32_t*>(image.bits());
+    const auto stride = static_cast<std::int64_t>(image.bytesPerLine() / 4);
+    std::vector<Store> stores;
+    for (const vun::PixelSpan& w : writes)
+        stores.push_back(Store{static_cast<std::uint32_t>(w.y * stride + w.x0),
+                               static_cast<std::uint32_t>(w.x1 - w.x0), w.value});
+    for (auto _ : state) {
+        for (const Store& w : stores) {
+            if (w.length == 1) {
+                bits[w.at] = w.value;
+            } else {
+                std::fill_n(bits + w.at, w.length, w.value);
+            }
+        }
+        benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+    state.counters["pixels"] = static_cast<double>(pixels);
+    state.counters["runs"] = static_cast<double>(writes.size());
+}
+BENCHMARK(BM_ReplayWritesFullPage)->Unit(benchmark::kMicrosecond);
 
 // A page drawn anew from scratch, as a load or a render does it.
 void pageRedraw(benchmark::State& state, const Design& design) {

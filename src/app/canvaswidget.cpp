@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "render/pagepainter.h"
@@ -19,16 +20,29 @@ CanvasWidget::CanvasWidget(DesignDocument& document, QWidget* parent)
 }
 
 const QImage& CanvasWidget::picture() {
-    if (m_stale) {
-        redrawPage(m_document.design(), m_surface);
-        m_stale = false;
-    }
+    refresh();
     return m_surface.image();
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
+// The picture is drawn again where the design changed, and only that part of the widget repaints.
+void CanvasWidget::refresh() {
+    const PageUpdate drawn = m_damage.bringUpToDate(m_document.design(), m_surface);
+    if (drawn.whole) {
+        update();
+        return;
+    }
+    for (const CanvasRect& a : drawn.areas)
+        update(QRect(static_cast<int>(a.l), static_cast<int>(a.t), static_cast<int>(a.r - a.l),
+                     static_cast<int>(a.b - a.t)));
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* event) {
+    if (!m_damage.holdsPicture()) {
+        m_damage.redrawAll(m_document.design(), m_surface);
+        if (event->rect() != rect()) update();
+    }
     QPainter painter(this);
-    painter.drawImage(0, 0, picture());
+    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), m_surface.image(), r);
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
@@ -113,8 +127,7 @@ bool CanvasWidget::carryOut(const EditResult& result) {
 
 void CanvasWidget::onChanged(DesignChanges what) {
     if (what & DesignChange::PageSize) fitPage();
-    m_stale = true;
-    update();
+    refresh();
 }
 
 void CanvasWidget::fitPage() {
@@ -123,7 +136,7 @@ void CanvasWidget::fitPage() {
         m_surface.height() == size.height)
         return;
     m_surface.resize(size.width, size.height);
-    m_stale = true;
+    m_damage.forget();
     setFixedSize(size.width, size.height);
 }
 

@@ -6,12 +6,13 @@
 #include "document/designdocument.h"
 #include "edit/editresult.h"
 #include "render/imagesurface.h"
+#include "render/pagedamage.h"
 
 namespace vun {
 
 // The canvas: the page as the panel shows it, drawn by the page painter into an offscreen
-// picture on every change of the design and shown as it stands. Its size is the canvas client
-// area of the page, fixed.
+// picture where the design changed, on every change, and shown as it stands. Its size is the
+// canvas client area of the page, fixed.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 
@@ -20,6 +21,8 @@ public:
 
     // The picture that the canvas shows, brought up to date first.
     const QImage& picture();
+    // Brings the picture up to date with the design and repaints what changed.
+    void refresh();
 
 signals:
     // The mouse is over page pixel (x, y).
@@ -44,7 +47,7 @@ private:
 
     DesignDocument& m_document;
     ImageSurface m_surface;
-    bool m_stale = true;
+    PageDamage m_damage;
 };
 
 }  // namespace vun

@@ -8,6 +8,8 @@
 #include <QUndoView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/canvaswidget.h"
 #include "app/panelpreviewwindow.h"
 #include "dialogs/bargraphwindow.h"
@@ -29,12 +31,21 @@ QString aboutText() {
         .arg(QString::fromUtf8(kTitleBase));
 }
 
-// A status bar label that never widens the window beyond its canvas.
+// A status bar label that never widens the window beyond its canvas. Its size is fixed, so that a
+// new text repaints the label alone instead of laying out the window again.
 QLabel* statusLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    label->setMinimumWidth(1);
+    label->setFixedSize(1, label->sizeHint().height());
     return label;
+}
+
+// The share of the status bar's width for the pointer position, in sevenths; the current object
+// has the rest. The slack leaves room for the status bar's own spacing.
+constexpr int kPointerSevenths = 2;
+constexpr int kStatusBarSlack = 20;
+
+void setLabelText(QLabel* label, const QString& text) {
+    if (label->text() != text) label->setText(text);
 }
 
 }  // namespace
@@ -274,9 +285,15 @@ void CanvasWindow::closeEvent(QCloseEvent* event) {
 void CanvasWindow::fitAndCentre() {
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // The labels take their widths from the window, not the other way round.
+    m_pointer->setFixedWidth(1);
+    m_current->setFixedWidth(1);
     centralWidget()->adjustSize();
     adjustSize();
     setFixedSize(sizeHint());
+    const int labels = std::max(2, width() - kStatusBarSlack);
+    m_pointer->setFixedWidth(labels * kPointerSevenths / 7);
+    m_current->setFixedWidth(labels - m_pointer->width());
     if (const QScreen* s = screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(s->availableGeometry().center());
@@ -285,6 +302,8 @@ void CanvasWindow::fitAndCentre() {
 }
 
 void CanvasWindow::showPointer(int x, int y) {
+    if (m_pointer_shown && *m_pointer_shown == QPoint(x, y)) return;
+    m_pointer_shown = QPoint(x, y);
     m_pointer->setText(QStringLiteral("x %1  y %2").arg(x).arg(y));
 }
 
@@ -302,14 +321,15 @@ void CanvasWindow::showCurrentObject() {
     };
     if (usedBargraphSlots(d).contains(d.cur_bargraph)) {
         const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
-        m_current->setText(describe(tr("Bargraph"), d.cur_bargraph, fromWindows1252(g.name), g.pos_x, g.pos_y,
-                                    g.size_x, g.size_y));
+        setLabelText(m_current, describe(tr("Bargraph"), d.cur_bargraph, fromWindows1252(g.name), g.pos_x,
+                                         g.pos_y, g.size_x, g.size_y));
     } else if (usedButtonSlots(d).contains(d.cur_button)) {
         const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
         const QString label = b.name.empty() ? QStringLiteral("key %1").arg(b.key) : fromWindows1252(b.name);
-        m_current->setText(describe(tr("Button"), d.cur_button, label, b.pos_x, b.pos_y, b.size_x, b.size_y));
+        setLabelText(m_current,
+                     describe(tr("Button"), d.cur_button, label, b.pos_x, b.pos_y, b.size_x, b.size_y));
     } else {
-        m_current->setText(tr("no selection"));
+        setLabelText(m_current, tr("no selection"));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
 
 #include <optional>
@@ -91,6 +92,7 @@ private:
     CanvasWidget* m_canvas = nullptr;
     QLabel* m_pointer = nullptr;
     QLabel* m_current = nullptr;
+    std::optional<QPoint> m_pointer_shown;
     QPointer<SelectionWindow> m_select;
     ButtonWindow* m_button = nullptr;
     BargraphWindow* m_bargraph = nullptr;

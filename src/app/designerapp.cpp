@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QMetaObject>
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/canvaswidget.h"
 #include "app/canvaswindow.h"
 #include "model/design.h"
 
@@ -55,6 +57,31 @@ std::vector<std::string> positionalBytes(const std::vector<std::string>& raw) {
     return positional;
 }
 
+// What waits until the canvas is first on the screen: the window icon, whose eight sizes would
+// otherwise be decoded before the first paint, or the end of a run that measures start-up.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* canvas, bool quit) : m_quit(quit) { canvas->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        watched->removeEventFilter(this);
+        // Queued, so that the paint and its flush to the screen finish first.
+        if (m_quit) {
+            QMetaObject::invokeMethod(
+                qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(
+                qApp, [] { QApplication::setWindowIcon(designerIcon()); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool m_quit;
+};
+
 }  // namespace
 
 DesignerCommandLine parseDesignerCommandLine(const QStringList& args, const std::vector<std::string>& raw) {
@@ -62,6 +89,9 @@ DesignerCommandLine parseDesignerCommandLine(const QStringList& args, const std:
     describe(parser);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption quit_after_first_paint(QStringLiteral("quit-after-first-paint"));
+    quit_after_first_paint.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(quit_after_first_paint);
     DesignerCommandLine result;
     if (!parser.parse(args)) {
         result.action = DesignerCommandLine::Action::UsageError;
@@ -82,6 +112,7 @@ DesignerCommandLine parseDesignerCommandLine(const QStringList& args, const std:
         result.text = QStringLiteral("vun-design %1\n").arg(QString::fromUtf8(kTitleBase));
         return result;
     }
+    result.quit_after_first_paint = parser.isSet(quit_after_first_paint);
     const std::vector<std::string> positional = positionalBytes(raw);
     if (positional.size() > 1) {
         result.action = DesignerCommandLine::Action::UsageError;
@@ -116,10 +147,10 @@ int runDesigner(int argc, char** argv) {
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("vun-design"));
-    QApplication::setWindowIcon(designerIcon());
     DesignDocument document;
     QtPrompts prompts;
     CanvasWindow window(document, prompts);
+    AfterFirstPaint after(window.canvas(), command.quit_after_first_paint);
     window.start(command.project_path);
     return QApplication::exec();
 }

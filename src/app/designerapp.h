@@ -15,9 +15,12 @@ struct DesignerCommandLine {
     Action action = Action::Run;
     std::optional<std::string> project_path;  // the file system's bytes of the path given
     QString text;                             // help, version or the usage error, to print
+    // For measuring start-up: end the program as soon as the canvas is first on the screen.
+    bool quit_after_first_paint = false;
 };
 
-// Parses `vun-design [PROJECT.vun]` with --help and --version; `raw` holds the arguments as the
+// Parses `vun-design [PROJECT.vun]` with --help and --version (and --quit-after-first-paint, which
+// the help leaves out); `raw` holds the arguments as the
 // bytes the program received, so that a path reaches the file system unchanged.
 DesignerCommandLine parseDesignerCommandLine(const QStringList& args, const std::vector<std::string>& raw);
 

@@ -65,12 +65,14 @@ void warnOfUnreadObjects(const std::string& path, const ProjectReadResult& resul
 std::unique_ptr<Design> loadForCommand(const std::string& path, LoadResult& loaded);
 // The image format named by the output file's extension, or nothing for one we do not write.
 const char* pictureFormatFor(const QString& path);
-// Writes `image` to `path` in `format`.
-std::optional<FileError> writePicture(const QImage& image, const std::string& path, const char* format);
+// Writes the part `area` of `picture` to `path` in `format`: a PNG of few colours as an exact
+// indexed picture, at a fast level.
+std::optional<FileError> writePicture(const QImage& picture, const QRect& area, const std::string& path,
+                                      const char* format);
 // Writes the picture of the page of `design`, read from `project`; an exit status when it fails,
 // an empty page included.
-std::optional<int> writePagePicture(const QImage& image, const Design& design, const std::string& project,
-                                    const std::string& out, const char* format);
+std::optional<int> writePagePicture(const QImage& picture, const QRect& area, const Design& design,
+                                    const std::string& project, const std::string& out, const char* format);
 // loadForCommand for drawing: also warns of a bitmap library that could not be read.
 std::unique_ptr<Design> loadForDrawing(const std::string& path);
 // The application that drawing needs, on the offscreen platform, passing on only Qt's serious messages.

@@ -1,4 +1,5 @@
 #include <QBuffer>
+#include <QImageWriter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,6 +7,7 @@
 #include "cli/commands.h"
 #include "files/atomicfile.h"
 #include "project/projectload.h"
+#include "render/pagepainter.h"
 
 namespace vun::cli {
 
@@ -18,6 +20,10 @@ void reportSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QS
         std::fprintf(stderr, "vun-cli: %s\n", message.toLocal8Bit().constData());
 }
 
+// zlib's fastest level, as Qt's scale of 0 to 100 names it: pictures of few colours in long runs
+// pack nearly as well at it as at the default.
+constexpr int kFastPngCompression = 11;
+
 }  // namespace
 
 const char* pictureFormatFor(const QString& path) {
@@ -26,21 +32,29 @@ const char* pictureFormatFor(const QString& path) {
     return nullptr;
 }
 
-std::optional<FileError> writePicture(const QImage& image, const std::string& path, const char* format) {
+std::optional<FileError> writePicture(const QImage& picture, const QRect& area, const std::string& path,
+                                      const char* format) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, format)) return FileError{path, "the picture cannot be encoded"};
+    QImageWriter writer(&buffer, format);
+    std::optional<QImage> indexed;
+    if (QByteArray(format) == "PNG") {
+        writer.setCompression(kFastPngCompression);
+        indexed = indexedPicture(picture, area);
+    }
+    const bool written = writer.write(indexed ? *indexed : picture.copy(area));
+    if (!written) return FileError{path, "the picture cannot be encoded"};
     return writeFileAtomically(path,
                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
-std::optional<int> writePagePicture(const QImage& image, const Design& design, const std::string& project,
-                                    const std::string& out, const char* format) {
-    if (image.isNull())
+std::optional<int> writePagePicture(const QImage& picture, const QRect& area, const Design& design,
+                                    const std::string& project, const std::string& out, const char* format) {
+    if (area.isEmpty())
         return fail(project + ": the page of " + std::to_string(design.page.res_x) + " x " +
                     std::to_string(design.page.res_y) + " pixels has nothing to draw");
-    if (auto error = writePicture(image, out, format)) return fail(error->message());
+    if (auto error = writePicture(picture, area, out, format)) return fail(error->message());
     return std::nullopt;
 }
 

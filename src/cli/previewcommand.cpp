@@ -216,7 +216,8 @@ int runPreview(Invocation& call) {
         if (auto error = runStep(preview, step)) return fail(path + ": " + error->message());
     }
     if (std::fflush(stdout) != 0) return fail("standard output: write failed");
-    if (const auto status = writePagePicture(screen.picture(), *design, path, request.out, request.format))
+    const QImage& picture = screen.picture();
+    if (const auto status = writePagePicture(picture, picture.rect(), *design, path, request.out, request.format))
         return *status;
     if (request.state) {
         if (auto error = writeFileAtomically(*request.state, stateJson(preview)))

@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 #include <QImage>
+#include <QImageWriter>
 
 #include <memory>
 #include <optional>
@@ -93,8 +94,8 @@ int runRender(Invocation& call) {
     const auto app = startDrawing(call);
     // A picture written to a file is the same under every desktop theme.
     const QImage picture = canvasPicture(*design, kFixedWindowColor);
-    const QImage image = request.whole_canvas ? picture : pagePicture(*design, picture);
-    if (const auto status = writePagePicture(image, *design, path, request.out, request.format))
+    const QRect area = request.whole_canvas ? picture.rect() : pageArea(*design, picture);
+    if (const auto status = writePagePicture(picture, area, *design, path, request.out, request.format))
         return *status;
     return 0;
 }

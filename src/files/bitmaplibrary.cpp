@@ -24,11 +24,16 @@ std::string textModeBytes(std::string_view bytes) {
 }  // namespace
 
 void readBitmapLibraryBytes(BitmapLibrary& library, std::string_view raw) {
+    // Every read hands out a number that no read before it did.
+    static std::uint64_t revisions = 0;
+    library.revision = ++revisions;
     const std::string bytes = textModeBytes(raw);
     LineReader in(bytes);
     const int count = parseNumber(in.line(kBitmapNumberLine));
     // Records beyond the store are not read; the count says how many entries the store holds.
     library.count = std::clamp(count, 0, kBitmapEntries);
+    if (library.entries.size() < static_cast<std::size_t>(kBitmapEntries))
+        library.entries.resize(kBitmapEntries);
     for (int i = 0; i < library.count; ++i) {
         BitmapEntry& entry = library.entries[static_cast<std::size_t>(i)];
         entry.name = in.line(kBitmapNameLine);
@@ -37,8 +42,8 @@ void readBitmapLibraryBytes(BitmapLibrary& library, std::string_view raw) {
         entry.length = parseNumber(in.line(kBitmapNumberLine));
         const std::int64_t bytes_in_record = std::int64_t{entry.length} + 1;
         const std::int64_t stored = std::clamp<std::int64_t>(bytes_in_record, 0, kBitmapData);
-        for (std::int64_t j = 0; j < stored; ++j)
-            entry.data[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(in.byte());
+        entry.data.hold(static_cast<std::size_t>(stored));
+        for (std::int64_t j = 0; j < stored; ++j) entry.data.set(static_cast<std::size_t>(j), in.byte());
         in.skip(bytes_in_record - stored);
         in.line(kBitmapNumberLine);
     }

@@ -73,13 +73,29 @@ void reopenGap(std::array<Record, kSlots>& table, int slot, Record record, int& 
 
 }  // namespace
 
+// Field by field in place: a whole new design to copy from would be built, zeroed and thrown away
+// at every start.
 void applyStartupDefaults(Design& design) {
-    ButtonRecord slot0 = design.buttons[0];
-    BargraphRecord bar0 = design.bargraphs[0];
-    design = Design{};
-    design.buttons[0] = std::move(slot0);
-    design.bargraphs[0] = std::move(bar0);
+    design.page = PageSettings{};
+    std::fill(design.buttons.begin() + 1, design.buttons.end(), ButtonRecord{});
+    std::fill(design.bargraphs.begin() + 1, design.bargraphs.end(), BargraphRecord{});
+    design.lastbutton = 1;
+    design.lastbargraph = 1;
     design.user_color = kDefaultUserColors;
+    design.foreign = ForeignDefines{};
+    design.bitmaps = BitmapLibrary{};
+    design.cur_button = 0;
+    design.cur_bargraph = 0;
+    design.drag_button = 0;
+    design.drag_bargraph = 0;
+    design.grab_dx = 0;
+    design.grab_dy = 0;
+    design.snap_x.fill(0);
+    design.snap_y.fill(0);
+    design.saved = 1;
+    design.project_path = "*.vun";
+    design.project_title.clear();
+    design.title_base = kTitleBase;
 }
 
 void applyTemplateDefaults(Design& design) {

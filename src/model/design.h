@@ -122,21 +122,51 @@ struct ForeignDefines {
 inline constexpr int kBitmapEntries = 200;
 inline constexpr int kBitmapData = 10000;
 
-// One monochrome bitmap of a library; data[j] is data byte j of its record, -1 past the end of the file.
+// The data bytes of one bitmap record, one byte each, as far as the libraries read into it
+// reached: data[j] is byte j, -1 where the file had ended, and 0 where no library came.
+class BitmapData {
+public:
+    int operator[](std::size_t j) const {
+        if (j >= m_bytes.size()) return 0;
+        return m_ended[j] ? -1 : m_bytes[j];
+    }
+    // Makes room for bytes 0 … count − 1, which read as before until they are set.
+    void hold(std::size_t count) {
+        if (count <= m_bytes.size()) return;
+        m_bytes.resize(count, 0);
+        m_ended.resize(count, false);
+    }
+    // Sets byte j, which must be held, to `value`: 0 … 255, or -1 for the end of the file.
+    void set(std::size_t j, int value) {
+        m_ended[j] = value < 0;
+        m_bytes[j] = static_cast<std::uint8_t>(value < 0 ? 0 : value);
+    }
+
+    bool operator==(const BitmapData&) const = default;
+
+private:
+    std::vector<std::uint8_t> m_bytes;
+    std::vector<bool> m_ended;
+};
+
+// One monochrome bitmap of a library.
 struct BitmapEntry {
     std::string name;
     int height = 0;
     int width = 0;
     int length = 0;
-    std::array<std::int16_t, kBitmapData> data{};
+    BitmapData data;
 
     bool operator==(const BitmapEntry&) const = default;
 };
 
-// The bitmaps read from the library file last loaded.
+// The bitmaps read from the library files loaded so far. The store of 200 entries is made by
+// the first read; until then there is none.
 struct BitmapLibrary {
     int count = 0;
-    std::vector<BitmapEntry> entries = std::vector<BitmapEntry>(kBitmapEntries);
+    // New with every read, so that a picture drawn from the library knows whether it still holds.
+    std::uint64_t revision = 0;
+    std::vector<BitmapEntry> entries;
 
     bool operator==(const BitmapLibrary&) const = default;
 };

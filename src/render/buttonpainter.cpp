@@ -84,6 +84,40 @@ void EraseButton(const Design& design, DrawSurface& surface, int slot) {
     surface.rectangle(buttonRect(*b), Pen{PenStyle::Solid, 1, background}, background);
 }
 
+namespace {
+
+// The library entry that a button shows in its current state, if it draws one.
+const BitmapEntry* shownBitmap(const Design& design, const ButtonRecord& b) {
+    const int number = b.bitmap[stateIndex(b.style_status)];
+    if (number < 0 || number >= kBitmapEntries ||
+        static_cast<std::size_t>(number) >= design.bitmaps.entries.size())
+        return nullptr;
+    const BitmapEntry& entry = design.bitmaps.entries[static_cast<std::size_t>(number)];
+    if (entry.width <= 0 || entry.height <= 0) return nullptr;
+    return &entry;
+}
+
+// The first column of a bitmap and the row above its top row: it is an object of its own size
+// centred on the button.
+struct BitmapPlace {
+    std::int64_t x0;
+    std::int64_t y0;
+};
+BitmapPlace bitmapPlace(const ButtonRecord& b, const BitmapEntry& entry) {
+    const ObjectBounds area = objectBounds(b.pos_x, b.pos_y, entry.width, entry.height);
+    return BitmapPlace{area.left + kPageOffset, area.top + kPageOffset};
+}
+
+}  // namespace
+
+CanvasRect buttonBitmapArea(const Design& design, int slot) {
+    const ButtonRecord* b = buttonAt(design, slot);
+    const BitmapEntry* entry = b == nullptr ? nullptr : shownBitmap(design, *b);
+    if (entry == nullptr) return CanvasRect{};
+    const BitmapPlace at = bitmapPlace(*b, *entry);
+    return CanvasRect{at.x0, at.y0 + 1, at.x0 + entry->width, at.y0 + 1 + entry->height};
+}
+
 void DrawButtonBitmap(const Design& design, DrawSurface& surface, int slot) {
     const ButtonRecord* b = buttonAt(design, slot);
     if (b == nullptr) return;
@@ -99,7 +133,6 @@ void DrawLibraryBitmap(const BitmapLibrary& library, DrawSurface& surface, int n
     const BitmapEntry& entry = library.entries[static_cast<std::size_t>(number)];
     const std::int64_t w = entry.width;
     const std::int64_t h = entry.height;
-    if (w <= 0 || h <= 0) return;
     const std::int64_t row_bytes = bitmapRowBytes(entry.width);
     // The bitmap is an object of its own size centred on (x, y).
     const ObjectBounds area = objectBounds(x, y, entry.width, entry.height);

@@ -27,6 +27,9 @@ void DrawButtonBitmap(const Design& design, DrawSurface& surface, int slot);
 // outside the library's 200 entries draws nothing.
 void DrawLibraryBitmap(const BitmapLibrary& library, DrawSurface& surface, int number, int x, int y,
                        ColorRef color);
+// The canvas area that the bitmap of button `slot` may paint in its current state; empty when it
+// draws none.
+CanvasRect buttonBitmapArea(const Design& design, int slot);
 
 // The lines of a button text: split at every CR LF pair, empty lines included.
 std::vector<std::string_view> buttonTextLines(std::string_view text);

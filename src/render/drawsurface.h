@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,13 @@ public:
     // One line of Windows-1252 text centred in `rect` and clipped to it, on a transparent background.
     virtual void textLine(std::string_view text, const CanvasRect& rect, const FontDescription& font,
                           ColorRef color) = 0;
+    // A dot at every combination of a column with a row, each moved by `offset`; both lists
+    // ascending without repeats.
+    virtual void dotGrid(std::span<const int> columns, std::span<const int> rows, std::int64_t offset,
+                         ColorRef color) {
+        for (const int y : rows)
+            for (const int x : columns) dot(x + offset, y + offset, color);
+    }
     // The area where drawing has an effect, so that painters can leave out what lies beyond it.
     virtual CanvasRect bounds() const { return CanvasRect{INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX}; }
 };

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 
+#include "render/glyphink.h"
 #include "render/textcodec.h"
 
 namespace vun {
@@ -50,17 +51,32 @@ CanvasRect ordered(const CanvasRect& rect) {
                       std::max(rect.t, rect.b)};
 }
 
-// The steps j of a run c0 + j·d that lie in 0 … limit − 1, as [low, high]; empty when low > high.
+// The steps j of a run c0 + j·d that lie in low … high − 1, as [low, high]; empty when low > high.
 struct StepRange {
     std::int64_t low;
     std::int64_t high;
 };
 
-StepRange stepsInside(std::int64_t c0, int d, std::int64_t limit) {
-    if (d > 0) return {-c0, limit - 1 - c0};
-    if (d < 0) return {c0 - limit + 1, c0};
-    if (c0 >= 0 && c0 < limit) return {INT64_MIN / 2, INT64_MAX / 2};
+StepRange stepsInside(std::int64_t c0, int d, std::int64_t low, std::int64_t high) {
+    if (d > 0) return {low - c0, high - 1 - c0};
+    if (d < 0) return {c0 - high + 1, c0 - low};
+    if (c0 >= low && c0 < high) return {INT64_MIN / 2, INT64_MAX / 2};
     return {1, 0};
+}
+
+std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
+    const std::int64_t q = a / b;
+    return q * b > a ? q - 1 : q;
+}
+
+// The part of an ascending list of lines that lies in low … high − 1 once moved by `offset`.
+std::span<const int> linesWithin(std::span<const int> lines, std::int64_t offset, std::int64_t low,
+                                 std::int64_t high) {
+    const auto first = std::lower_bound(lines.begin(), lines.end(), low,
+                                        [&](int line, std::int64_t v) { return line + offset < v; });
+    const auto last = std::lower_bound(first, lines.end(), high,
+                                       [&](int line, std::int64_t v) { return line + offset < v; });
+    return std::span<const int>(first, last);
 }
 
 }  // namespace
@@ -77,20 +93,27 @@ ImageSurface::ImageSurface(int width, int height, std::optional<ColorRef> window
 void ImageSurface::resize(int width, int height) {
     forgetGlyphs();
     m_image = QImage(std::max(width, 0), std::max(height, 0), QImage::Format_RGB32);
-    m_image.fill(toQColor(m_window.value_or(canvasWindowColor())));
+    m_image.fill(toQColor(windowColor()));
     m_width = m_image.width();
     m_height = m_image.height();
-    m_bits = nullptr;
+    clearClip();
 }
 
-// The pixel store is looked up again only when it may have moved: after a resize, or when a copy
-// handed out through image() still shares it and writing must detach.
-std::uint32_t* ImageSurface::row(std::int64_t y) {
-    if (m_bits == nullptr || !m_image.isDetached()) {
-        m_bits = reinterpret_cast<std::uint32_t*>(m_image.bits());
-        m_stride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t));
-    }
-    return m_bits + y * m_stride;
+void ImageSurface::setClip(const CanvasRect& clip) {
+    forgetGlyphs();
+    m_clip = CanvasRect{
+        std::clamp<std::int64_t>(clip.l, 0, m_width), std::clamp<std::int64_t>(clip.t, 0, m_height),
+        std::clamp<std::int64_t>(clip.r, 0, m_width), std::clamp<std::int64_t>(clip.b, 0, m_height)};
+}
+
+void ImageSurface::fillWindowColor(const CanvasRect& area) {
+    forgetGlyphs();
+    fillArea(limited(area), toPixel(windowColor()), pixels());
+}
+
+std::uint32_t* ImageSurface::pixels() {
+    m_stride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(std::uint32_t));
+    return reinterpret_cast<std::uint32_t*>(m_image.bits());
 }
 
 ColorRef ImageSurface::colorAt(int x, int y) const {
@@ -99,21 +122,16 @@ ColorRef ImageSurface::colorAt(int x, int y) const {
     return static_cast<ColorRef>(qRed(p) | (qGreen(p) << 8) | (qBlue(p) << 16));
 }
 
-void ImageSurface::setPixel(std::int64_t x, std::int64_t y, std::uint32_t value) {
-    if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
-    row(y)[x] = value;
-}
-
-void ImageSurface::fillArea(CanvasRect area, ColorRef color) {
-    area.l = std::max<std::int64_t>(area.l, 0);
-    area.t = std::max<std::int64_t>(area.t, 0);
-    area.r = std::min<std::int64_t>(area.r, m_width);
-    area.b = std::min<std::int64_t>(area.b, m_height);
+void ImageSurface::fillArea(CanvasRect area, std::uint32_t value, std::uint32_t* bits) {
+    area.l = std::max(area.l, m_clip.l);
+    area.t = std::max(area.t, m_clip.t);
+    area.r = std::min(area.r, m_clip.r);
+    area.b = std::min(area.b, m_clip.b);
     if (area.l >= area.r || area.t >= area.b) return;
-    const std::uint32_t value = toPixel(color);
-    for (std::int64_t y = area.t; y < area.b; ++y) {
-        std::uint32_t* line = row(y);
+    std::uint32_t* line = bits + area.t * m_stride;
+    for (std::int64_t y = area.t; y < area.b; ++y, line += m_stride) {
         std::fill(line + area.l, line + area.r, value);
+        logged(y, area.l, area.r, value);
     }
 }
 
@@ -121,31 +139,33 @@ void ImageSurface::rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fi
     forgetGlyphs();
     const CanvasRect area = ordered(limited(rect));
     if (area.l == area.r || area.t == area.b) return;
-    fillArea(CanvasRect{area.l + 1, area.t + 1, area.r - 1, area.b - 1}, fill);
+    std::uint32_t* bits = pixels();
+    fillArea(CanvasRect{area.l + 1, area.t + 1, area.r - 1, area.b - 1}, toPixel(fill), bits);
     if (pen.style == PenStyle::Dotted) {
-        outlineDotted(area, pen.color);
+        outlineDotted(area, pen.color, bits);
     } else {
-        outlineSolid(area, pen);
+        outlineSolid(area, pen, bits);
     }
 }
 
 // Every border pixel paints a w × w square; the squares of one side together form a band.
-void ImageSurface::outlineSolid(const CanvasRect& a, const Pen& pen) {
+void ImageSurface::outlineSolid(const CanvasRect& a, const Pen& pen, std::uint32_t* bits) {
     const std::int64_t w = std::max(pen.width, 1);
     const std::int64_t o = w / 2;
     const std::int64_t left = a.l - o;
     const std::int64_t top = a.t - o;
     const std::int64_t right = a.r - 1 - o + w;
     const std::int64_t bottom = a.b - 1 - o + w;
-    fillArea(CanvasRect{left, top, right, a.t - o + w}, pen.color);
-    fillArea(CanvasRect{left, a.b - 1 - o, right, bottom}, pen.color);
-    fillArea(CanvasRect{left, top, a.l - o + w, bottom}, pen.color);
-    fillArea(CanvasRect{a.r - 1 - o, top, right, bottom}, pen.color);
+    const std::uint32_t value = toPixel(pen.color);
+    fillArea(CanvasRect{left, top, right, a.t - o + w}, value, bits);
+    fillArea(CanvasRect{left, a.b - 1 - o, right, bottom}, value, bits);
+    fillArea(CanvasRect{left, top, a.l - o + w, bottom}, value, bits);
+    fillArea(CanvasRect{a.r - 1 - o, top, right, bottom}, value, bits);
 }
 
 // The border clockwise from the top left corner, each pixel once, numbered for the dot pattern.
-// Only the part of each side inside the image is visited, however long the side is.
-void ImageSurface::outlineDotted(const CanvasRect& a, ColorRef color) {
+// Only the part of each side inside the clip is visited, however long the side is.
+void ImageSurface::outlineDotted(const CanvasRect& a, ColorRef color, std::uint32_t* bits) {
     const std::int64_t w = a.r - a.l;
     const std::int64_t h = a.b - a.t;
     struct Side {
@@ -162,33 +182,54 @@ void ImageSurface::outlineDotted(const CanvasRect& a, ColorRef color) {
     const std::uint32_t on = toPixel(color);
     const std::uint32_t off = toPixel(kGapWhite);
     for (const Side& s : sides) {
-        const StepRange xs = stepsInside(s.x0, s.dx, m_width);
-        const StepRange ys = stepsInside(s.y0, s.dy, m_height);
+        const StepRange xs = stepsInside(s.x0, s.dx, m_clip.l, m_clip.r);
+        const StepRange ys = stepsInside(s.y0, s.dy, m_clip.t, m_clip.b);
         const std::int64_t low = std::max({std::int64_t{0}, xs.low, ys.low});
         const std::int64_t high = std::min({s.count - 1, xs.high, ys.high});
-        for (std::int64_t j = low; j <= high; ++j) {
-            const std::int64_t index = s.first_index + j;
-            setPixel(s.x0 + j * s.dx, s.y0 + j * s.dy, index % kDotPeriod < kDotOn ? on : off);
+        if (low > high) continue;
+        const std::int64_t step = s.dx + s.dy * m_stride;
+        std::uint32_t* at = bits + (s.y0 + low * s.dy) * m_stride + (s.x0 + low * s.dx);
+        for (std::int64_t j = low; j <= high; ++j, at += step) {
+            *at = (s.first_index + j) % kDotPeriod < kDotOn ? on : off;
+            logged(s.y0 + j * s.dy, s.x0 + j * s.dx, s.x0 + j * s.dx + 1, *at);
         }
     }
 }
 
 void ImageSurface::dot(std::int64_t x, std::int64_t y, ColorRef color) {
-    forgetGlyphs();
-    setPixel(x, y, toPixel(color));
+    pixel(x, y, color);
 }
 
 void ImageSurface::pixel(std::int64_t x, std::int64_t y, ColorRef color) {
     forgetGlyphs();
-    setPixel(x, y, toPixel(color));
+    if (!inClip(x, y)) return;
+    pixels()[y * m_stride + x] = toPixel(color);
+    logged(y, x, x + 1, toPixel(color));
+}
+
+void ImageSurface::dotGrid(std::span<const int> columns, std::span<const int> rows, std::int64_t offset,
+                           ColorRef color) {
+    forgetGlyphs();
+    const std::span<const int> across = linesWithin(columns, offset, m_clip.l, m_clip.r);
+    const std::span<const int> down = linesWithin(rows, offset, m_clip.t, m_clip.b);
+    if (across.empty() || down.empty()) return;
+    std::uint32_t* bits = pixels();
+    const std::uint32_t value = toPixel(color);
+    for (const int y : down) {
+        std::uint32_t* line = bits + (y + offset) * m_stride;
+        for (const int x : across) {
+            line[x + offset] = value;
+            logged(y + offset, x + offset, x + offset + 1, value);
+        }
+    }
 }
 
 void ImageSurface::textLine(std::string_view text, const CanvasRect& unlimited, const FontDescription& font,
                             ColorRef color) {
     const CanvasRect rect = limited(unlimited);
     if (text.empty() || rect.r <= rect.l || rect.b <= rect.t) return;
-    const TextClip clip{std::max<std::int64_t>(rect.l, 0), std::max<std::int64_t>(rect.t, 0),
-                        std::min<std::int64_t>(rect.r, m_width), std::min<std::int64_t>(rect.b, m_height)};
+    const TextClip clip{std::max(rect.l, m_clip.l), std::max(rect.t, m_clip.t), std::min(rect.r, m_clip.r),
+                        std::min(rect.b, m_clip.b)};
     if (clip.l >= clip.r || clip.t >= clip.b) return;
 
     const PanelFont& f = m_fonts.font(font);
@@ -197,40 +238,87 @@ void ImageSurface::textLine(std::string_view text, const CanvasRect& unlimited, 
     // Glyphs never reach further than a cell beyond their advance and cell; a line placed
     // entirely beyond that leaves the image untouched and is not laid out at all.
     if (top + 2 * cell < clip.t || top - cell >= clip.b) return;
-    if (!f.advances.additive) {
+    if (!f.advances.additive || f.ink == nullptr) {
         drawWholeLine(text, rect, clip, f, color);
         return;
     }
     const std::int64_t advance = (lineAdvance(f.advances, text) + kUnitsPerPixel / 2) / kUnitsPerPixel;
     const std::int64_t x = rect.l + (rect.r - rect.l - advance) / 2;
     if (x + advance + cell < clip.l || x - cell >= clip.r) return;
+    inkLine(text, x * kUnitsPerPixel, TextPlace{clip, top, &f, color});
+}
 
-    // Only the glyphs that can reach the clip are drawn, and of lines drawn again at the same
-    // place with nothing painted in between, only the glyphs not drawn there yet.
-    rememberGlyphsFor(TextPlace{clip, top, &f, color});
-    std::optional<QPainter> painter;
-    const std::int64_t origin = x * kUnitsPerPixel;
+// Only the glyphs that can reach the clip are drawn, and of lines drawn again at the same place
+// with nothing painted in between, only the glyphs not drawn there yet.
+void ImageSurface::inkLine(std::string_view text, std::int64_t origin, const TextPlace& place) {
+    const bool keyed = drawnBefore(text, origin, place);
+    const TextClip& clip = place.clip;
+    const PanelFont& f = *place.font;
+    const std::int64_t cell = f.ascent + f.descent;
+    const std::int64_t baseline = place.top + f.ascent;
+    std::uint32_t* bits = pixels();
+    const std::uint32_t value = toPixel(place.color);
+    auto key = [&](std::size_t i, std::int64_t pen) {
+        return (static_cast<std::uint64_t>(origin + pen - clip.l * kUnitsPerPixel + kGlyphKeyBias) << 8) |
+               static_cast<unsigned char>(text[i]);
+    };
     forEachVisibleRun(
         f.advances, text, (clip.l - cell) * kUnitsPerPixel - origin,
         (clip.r + cell) * kUnitsPerPixel - origin,
-        [&](std::size_t i, std::int64_t pen) {
-            const auto key =
-                (static_cast<std::uint64_t>(origin + pen - clip.l * kUnitsPerPixel + kGlyphKeyBias) << 8) |
-                static_cast<unsigned char>(text[i]);
-            return !m_glyphs.drawn.insert(key).second;
-        },
+        [&](std::size_t i, std::int64_t pen) { return keyed && !m_glyphs.drawn.insert(key(i, pen)).second; },
         [&](const TextRun& run) {
-            if (!painter) startTextPainter(painter.emplace(), clip, f, color);
-            painter->drawText(QPointF(static_cast<double>(origin + run.x) / kUnitsPerPixel,
-                                      static_cast<double>(top + f.ascent)),
-                              fromWindows1252(text.substr(run.start, run.length)));
+            std::int64_t pen = origin + run.x;
+            for (std::size_t i = run.start; i < run.start + run.length; ++i) {
+                const auto byte = static_cast<unsigned char>(text[i]);
+                const std::int64_t px = floorDiv(pen, kUnitsPerPixel);
+                for (const InkRun& ink : f.ink->runs(byte, static_cast<int>(pen - px * kUnitsPerPixel))) {
+                    const std::int64_t y = baseline + ink.dy;
+                    if (y < clip.t || y >= clip.b) continue;
+                    const std::int64_t x0 = std::max(px + ink.x0, clip.l);
+                    const std::int64_t x1 = std::min(px + ink.x1, clip.r);
+                    if (x0 >= x1) continue;
+                    std::fill(bits + y * m_stride + x0, bits + y * m_stride + x1, value);
+                    logged(y, x0, x1, value);
+                }
+                pen += f.advances.advance[byte];
+            }
         });
+}
+
+bool ImageSurface::drawnBefore(std::string_view text, std::int64_t origin, const TextPlace& place) {
+    if (!m_glyphs.valid || m_glyphs.place != place) {
+        m_glyphs.valid = true;
+        m_glyphs.place = place;
+        m_glyphs.keyed = false;
+        m_glyphs.first_text.assign(text);
+        m_glyphs.first_origin = origin;
+        return false;
+    }
+    if (!m_glyphs.keyed) {
+        // A second line at this place: from now on every glyph drawn here is recorded, the
+        // first line's too.
+        m_glyphs.keyed = true;
+        m_glyphs.drawn.clear();
+        const std::string first = std::move(m_glyphs.first_text);
+        const TextClip& clip = place.clip;
+        const std::int64_t cell = place.font->ascent + place.font->descent;
+        const std::int64_t o = m_glyphs.first_origin;
+        forEachVisibleRun(
+            place.font->advances, first, (clip.l - cell) * kUnitsPerPixel - o,
+            (clip.r + cell) * kUnitsPerPixel - o,
+            [&](std::size_t i, std::int64_t pen) {
+                m_glyphs.drawn.insert(
+                    (static_cast<std::uint64_t>(o + pen - clip.l * kUnitsPerPixel + kGlyphKeyBias) << 8) |
+                    static_cast<unsigned char>(first[i]));
+                return true;
+            },
+            [](const TextRun&) {});
+    }
+    return true;
 }
 
 void ImageSurface::startTextPainter(QPainter& painter, const TextClip& clip, const PanelFont& font,
                                     ColorRef color) {
-    // Beginning to paint detaches an image that a copy still shares, so the pixel store moves.
-    m_bits = nullptr;
     painter.begin(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -253,17 +341,6 @@ void ImageSurface::drawWholeLine(std::string_view text, const CanvasRect& rect, 
     QPainter painter;
     startTextPainter(painter, clip, f, color);
     painter.drawText(QPointF(static_cast<double>(x), static_cast<double>(top + f.ascent)), line);
-}
-
-void ImageSurface::rememberGlyphsFor(const TextPlace& place) {
-    if (m_glyphs.valid && m_glyphs.place == place) return;
-    m_glyphs.drawn.clear();
-    m_glyphs.place = place;
-    m_glyphs.valid = true;
-}
-
-void ImageSurface::forgetGlyphs() {
-    m_glyphs.valid = false;
 }
 
 }  // namespace vun

@@ -1,6 +1,8 @@
 #include "render/pagepainter.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <vector>
 
 #include "model/buttonorder.h"
@@ -27,7 +29,8 @@ std::vector<int> gridLines(const std::array<int, kSnapSize>& table, int res) {
     const int last = std::min(res, kSnapSize - 1);
     if (last < 0) return {};
     std::vector<int> lines(table.begin(), table.begin() + last + 1);
-    std::sort(lines.begin(), lines.end());
+    // The snap table rule makes ascending tables; others are sorted first.
+    if (!std::is_sorted(lines.begin(), lines.end())) std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     return lines;
 }
@@ -63,10 +66,7 @@ void DrawGrid(const Design& design, DrawSurface& surface) {
     if (page.grid_x < 2 || page.grid_y < 2) return;
     const std::vector<int> columns = gridLines(design.snap_x, page.res_x);
     const std::vector<int> rows = gridLines(design.snap_y, page.res_y);
-    for (const int y : rows) {
-        for (const int x : columns)
-            surface.dot(std::int64_t{x} + kCanvasBorder, std::int64_t{y} + kCanvasBorder, kGridColor);
-    }
+    surface.dotGrid(columns, rows, kCanvasBorder, kGridColor);
 }
 
 void RedrawObjects(const Design& design, DrawSurface& surface, PaintView view) {
@@ -95,11 +95,63 @@ QImage canvasPicture(const Design& design, std::optional<ColorRef> window, Paint
     return surface.image();
 }
 
-QImage pagePicture(const Design& design, const QImage& canvas) {
+QRect pageArea(const Design& design, const QImage& canvas) {
     const int width = std::min(canvasPageSide(design.page.res_x), canvas.width() - 2 * kCanvasBorder);
     const int height = std::min(canvasPageSide(design.page.res_y), canvas.height() - 2 * kCanvasBorder);
-    if (width <= 0 || height <= 0) return QImage();
-    return canvas.copy(kCanvasBorder, kCanvasBorder, width, height);
+    if (width <= 0 || height <= 0) return QRect();
+    return QRect(kCanvasBorder, kCanvasBorder, width, height);
+}
+
+QImage pagePicture(const Design& design, const QImage& canvas) {
+    const QRect area = pageArea(design, canvas);
+    return area.isEmpty() ? QImage() : canvas.copy(area);
+}
+
+std::optional<QImage> indexedPicture(const QImage& picture, std::optional<QRect> part) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const QRect area = part.value_or(rgb.rect()).intersected(rgb.rect());
+    QImage indexed(area.size(), QImage::Format_Indexed8);
+    QList<QRgb> table;
+    // The colours found so far by their index, in a table of open addressing four times as large
+    // as the most colours it takes.
+    constexpr std::size_t kColourSlots = 1024;
+    std::array<QRgb, kColourSlots> colours{};
+    std::array<int, kColourSlots> indices;
+    indices.fill(-1);
+    auto indexOf = [&](QRgb colour) {
+        std::size_t slot = (colour * 2654435761u) >> 22;
+        while (indices[slot] >= 0 && colours[slot] != colour) slot = (slot + 1) % kColourSlots;
+        if (indices[slot] < 0 && table.size() < 256) {
+            colours[slot] = colour;
+            indices[slot] = static_cast<int>(table.size());
+            table.append(colour);
+        }
+        return indices[slot];
+    };
+    // The colours of the last two pixels that differed are at hand without a look-up: runs of one
+    // colour, and rows that alternate between two, as a fine grid does.
+    QRgb recent[2] = {0, 0};
+    int recent_index[2] = {-1, -1};
+    const int width = area.width();
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(area.top() + y)) + area.left();
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            const QRgb colour = in[x] | 0xFF000000u;
+            if (colour != recent[0] || recent_index[0] < 0) {
+                std::swap(recent[0], recent[1]);
+                std::swap(recent_index[0], recent_index[1]);
+                if (colour != recent[0] || recent_index[0] < 0) {
+                    recent[0] = colour;
+                    recent_index[0] = indexOf(colour);
+                    if (recent_index[0] < 0) return std::nullopt;
+                }
+            }
+            out[x] = static_cast<uchar>(recent_index[0]);
+        }
+    }
+    indexed.setColorTable(table);
+    return indexed;
 }
 
 }  // namespace vun

@@ -45,5 +45,11 @@ QImage canvasPicture(const Design& design, std::optional<ColorRef> window = std:
 // The page alone out of a canvas picture: canvas columns and rows 4 … res + 3. Empty when the
 // page has no pixels.
 QImage pagePicture(const Design& design, const QImage& canvas);
+// Where the page lies in a canvas picture; empty when the page has no pixels.
+QRect pageArea(const Design& design, const QImage& canvas);
+
+// The picture, or the part of it given, with a colour table, pixel for pixel the same, when it has
+// at most 256 colours (a panel's page always has); nothing otherwise.
+std::optional<QImage> indexedPicture(const QImage& picture, std::optional<QRect> part = std::nullopt);
 
 }  // namespace vun

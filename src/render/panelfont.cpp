@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "render/glyphink.h"
 #include "render/textcodec.h"
 
 namespace vun {
@@ -168,6 +169,7 @@ PanelFont makePanelFont(const FontDescription& wanted) {
     const QFontMetrics metrics(font, &measuringDevice());
     PanelFont made{font, QFontMetricsF(font, &measuringDevice()), metrics.ascent(), metrics.descent(), {}};
     made.advances = measureByteAdvances(made);
+    if (made.advances.additive) made.ink = &glyphInkFor(font, made.ascent, made.ascent + made.descent);
     return made;
 }
 

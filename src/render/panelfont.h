@@ -10,6 +10,8 @@
 
 namespace vun {
 
+class GlyphInk;
+
 // A Qt font made to the cell height and average character width of a panel font, with the
 // metrics that centring a line needs.
 struct PanelFont {
@@ -18,6 +20,8 @@ struct PanelFont {
     int ascent = 0;
     int descent = 0;
     ByteAdvances advances;
+    // The glyphs' ink, for fonts whose lines add up from their glyphs; null for the others.
+    GlyphInk* ink = nullptr;
 };
 
 // Makes the font for `wanted`: the pixel size whose cell (ascent + descent) is the largest that

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QPixmap>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -50,6 +52,25 @@ TEST_F(CanvasEditingTest, ADragMovesTheButtonFromGridLineToGridLine) {
 
     auto expected = std::make_unique<Design>(design());
     EXPECT_EQ(window().canvas()->picture(), canvasPicture(*expected)) << "the canvas shows the design";
+}
+
+// What reaches the screen: after drag steps that repaint only where the button was and is, the
+// window on the screen shows the canvas as a full redraw of the design draws it.
+TEST_F(CanvasEditingTest, TheScreenShowsEveryDragStep) {
+    auto screen = [&] {
+        QApplication::processEvents();
+        const QPoint at = canvas()->mapTo(&window(), QPoint(0, 0));
+        const QPixmap shot = window().screen()->grabWindow(window().winId());
+        return shot.toImage().copy(QRect(at, canvas()->size())).convertToFormat(QImage::Format_RGB32);
+    };
+    ASSERT_EQ(screen(), canvasPicture(design()));
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(54, 54));
+    for (const QPoint& to : {QPoint(75, 54), QPoint(95, 74), QPoint(40, 90), QPoint(30, 30)}) {
+        QTest::mouseMove(canvas(), to);
+        EXPECT_EQ(screen(), canvasPicture(design())) << to.x() << "," << to.y();
+    }
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(30, 30));
+    EXPECT_EQ(screen(), canvasPicture(design()));
 }
 
 TEST_F(CanvasEditingTest, RightClicksOpenTheWindowOfWhatTheyHit) {

@@ -56,6 +56,26 @@ TEST(DesignerCommandLineTest, VersionAndHelpNameTheProgram) {
         parseDesignerCommandLine({QStringLiteral("vun-design"), QStringLiteral("--help")}, help).text;
     EXPECT_TRUE(text.startsWith(QStringLiteral("Usage: vun-design [options] [PROJECT.vun]")))
         << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("first-paint"))) << "the measuring option is not the user's";
+    const std::vector<std::string> measuring = {"vun-design", "--quit-after-first-paint", "a.vun"};
+    const DesignerCommandLine parsed = parseDesignerCommandLine(
+        {QStringLiteral("vun-design"), QStringLiteral("--quit-after-first-paint"), QStringLiteral("a.vun")},
+        measuring);
+    EXPECT_EQ(parsed.action, Action::Run);
+    EXPECT_TRUE(parsed.quit_after_first_paint);
+    EXPECT_EQ(parsed.project_path, "a.vun");
+}
+
+// A run that measures start-up ends by itself once the canvas has been painted.
+TEST(DesignerProgramTest, AMeasuringRunEndsAtTheFirstPaint) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(VUN_DESIGN_PATH), {QStringLiteral("--quit-after-first-paint")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
 }
 
 // Started where no display can be reached, the designer says so in one line instead of aborting.

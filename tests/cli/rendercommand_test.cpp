@@ -75,6 +75,7 @@ TEST_F(RenderCommand, WritesThePageAsTheCanvasShowsItAfterALoad) {
     const QImage image = written(png);
     ASSERT_EQ(image.size(), QSize(320, 240));
     EXPECT_EQ(image, expected("page.png"));
+    EXPECT_EQ(QImage(q(png)).format(), QImage::Format_Indexed8) << "a panel's colours fit a colour table";
     // The bitmap of the first button is in the picture: 8 × 4 red pixels centred on (60, 50).
     EXPECT_EQ(image.pixel(56, 50), qRgb(255, 0, 0));
 }

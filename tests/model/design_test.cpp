@@ -66,6 +66,53 @@ TEST_F(DesignTest, StartsEmptyWithTheTemplateObjects) {
     EXPECT_EQ(d.user_color, colors);
 }
 
+// Start-up defaults are set field by field; every field must come back as a new design has it.
+TEST_F(DesignTest, StartupDefaultsBringBackEveryFieldOfANewDesignButTheTemplates) {
+    addButtons(3);
+    Design& d = design();
+    d.page = PageSettings{5, 6, 700, 800, 0x123, 1, 0, "lib.hob"};
+    d.bargraphs[2].name = "bar";
+    d.lastbargraph = 3;
+    d.foreign.entries.resize(4);
+    d.foreign.defines_count = 4;
+    d.bitmaps.entries.resize(kBitmapEntries);
+    d.bitmaps.count = 7;
+    d.cur_button = d.cur_bargraph = d.drag_button = d.drag_bargraph = 2;
+    d.grab_dx = d.grab_dy = 9;
+    d.saved = 0;
+    d.project_path = "x.vun";
+    d.project_title = "x";
+    d.title_base = "y";
+    d.user_color[3] = 1;
+    const std::string template_name = d.buttons[0].name = "template";
+    applyStartupDefaults(d);
+
+    const auto fresh = std::make_unique<Design>();
+    EXPECT_EQ(d.buttons[0].name, template_name);
+    EXPECT_EQ(d.page.res_x, fresh->page.res_x);
+    EXPECT_EQ(d.page.grid_x, fresh->page.grid_x);
+    EXPECT_EQ(d.page.backcolor, fresh->page.backcolor);
+    EXPECT_EQ(d.page.last_bmp_filename, fresh->page.last_bmp_filename);
+    for (int slot = 1; slot < kSlots; ++slot) {
+        EXPECT_EQ(d.buttons[slot].key, fresh->buttons[slot].key) << slot;
+        EXPECT_EQ(d.buttons[slot].name, fresh->buttons[slot].name) << slot;
+        EXPECT_EQ(d.bargraphs[slot].name, fresh->bargraphs[slot].name) << slot;
+    }
+    EXPECT_EQ(d.lastbutton, fresh->lastbutton);
+    EXPECT_EQ(d.lastbargraph, fresh->lastbargraph);
+    EXPECT_TRUE(d.foreign.entries.empty());
+    EXPECT_EQ(d.foreign.defines_count, 0);
+    EXPECT_TRUE(d.bitmaps.entries.empty()) << "no store until a library is read";
+    EXPECT_EQ(d.bitmaps.count, 0);
+    EXPECT_EQ(d.cur_button + d.cur_bargraph + d.drag_button + d.drag_bargraph + d.grab_dx + d.grab_dy, 0);
+    EXPECT_EQ(d.snap_x, fresh->snap_x);
+    EXPECT_EQ(d.saved, fresh->saved);
+    EXPECT_EQ(d.project_path, fresh->project_path);
+    EXPECT_EQ(d.project_title, fresh->project_title);
+    EXPECT_EQ(d.title_base, fresh->title_base);
+    EXPECT_NE(d.user_color[3], 1);
+}
+
 TEST_F(DesignTest, BargraphExtentFollowsDirection) {
     BargraphRecord g = design().bargraphs[0];
     applyBargraphExtent(g);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "render/buttonstyle.h"
 #include "render/panelfont.h"
 #include "render/renderfixture.h"
 #include "render/textcodec.h"
@@ -255,35 +256,41 @@ TEST_F(SurfaceText, HugeRectanglesCentreFarAwayAndInsideOutOnesDrawNothing) {
     s.textLine("HHHH", CanvasRect{INT64_MIN, INT64_MIN, INT64_MAX, INT64_MAX}, font, kRed);
 }
 
-// A line far wider than the canvas paints there what Qt paints of the whole line: here the whole
-// line is drawn at once on an image that holds all of it, and the two compared where they overlap.
+// A line far wider than the canvas paints there what Qt paints of the whole line, in every text
+// style: here the whole line is drawn at once on an image that holds all of it, and the two
+// compared where they overlap.
 TEST_F(SurfaceText, ALongLinePaintsWhatTheWholeLinePaintsWhereItShows) {
     std::mt19937 rng(5);
     std::string line(6000, ' ');
     for (char& c : line) c = rng() % 9 == 0 ? '\t' : static_cast<char>(rng());
-    const PanelFont f = makePanelFont(font);
-    const auto width = static_cast<int>(std::lround(f.metrics.horizontalAdvance(fromWindows1252(line))));
-    QImage whole(width + 400, 80, QImage::Format_RGB32);
-    whole.fill(QColor(255, 255, 255));
-    {
-        QPainter painter(&whole);
-        painter.setFont(f.font);
-        painter.setPen(QColor(255, 0, 0));
-        painter.drawText(QPointF(200, 20 + f.ascent), fromWindows1252(line));
-    }
-    const CanvasRect rect{-2000, 20, 2140, 20 + f.ascent + f.descent};
-    s.textLine(line, rect, font, kRed);
-    const int left = static_cast<int>(rect.l + (rect.r - rect.l - width) / 2);
-    int inked = 0;
-    for (int y = 0; y < 80; ++y) {
-        for (int x = 0; x < 140; ++x) {
-            const bool red = whole.pixel(x - left + 200, y) == qRgb(255, 0, 0);
-            const bool clipped = y < rect.t || y >= rect.b;
-            ASSERT_EQ(s.colorAt(x, y), red && !clipped ? kRed : kWhite) << x << "," << y;
-            inked += red;
+    for (const int style : {1, 2, 3, 4, 5, 6, 101, 102, 103, 104, 105, 106, 0}) {
+        SCOPED_TRACE(style);
+        const FontDescription styled = buttonFont(style);
+        const PanelFont f = makePanelFont(styled);
+        const auto width = static_cast<int>(std::lround(f.metrics.horizontalAdvance(fromWindows1252(line))));
+        QImage whole(width + 400, 80, QImage::Format_RGB32);
+        whole.fill(QColor(255, 255, 255));
+        {
+            QPainter painter(&whole);
+            painter.setFont(f.font);
+            painter.setPen(QColor(255, 0, 0));
+            painter.drawText(QPointF(200, 20 + f.ascent), fromWindows1252(line));
         }
+        s.rectangle(CanvasRect{0, 0, 140, 80}, Pen{PenStyle::Solid, 1, kWhite}, kWhite);
+        const CanvasRect rect{-2000 - style % 7, 20, 2140, 20 + f.ascent + f.descent};
+        s.textLine(line, rect, styled, kRed);
+        const int left = static_cast<int>(rect.l + (rect.r - rect.l - width) / 2);
+        int inked = 0;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 140; ++x) {
+                const bool red = whole.pixel(x - left + 200, y) == qRgb(255, 0, 0);
+                const bool clipped = y < rect.t || y >= rect.b;
+                ASSERT_EQ(s.colorAt(x, y), red && !clipped ? kRed : kWhite) << x << "," << y;
+                inked += red;
+            }
+        }
+        EXPECT_GT(inked, 100);
     }
-    EXPECT_GT(inked, 100);
 }
 
 // A line of ten million characters reaches far past the pixel range in which Qt places glyphs; its

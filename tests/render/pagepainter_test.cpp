@@ -189,5 +189,20 @@ TEST_F(PagePaint, CanvasAndPagePictures) {
     EXPECT_TRUE(pagePicture(*design, canvasPicture(*design)).isNull());
 }
 
+// A picture of up to 256 colours takes a colour table with the same pixels; one of more keeps its own.
+TEST(IndexedPicture, KeepsEveryPixelOrGivesUpPast256Colours) {
+    for (const int colours : {1, 2, 256, 257}) {
+        QImage picture(40, 10, QImage::Format_RGB32);
+        for (int i = 0; i < 400; ++i)
+            picture.setPixel(i % 40, i / 40, qRgb(i % colours, (i % colours) / 2, 7));
+        const std::optional<QImage> indexed = indexedPicture(picture);
+        ASSERT_EQ(indexed.has_value(), colours <= 256) << colours;
+        if (!indexed) continue;
+        EXPECT_EQ(indexed->format(), QImage::Format_Indexed8);
+        EXPECT_EQ(indexed->colorCount(), colours);
+        EXPECT_TRUE(indexed->convertToFormat(QImage::Format_RGB32) == picture) << colours;
+    }
+}
+
 }  // namespace
 }  // namespace vun

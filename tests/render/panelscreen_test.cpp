@@ -73,7 +73,7 @@ ObjectBounds paintedArea(const Design& design, const ButtonRecord& b, int s) {
                                 static_cast<std::int64_t>(buttonTextLines(b.text[s]).size() - 1);
     area.top -= spread;
     area.bottom += spread;
-    if (b.bitmap[s] >= 0 && b.bitmap[s] < kBitmapEntries) {
+    if (b.bitmap[s] >= 0 && static_cast<std::size_t>(b.bitmap[s]) < design.bitmaps.entries.size()) {
         const BitmapEntry& e = design.bitmaps.entries[static_cast<std::size_t>(b.bitmap[s])];
         const ObjectBounds bitmap = objectBounds(b.pos_x, b.pos_y, e.width, e.height + 2);
         area = ObjectBounds{std::min(area.left, bitmap.left), std::min(area.top, bitmap.top),

@@ -47,12 +47,13 @@ private:
     ColorRef color() { return static_cast<ColorRef>(pick(0, 0xFFFFFF)); }
 
     void addBitmap(Design& design, int number) {
+        if (design.bitmaps.entries.empty()) design.bitmaps.entries.resize(kBitmapEntries);
         BitmapEntry& e = design.bitmaps.entries[static_cast<std::size_t>(number)];
         e.width = pick(1, 20);
         e.height = pick(1, 12);
         e.length = 1 + ((e.width - 1) / 8 + 1) * e.height;
-        for (int j = 0; j < e.length; ++j)
-            e.data[static_cast<std::size_t>(j)] = static_cast<std::int16_t>(pick(0, 255));
+        e.data.hold(static_cast<std::size_t>(e.length));
+        for (int j = 0; j < e.length; ++j) e.data.set(static_cast<std::size_t>(j), pick(0, 255));
         design.bitmaps.count = std::max(design.bitmaps.count, number + 1);
     }
 
@@ -94,9 +95,10 @@ private:
             // Lines of an off state that lie beyond the button stay when the on state is drawn.
             b.text[s] = text(s == 0 && m_rules.covering_on_states ? 1 : 3);
             const int bitmap = pick(-3, 2);
-            const BitmapEntry& e = design.bitmaps.entries[static_cast<std::size_t>(std::max(bitmap, 0))];
+            const bool held = bitmap >= 0 && static_cast<std::size_t>(bitmap) < design.bitmaps.entries.size();
+            const BitmapEntry e = held ? design.bitmaps.entries[static_cast<std::size_t>(bitmap)] : BitmapEntry{};
             // A bitmap inside its button, so that an on state covers the off state's.
-            b.bitmap[s] = bitmap >= 0 && e.width < b.size_x - 6 && e.height < b.size_y - 6 ? bitmap : -1;
+            b.bitmap[s] = held && e.width < b.size_x - 6 && e.height < b.size_y - 6 ? bitmap : -1;
         }
         insertButton(design, b);
     }

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QFont>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace vun {
+
+// One horizontal stretch of a glyph's ink: row `dy` below the baseline (negative above it),
+// columns x0 … x1 − 1 from the pixel that the pen stands in.
+struct InkRun {
+    std::int16_t dy;
+    std::int16_t x0;
+    std::int16_t x1;
+};
+
+// The pixels that each byte of a font inks, kept per sub-pixel phase of the pen (1/64 pixel) as
+// Qt rasterises them, so that a line is drawn with plain stores: a glyph that Qt draws at pen
+// position p inks the same pixels, moved by whole pixels, as it does at p's phase.
+class GlyphInk {
+public:
+    // Glyphs ink no further than `reach` pixels beyond their advance and their cell.
+    GlyphInk(const QFont& font, int ascent, int reach);
+
+    // The runs of `byte` drawn with the pen at phase `phase` (0 … 63) of a whole pixel.
+    std::span<const InkRun> runs(unsigned char byte, int phase) {
+        const Glyph& g = m_glyphs[(std::size_t{byte} << 6) | static_cast<std::size_t>(phase)];
+        if (!g.known) rasterise(byte, phase);
+        return std::span<const InkRun>(m_runs.data() + g.first, g.count);
+    }
+
+private:
+    struct Glyph {
+        bool known = false;
+        std::uint32_t first = 0;
+        std::uint32_t count = 0;
+    };
+    void rasterise(unsigned char byte, int phase);
+
+    QFont m_font;
+    int m_ascent;
+    int m_reach;
+    // By byte and phase, where its runs stand in m_runs.
+    std::vector<Glyph> m_glyphs;
+    std::vector<InkRun> m_runs;
+};
+
+// The ink of `font`, made once for the whole program: fonts are few and their glyphs are the same
+// on every surface.
+GlyphInk& glyphInkFor(const QFont& font, int ascent, int reach);
+
+}  // namespace vun
