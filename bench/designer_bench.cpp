@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QSettings>
 
 #include <cstdlib>
 #include <memory>
@@ -48,12 +49,19 @@ std::string projectFile(const Design& design, const char* name) {
     return path;
 }
 
+// What the designer remembers, kept apart from the user's own settings.
+QSettings& benchSettings() {
+    static QSettings settings(QDir::temp().filePath(QStringLiteral("vun-bench-settings.ini")),
+                              QSettings::IniFormat);
+    return settings;
+}
+
 // The designer from its window's construction to the first painted canvas.
 void startDesigner(benchmark::State& state, const std::optional<std::string>& path) {
     vun::QtPrompts prompts;
     for (auto _ : state) {
         vun::DesignDocument document;
-        vun::CanvasWindow window(document, prompts);
+        vun::CanvasWindow window(document, prompts, benchSettings());
         PaintWatch watch(window.canvas());
         window.start(path);
         watch.wait();
@@ -92,7 +100,7 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons b
 void dragSteps(benchmark::State& state, const std::string& path) {
     vun::QtPrompts prompts;
     vun::DesignDocument document;
-    vun::CanvasWindow window(document, prompts);
+    vun::CanvasWindow window(document, prompts, benchSettings());
     window.start(path);
     vun::CanvasWidget* canvas = window.canvas();
     const vun::ButtonRecord& button = document.design().buttons[1];

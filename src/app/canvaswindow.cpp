@@ -1,18 +1,24 @@
 #include "app/canvaswindow.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QUndoView>
 #include <QVBoxLayout>
 
 #include "app/canvaswidget.h"
+#include "app/fittinglabel.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindow.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/settingswindow.h"
+#include "files/paths.h"
 #include "render/textcodec.h"
 
 namespace vun {
@@ -23,8 +29,8 @@ namespace {
 constexpr int kNoticeMilliseconds = 5000;
 
 QString aboutText() {
-    return QStringLiteral("%1\nDesigner of touch panel pages and their scripts.")
-        .arg(QString::fromUtf8(kTitleBase));
+    return QString::fromUtf8(kTitleBase) + QLatin1Char('\n') +
+           CanvasWindow::tr("Designer of touch panel pages and their scripts.");
 }
 
 // A status bar label that never widens the window beyond its canvas.
@@ -35,11 +41,45 @@ QLabel* statusLabel(QWidget* parent) {
     return label;
 }
 
+// The platform's keys for `key`, and `fallback` as well when the platform has none.
+QList<QKeySequence> withFallback(QKeySequence::StandardKey key, const QKeySequence& fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty()) keys.append(fallback);
+    return keys;
+}
+
+// The project file that a drop brings, if it brings exactly one local .vun file.
+std::optional<QString> droppedProject(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile()) return std::nullopt;
+    const QString path = url.toLocalFile();
+    if (QFileInfo(path).suffix().compare(QLatin1String("vun"), Qt::CaseInsensitive) != 0) return std::nullopt;
+    return path;
+}
+
+// Whether a window of `size` at `place` shows enough of itself on some screen to be taken hold of.
+bool placeOnScreen(const QPoint& place, const QSize& size) {
+    constexpr int kGrip = 24;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect shown = s->availableGeometry().intersected(QRect(place, size));
+        if (shown.width() >= kGrip && shown.height() >= kGrip) return true;
+    }
+    return false;
+}
+
+// The name under which a tool window's place is remembered.
+QString placeName(const QWidget* window) {
+    if (!window->objectName().isEmpty()) return window->objectName();
+    return QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1);
+}
+
 }  // namespace
 
-CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts)
-    : m_document(document), m_prompts(prompts), m_flows(document, prompts) {
+CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings& settings)
+    : m_document(document), m_prompts(prompts), m_remembered(settings), m_flows(document, prompts) {
     setObjectName(QStringLiteral("CanvasWindow"));
+    setAcceptDrops(true);
     auto* holder = new QWidget(this);
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -48,7 +88,7 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts)
     setCentralWidget(holder);
 
     m_pointer = statusLabel(this);
-    m_current = statusLabel(this);
+    m_current = new FittingLabel(this);
     statusBar()->addWidget(m_pointer, 2);
     statusBar()->addWidget(m_current, 5);
     statusBar()->setSizeGripEnabled(false);
@@ -57,13 +97,15 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts)
     setWindowTitle(m_document.title());
     setWindowModified(!m_document.isSaved());
     connect(&m_document, &DesignDocument::titleChanged, this, &QWidget::setWindowTitle);
-    connect(&m_document, &DesignDocument::savedChanged, this, [this](bool saved) { setWindowModified(!saved); });
+    connect(&m_document, &DesignDocument::savedChanged, this,
+            [this](bool saved) { setWindowModified(!saved); });
     connect(&m_document, &DesignDocument::notice, this,
             [this](const QString& text) { statusBar()->showMessage(text, kNoticeMilliseconds); });
     connect(&m_document, &DesignDocument::changed, this, [this](DesignChanges what) {
         if (what & DesignChange::PageSize) fitAndCentre();
         showCurrentObject();
     });
+    connect(&m_flows, &ProjectFlows::projectFileUsed, this, &CanvasWindow::onProjectFileUsed);
     connect(m_canvas, &CanvasWidget::pointerMoved, this, &CanvasWindow::showPointer);
     connect(m_canvas, &CanvasWidget::closeRequested, this, &QWidget::close);
     connect(m_canvas, &CanvasWidget::windowsRequested, this, &CanvasWindow::carryOutWindowRequests);
@@ -79,12 +121,84 @@ void CanvasWindow::start(const std::optional<std::string>& path) {
     if (path) m_flows.openAtStartup(this, *path);
 }
 
-void CanvasWindow::buildMenus() {
+void CanvasWindow::buildFileMenu() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Open…"), QKeySequence::Open, this, [this] { m_flows.loadFlow(this); });
-    file->addAction(tr("&Save…"), QKeySequence::Save, this, [this] { m_flows.saveFlow(this); });
+    file->addAction(tr("&New"), QKeySequence::New, this, [this] { m_flows.newFlow(this); })
+        ->setObjectName(QStringLiteral("actionNew"));
+    file->addAction(tr("&Open…"), QKeySequence::Open, this, [this] { m_flows.loadFlow(this); })
+        ->setObjectName(QStringLiteral("actionOpen"));
+    m_recent = file->addMenu(tr("Open &Recent"));
+    connect(m_recent, &QMenu::aboutToShow, this, &CanvasWindow::fillRecentFilesMenu);
+    fillRecentFilesMenu();
+    file->addSeparator();
+    file->addAction(tr("&Save"), QKeySequence::Save, this,
+                    [this] { m_flows.saveFlow(this, SaveTarget::PageName); })
+        ->setObjectName(QStringLiteral("actionSave"));
+    QAction* save_as = file->addAction(tr("Save &As…"), this, [this] { m_flows.saveFlow(this); });
+    save_as->setObjectName(QStringLiteral("actionSaveAs"));
+    // Some desktops have no key of their own for Save As; there it gets the common one.
+    save_as->setShortcuts(withFallback(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
+}
+
+void CanvasWindow::fillRecentFilesMenu() {
+    m_recent->clear();
+    const std::vector<std::string> files = m_remembered.recentFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string path = files[i];
+        QAction* entry = m_recent->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(displayName(path)));
+        entry->setObjectName(QStringLiteral("recent%1").arg(i + 1));
+        connect(entry, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    m_recent->addSeparator();
+    QAction* clear = m_recent->addAction(tr("&Clear"), this, [this] {
+        m_remembered.clearRecentFiles();
+        fillRecentFilesMenu();
+    });
+    clear->setObjectName(QStringLiteral("recentClear"));
+    clear->setEnabled(!files.empty());
+}
+
+void CanvasWindow::openRecentFile(const std::string& path) {
+    if (!QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(path)))) {
+        m_remembered.removeRecentFile(path);
+        fillRecentFilesMenu();
+        m_prompts.warn(
+            this, tr("%1 is no longer there; it was taken off the recent files.").arg(displayName(path)));
+        return;
+    }
+    m_flows.openFlow(this, path);
+}
+
+void CanvasWindow::onProjectFileUsed(const std::string& path, const QString& status) {
+    m_remembered.addRecentFile(path);
+    fillRecentFilesMenu();
+    statusBar()->showMessage(status, kNoticeMilliseconds);
+}
+
+void CanvasWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedProject(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void CanvasWindow::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = droppedProject(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The drop ends before the load flow asks its questions, so that the source is not held.
+    QMetaObject::invokeMethod(
+        this, [this, bytes = pathBytes(*path)] { m_flows.openFlow(this, bytes); }, Qt::QueuedConnection);
+}
+
+void CanvasWindow::buildMenus() {
+    buildFileMenu();
     buildEditMenu();
 
     QMenu* windows = menuBar()->addMenu(tr("&Windows"));
@@ -104,9 +218,12 @@ void CanvasWindow::buildEditMenu() {
     QUndoStack& stack = m_document.undoStack();
     QAction* undo = edit->addAction(tr("&Undo"), this, [this] { m_document.undo(); });
     QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
         if (!redo_keys.contains(key)) redo_keys.append(key);
     QAction* redo = edit->addAction(tr("&Redo"), this, [this] { m_document.redo(); });
+    undo->setProperty("commandName", tr("Undo"));
+    redo->setProperty("commandName", tr("Redo"));
     undo->setShortcuts(QKeySequence::Undo);
     redo->setShortcuts(redo_keys);
     const auto show = [undo, redo, &stack] {
@@ -124,6 +241,7 @@ void CanvasWindow::openHistoryWindow() {
     const bool is_new = m_history == nullptr;
     if (is_new) {
         m_history = new ToolWindow(tr("History"), 120, 160, this);
+        m_history->setObjectName(QStringLiteral("HistoryWindow"));
         auto* layout = new QVBoxLayout(m_history);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* view = new QUndoView(&m_document.undoStack(), m_history);
@@ -166,7 +284,16 @@ void CanvasWindow::openHelpWindow() {
 }
 
 void CanvasWindow::showToolWindow(QWidget* window, bool is_new) {
-    if (is_new) window->move(m_canvas->mapToGlobal(QPoint(0, 0)));
+    if (is_new) {
+        // The selection window comes back at its first place after each of its commands.
+        const std::optional<QPoint> place =
+            window == m_select ? std::nullopt : m_remembered.toolWindowPlace(placeName(window));
+        if (place && placeOnScreen(*place, window->frameSize())) {
+            window->move(*place);
+        } else {
+            window->move(m_canvas->mapToGlobal(QPoint(0, 0)));
+        }
+    }
     window->show();
     window->raise();
 }
@@ -224,8 +351,16 @@ bool CanvasWindow::runCloseCommand() {
     return false;
 }
 
+void CanvasWindow::rememberPlaces() {
+    for (QWidget* window : {static_cast<QWidget*>(m_button), static_cast<QWidget*>(m_bargraph),
+                            static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_history)})
+        if (window != nullptr) m_remembered.setToolWindowPlace(placeName(window), window->pos());
+    m_remembered.setWindowSize(size());
+}
+
 void CanvasWindow::closeEvent(QCloseEvent* event) {
     if (m_closing || runCloseCommand()) {
+        if (!m_closing) rememberPlaces();
         m_closing = true;
         event->accept();
     } else {
@@ -252,26 +387,23 @@ void CanvasWindow::showPointer(int x, int y) {
 
 void CanvasWindow::showCurrentObject() {
     const Design& d = m_document.design();
-    auto describe = [](const QString& kind, int slot, const QString& label, int x, int y, int w, int h) {
-        return QStringLiteral("%1 %2 (%3)  %4, %5  %6 × %7")
-            .arg(kind)
-            .arg(slot)
-            .arg(label)
-            .arg(x)
-            .arg(y)
-            .arg(w)
-            .arg(h);
+    // Longest first: the kind, slot, name, centre and size; without the name; the kind and slot.
+    auto forms = [](const QString& kind, int slot, const QString& label, int x, int y, int w, int h) {
+        const QString object = QStringLiteral("%1 %2").arg(kind).arg(slot);
+        const QString place = QStringLiteral("%1, %2  %3 × %4").arg(x).arg(y).arg(w).arg(h);
+        return QStringList{QStringLiteral("%1 (%2)  %3").arg(object, label, place),
+                           QStringLiteral("%1  %2").arg(object, place), object};
     };
     if (usedBargraphSlots(d).contains(d.cur_bargraph)) {
         const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
-        m_current->setText(describe(tr("Bargraph"), d.cur_bargraph, fromWindows1252(g.name), g.pos_x, g.pos_y,
+        m_current->setForms(forms(tr("Bargraph"), d.cur_bargraph, fromWindows1252(g.name), g.pos_x, g.pos_y,
                                     g.size_x, g.size_y));
     } else if (usedButtonSlots(d).contains(d.cur_button)) {
         const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
-        const QString label = b.name.empty() ? QStringLiteral("key %1").arg(b.key) : fromWindows1252(b.name);
-        m_current->setText(describe(tr("Button"), d.cur_button, label, b.pos_x, b.pos_y, b.size_x, b.size_y));
+        const QString label = b.name.empty() ? tr("key %1").arg(b.key) : fromWindows1252(b.name);
+        m_current->setForms(forms(tr("Button"), d.cur_button, label, b.pos_x, b.pos_y, b.size_x, b.size_y));
     } else {
-        m_current->setText(tr("no selection"));
+        m_current->setForms({tr("no selection")});
     }
 }
 

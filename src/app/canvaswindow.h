@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/designersettings.h"
 #include "app/selectionwindow.h"
 #include "dialogs/toolwindow.h"
 #include "document/designdocument.h"
@@ -14,21 +15,25 @@
 
 class QAction;
 class QLabel;
+class QMenu;
+class QSettings;
 
 namespace vun {
 
 class CanvasWidget;
+class FittingLabel;
 class BargraphWindow;
 class ButtonWindow;
 class SettingsWindow;
 
 // The main window: the canvas with its menu and status bar, owner of the tool windows. Closing it
-// by any way (Enter on the canvas, the close box, Quit) runs the close command.
+// by any way (Enter on the canvas, the close box, Quit) runs the close command. What the user
+// leaves behind (recent files, zoom, window size, tool window places) goes into `settings`.
 class CanvasWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    CanvasWindow(DesignDocument& document, Prompts& prompts);
+    CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings& settings);
     ~CanvasWindow() override;
 
     // Shows the window centred on the screen and opens the project named on the command line.
@@ -36,6 +41,10 @@ public:
 
     CanvasWidget* canvas() const { return m_canvas; }
     ProjectFlows& flows() { return m_flows; }
+    DesignerSettings& remembered() { return m_remembered; }
+    QMenu* recentFilesMenu() const { return m_recent; }
+    // The current object as the status bar shows it.
+    const FittingLabel* currentObjectLabel() const { return m_current; }
 
     // The tool windows: each is created hidden on first use at the top-left corner of the
     // canvas, then shown. Null until then; the selection window again after each of its commands.
@@ -57,9 +66,17 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();
+    void buildFileMenu();
+    void fillRecentFilesMenu();
+    void openRecentFile(const std::string& path);
+    void onProjectFileUsed(const std::string& path, const QString& status);
+    // Remembers the places of the tool windows and the window's size for the next run.
+    void rememberPlaces();
     void buildEditMenu();
     void onSelectCommand(SelectCommand which);
     // Shows and hides the tool windows as an editing rule asks.
@@ -67,7 +84,8 @@ private:
     // Creates a property window on first use, then shows it.
     template <typename Window>
     void openPropertyWindow(Window*& window);
-    // Shows a tool window, placing it at the canvas's top-left corner when it is new.
+    // Shows a tool window, placing it where it was last hidden, or when that place is off every
+    // screen or unknown, at the canvas's top-left corner, when it is new.
     void showToolWindow(QWidget* window, bool is_new);
     // Fits the window to the canvas and centres it on the screen.
     void fitAndCentre();
@@ -76,10 +94,12 @@ private:
 
     DesignDocument& m_document;
     Prompts& m_prompts;
+    DesignerSettings m_remembered;
     ProjectFlows m_flows;
     CanvasWidget* m_canvas = nullptr;
+    QMenu* m_recent = nullptr;
     QLabel* m_pointer = nullptr;
-    QLabel* m_current = nullptr;
+    FittingLabel* m_current = nullptr;
     QPointer<SelectionWindow> m_select;
     ButtonWindow* m_button = nullptr;
     BargraphWindow* m_bargraph = nullptr;

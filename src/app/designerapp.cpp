@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -115,11 +116,15 @@ int runDesigner(int argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    QApplication::setOrganizationName(QStringLiteral("vun-design"));
     QApplication::setApplicationName(QStringLiteral("vun-design"));
+    // The installed desktop entry, so that desktops group the windows under the program's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vun-design"));
     QApplication::setWindowIcon(designerIcon());
     DesignDocument document;
     QtPrompts prompts;
-    CanvasWindow window(document, prompts);
+    QSettings settings;
+    CanvasWindow window(document, prompts, settings);
     window.start(command.project_path);
     return QApplication::exec();
 }
