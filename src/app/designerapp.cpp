@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/canvaswindow.h"
 #include "model/design.h"
@@ -121,12 +125,28 @@ int runDesigner(int argc, char** argv) {
     // The installed desktop entry, so that desktops group the windows under the program's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("vun-design"));
     QApplication::setWindowIcon(designerIcon());
+    const auto translators = installTranslations(QLocale());
     DesignDocument document;
     QtPrompts prompts;
     QSettings settings;
     CanvasWindow window(document, prompts, settings);
     window.start(command.project_path);
     return QApplication::exec();
+}
+
+std::vector<std::unique_ptr<QTranslator>> installTranslations(const QLocale& locale) {
+    std::vector<std::unique_ptr<QTranslator>> installed;
+    if (locale.language() != QLocale::German) return installed;
+    const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const std::pair<QString, QString> files[] = {{QStringLiteral("vun-design"), QStringLiteral(":/i18n")},
+                                                 {QStringLiteral("qtbase"), qt_folder}};
+    for (const auto& [name, folder] : files) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(locale, name, QStringLiteral("_"), folder) &&
+            QCoreApplication::installTranslator(translator.get()))
+            installed.push_back(std::move(translator));
+    }
+    return installed;
 }
 
 QIcon designerIcon() {
