@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/canvasview.h"
 #include "app/canvaswidget.h"
 #include "app/canvaswindow.h"
 #include "benchdesign.h"
@@ -96,27 +97,38 @@ void sendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons b
     QApplication::sendEvent(widget, &event);
 }
 
-// One drag step: a mouse move on the canvas up to the finished canvas image.
-void dragSteps(benchmark::State& state, const std::string& path) {
+// One drag step: a mouse move on the canvas up to the finished canvas image, or, with `zoom`, up
+// to the canvas painted on the screen at that zoom.
+void dragSteps(benchmark::State& state, const std::string& path, std::optional<int> zoom = std::nullopt) {
     vun::QtPrompts prompts;
     vun::DesignDocument document;
     vun::CanvasWindow window(document, prompts, benchSettings());
     window.start(path);
     vun::CanvasWidget* canvas = window.canvas();
+    const int z = zoom.value_or(1);
+    window.view()->setZoom(z);
     const vun::ButtonRecord& button = document.design().buttons[1];
-    const QPoint grab(button.pos_x + 4, button.pos_y + 4);
+    window.view()->ensureVisible((button.pos_x + 4) * z, (button.pos_y + 4) * z, 200, 200);
+    QCoreApplication::processEvents();
+    const QPoint grab = QPoint(button.pos_x + 4, button.pos_y + 4) * z;
     sendMouse(canvas, QEvent::MouseButtonPress, grab, Qt::LeftButton);
     if (document.design().drag_button != 1) std::abort();
     // Two grid steps back and forth, so that every step moves the button.
-    const int distance = 2 * document.design().page.grid_x;
+    const int distance = 2 * document.design().page.grid_x * z;
     const int start_x = button.pos_x;
     sendMouse(canvas, QEvent::MouseMove, grab + QPoint(distance, 0), Qt::LeftButton);
     if (button.pos_x == start_x) std::abort();
     int step = 0;
     for (auto _ : state) {
         const QPoint at = grab + QPoint((2 - step++ % 2) * distance, 0);
-        sendMouse(canvas, QEvent::MouseMove, at, Qt::LeftButton);
-        benchmark::DoNotOptimize(canvas->picture().constBits());
+        if (zoom) {
+            PaintWatch watch(canvas);
+            sendMouse(canvas, QEvent::MouseMove, at, Qt::LeftButton);
+            watch.wait();
+        } else {
+            sendMouse(canvas, QEvent::MouseMove, at, Qt::LeftButton);
+            benchmark::DoNotOptimize(canvas->picture().constBits());
+        }
     }
 
     sendMouse(canvas, QEvent::MouseButtonRelease, grab, Qt::NoButton);
@@ -132,6 +144,12 @@ void BM_DragStepFullPage(benchmark::State& state) {
     dragSteps(state, projectFile(*fullPage(), "vun-bench-full.vun"));
 }
 BENCHMARK(BM_DragStepFullPage)->Unit(benchmark::kMillisecond);
+
+// The same step up to the painted screen image, at 1 ×, 4 × and 8 ×.
+void BM_DragStepFullPageShown(benchmark::State& state) {
+    dragSteps(state, projectFile(*fullPage(), "vun-bench-full.vun"), static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_DragStepFullPageShown)->ArgName("zoom")->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
+
+#include "app/canvaszoom.h"
 
 #include "render/pagepainter.h"
 
@@ -26,13 +31,40 @@ const QImage& CanvasWidget::picture() {
     return m_surface.image();
 }
 
-void CanvasWidget::paintEvent(QPaintEvent*) {
+void CanvasWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(0, 0, picture());
+    const double dpr = devicePixelRatioF();
+    const int b = block();
+    // Only the exposed part is blown up, in whole blocks drawn pixel for pixel on the device.
+    const QRect part = canvasRectUnder(event->rect(), b, dpr, picture().rect());
+    if (part.isEmpty()) return;
+    QImage shown = zoomedPart(picture(), part, b);
+    shown.setDevicePixelRatio(dpr);
+    painter.drawImage(QPointF(part.left() * b / dpr, part.top() * b / dpr), shown);
+}
+
+void CanvasWidget::setZoom(int zoom) {
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (zoom == m_zoom) return;
+    m_zoom = zoom;
+    fitPage();
+    update();
+}
+
+int CanvasWidget::block() const {
+    return zoomBlock(m_zoom, devicePixelRatioF());
+}
+
+QPoint CanvasWidget::canvasPoint(const QPointF& position) const {
+    return canvasPointAt(position, block(), devicePixelRatioF());
+}
+
+QRect CanvasWidget::shownRect(const QRect& canvas) const {
+    return zoomedRect(canvas, block(), devicePixelRatioF());
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = canvasPoint(event->position());
     bool consumed = false;
     if (event->button() == Qt::LeftButton) {
         consumed = carryOut(m_document.pressLeft(at.x(), at.y()));
@@ -44,7 +76,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = canvasPoint(event->position());
     emit pointerMoved(at.x() - kCanvasBorder, at.y() - kCanvasBorder);
     if (!carryOut(m_document.moveMouse(at.x(), at.y())))
         QWidget::mouseMoveEvent(event);
@@ -119,12 +151,14 @@ void CanvasWidget::onChanged(DesignChanges what) {
 
 void CanvasWidget::fitPage() {
     const CanvasSize size = canvasSize(m_document.design());
-    if (QSize(size.width, size.height) == this->size() && m_surface.width() == size.width &&
-        m_surface.height() == size.height)
-        return;
-    m_surface.resize(size.width, size.height);
-    m_stale = true;
-    setFixedSize(size.width, size.height);
+    const double dpr = devicePixelRatioF();
+    const QSize shown(zoomedLength(size.width, block(), dpr), zoomedLength(size.height, block(), dpr));
+    if (shown == this->size() && m_surface.width() == size.width && m_surface.height() == size.height) return;
+    if (m_surface.width() != size.width || m_surface.height() != size.height) {
+        m_surface.resize(size.width, size.height);
+        m_stale = true;
+    }
+    setFixedSize(shown);
 }
 
 }  // namespace vun

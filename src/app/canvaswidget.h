@@ -21,6 +21,16 @@ public:
     // The picture that the canvas shows, brought up to date first.
     const QImage& picture();
 
+    // The zoom: every canvas pixel of the 1 × picture is shown as a block of whole device pixels.
+    int zoom() const { return m_zoom; }
+    void setZoom(int zoom);
+    // The device pixels of one canvas pixel on this widget's screen.
+    int block() const;
+    // The canvas pixel under a position of the widget.
+    QPoint canvasPoint(const QPointF& position) const;
+    // The part of the widget that a rectangle of canvas pixels covers.
+    QRect shownRect(const QRect& canvas) const;
+
 signals:
     // The mouse is over page pixel (x, y).
     void pointerMoved(int x, int y);
@@ -45,6 +55,7 @@ private:
     DesignDocument& m_document;
     ImageSurface m_surface;
     bool m_stale = true;
+    int m_zoom = 1;
 };
 
 }  // namespace vun

@@ -1,5 +1,6 @@
 #include "app/canvaswindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -12,13 +13,18 @@
 #include <QUndoView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "app/canvasview.h"
 #include "app/canvaswidget.h"
+#include "app/canvaszoom.h"
 #include "app/fittinglabel.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindow.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/settingswindow.h"
 #include "files/paths.h"
+#include "render/objectgeometry.h"
 #include "render/textcodec.h"
 
 namespace vun {
@@ -80,17 +86,17 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     : m_document(document), m_prompts(prompts), m_remembered(settings), m_flows(document, prompts) {
     setObjectName(QStringLiteral("CanvasWindow"));
     setAcceptDrops(true);
-    auto* holder = new QWidget(this);
-    auto* layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_canvas = new CanvasWidget(document, holder);
-    layout->addWidget(m_canvas, 0, Qt::AlignLeft | Qt::AlignTop);
-    setCentralWidget(holder);
+    m_canvas = new CanvasWidget(document, this);
+    m_view = new CanvasView(m_canvas, this);
+    setCentralWidget(m_view);
+    m_canvas->setZoom(m_remembered.zoom().value_or(kMinZoom));
 
     m_pointer = statusLabel(this);
     m_current = new FittingLabel(this);
+    m_zoom = new QLabel(this);
     statusBar()->addWidget(m_pointer, 2);
     statusBar()->addWidget(m_current, 5);
+    statusBar()->addPermanentWidget(m_zoom);
     statusBar()->setSizeGripEnabled(false);
     buildMenus();
 
@@ -104,7 +110,13 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     connect(&m_document, &DesignDocument::changed, this, [this](DesignChanges what) {
         if (what & DesignChange::PageSize) fitAndCentre();
         showCurrentObject();
+        if (what & (DesignChange::Objects | DesignChange::Selection)) showCurrentObjectInView();
     });
+    connect(m_view, &CanvasView::zoomChanged, this, [this](int zoom) {
+        showZoom(zoom);
+        fitToZoom();
+    });
+    showZoom(m_canvas->zoom());
     connect(&m_flows, &ProjectFlows::projectFileUsed, this, &CanvasWindow::onProjectFileUsed);
     connect(m_canvas, &CanvasWidget::pointerMoved, this, &CanvasWindow::showPointer);
     connect(m_canvas, &CanvasWidget::closeRequested, this, &QWidget::close);
@@ -119,6 +131,17 @@ void CanvasWindow::start(const std::optional<std::string>& path) {
     show();
     m_canvas->setFocus();
     if (path) m_flows.openAtStartup(this, *path);
+    // The window opens at the size the user left it, as far as the canvas and the screen allow.
+    if (const std::optional<QSize> remembered = m_remembered.windowSize()) {
+        QSize size = remembered->boundedTo(maximumSize()).expandedTo(minimumSizeHint());
+        if (const QScreen* s = screen())
+            size =
+                size.boundedTo(s->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
+        resize(size);
+        QRect frame = frameGeometry();
+        if (const QScreen* s = screen()) frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void CanvasWindow::buildFileMenu() {
@@ -200,6 +223,7 @@ void CanvasWindow::dropEvent(QDropEvent* event) {
 void CanvasWindow::buildMenus() {
     buildFileMenu();
     buildEditMenu();
+    buildViewMenu();
 
     QMenu* windows = menuBar()->addMenu(tr("&Windows"));
     windows->addAction(tr("S&election"), this, &CanvasWindow::openSelectionWindow);
@@ -235,6 +259,42 @@ void CanvasWindow::buildEditMenu() {
     connect(&stack, &QUndoStack::indexChanged, this, show);
     connect(&stack, &QUndoStack::cleanChanged, this, show);
     show();
+}
+
+void CanvasWindow::buildViewMenu() {
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QAction* in = view->addAction(tr("Zoom &In"), this, [this] { m_view->setZoom(m_view->zoom() + 1); });
+    QList<QKeySequence> in_keys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    if (!in_keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
+        in_keys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    in->setShortcuts(in_keys);
+    in->setObjectName(QStringLiteral("actionZoomIn"));
+    QAction* out = view->addAction(tr("Zoom &Out"), this, [this] { m_view->setZoom(m_view->zoom() - 1); });
+    out->setShortcuts(withFallback(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    out->setObjectName(QStringLiteral("actionZoomOut"));
+    view->addAction(tr("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this,
+                    [this] { m_view->setZoom(kMinZoom); })
+        ->setObjectName(QStringLiteral("actionActualSize"));
+}
+
+void CanvasWindow::showZoom(int zoom) {
+    m_zoom->setText(tr("%1 %").arg(zoom * 100));
+}
+
+void CanvasWindow::showCurrentObjectInView() {
+    if (QApplication::mouseButtons() != Qt::NoButton) return;
+    const Design& d = m_document.design();
+    std::optional<CanvasRect> outer;
+    if (usedBargraphSlots(d).contains(d.cur_bargraph)) {
+        const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
+        outer = outerRect(g.pos_x, g.pos_y, g.size_x, g.size_y);
+    } else if (usedButtonSlots(d).contains(d.cur_button)) {
+        const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
+        outer = outerRect(b.pos_x, b.pos_y, b.size_x, b.size_y);
+    }
+    if (!outer) return;
+    m_view->showCanvasRect(QRect(QPoint(static_cast<int>(outer->l), static_cast<int>(outer->t)),
+                                 QPoint(static_cast<int>(outer->r) - 1, static_cast<int>(outer->b) - 1)));
 }
 
 void CanvasWindow::openHistoryWindow() {
@@ -356,6 +416,7 @@ void CanvasWindow::rememberPlaces() {
                             static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_history)})
         if (window != nullptr) m_remembered.setToolWindowPlace(placeName(window), window->pos());
     m_remembered.setWindowSize(size());
+    m_remembered.setZoom(m_canvas->zoom());
 }
 
 void CanvasWindow::closeEvent(QCloseEvent* event) {
@@ -368,17 +429,41 @@ void CanvasWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+QSize CanvasWindow::idealSize() const {
+    const int height =
+        menuBar()->sizeHint().height() + m_view->sizeHint().height() + statusBar()->sizeHint().height();
+    return QSize(m_view->sizeHint().width(), height).expandedTo(minimumSizeHint());
+}
+
 void CanvasWindow::fitAndCentre() {
-    setMinimumSize(0, 0);
+    fitWindow(true);
+}
+
+void CanvasWindow::fitToZoom() {
+    fitWindow(false);
+}
+
+void CanvasWindow::fitWindow(bool centre) {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    centralWidget()->adjustSize();
-    adjustSize();
-    setFixedSize(sizeHint());
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
+    const QSize ideal = idealSize();
+    const QScreen* s = screen();
+    // The frame that the window system adds stays inside the available area too.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    QSize size = ideal;
+    if (s != nullptr) size = size.boundedTo(s->availableGeometry().size() - frame);
+    setMaximumSize(ideal);
+    resize(size);
+    if (s == nullptr) return;
+    const QRect area = s->availableGeometry();
+    QRect outer(frameGeometry().topLeft(), size + frame);
+    if (centre) {
+        outer.moveCenter(area.center());
+    } else {
+        // Kept inside the available area, as near as it was.
+        outer.moveLeft(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() - outer.width() + 1)));
+        outer.moveTop(std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() - outer.height() + 1)));
     }
+    move(outer.topLeft());
 }
 
 void CanvasWindow::showPointer(int x, int y) {

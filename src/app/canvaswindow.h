@@ -20,6 +20,7 @@ class QSettings;
 
 namespace vun {
 
+class CanvasView;
 class CanvasWidget;
 class FittingLabel;
 class BargraphWindow;
@@ -40,6 +41,7 @@ public:
     void start(const std::optional<std::string>& path);
 
     CanvasWidget* canvas() const { return m_canvas; }
+    CanvasView* view() const { return m_view; }
     ProjectFlows& flows() { return m_flows; }
     DesignerSettings& remembered() { return m_remembered; }
     QMenu* recentFilesMenu() const { return m_recent; }
@@ -78,6 +80,10 @@ private:
     // Remembers the places of the tool windows and the window's size for the next run.
     void rememberPlaces();
     void buildEditMenu();
+    void buildViewMenu();
+    void showZoom(int zoom);
+    // Brings the current object into view, unless the mouse is at work on the canvas.
+    void showCurrentObjectInView();
     void onSelectCommand(SelectCommand which);
     // Shows and hides the tool windows as an editing rule asks.
     void carryOutWindowRequests(const EditResult& result);
@@ -87,8 +93,13 @@ private:
     // Shows a tool window, placing it where it was last hidden, or when that place is off every
     // screen or unknown, at the canvas's top-left corner, when it is new.
     void showToolWindow(QWidget* window, bool is_new);
-    // Fits the window to the canvas and centres it on the screen.
+    // The window's size that shows the whole canvas.
+    QSize idealSize() const;
+    // Fits the window to the canvas, within the screen's available area, and centres it there.
     void fitAndCentre();
+    // After a zoom: the window grows or shrinks with the canvas and stays on the screen.
+    void fitToZoom();
+    void fitWindow(bool centre);
     void showPointer(int x, int y);
     void showCurrentObject();
 
@@ -97,7 +108,9 @@ private:
     DesignerSettings m_remembered;
     ProjectFlows m_flows;
     CanvasWidget* m_canvas = nullptr;
+    CanvasView* m_view = nullptr;
     QMenu* m_recent = nullptr;
+    QLabel* m_zoom = nullptr;
     QLabel* m_pointer = nullptr;
     FittingLabel* m_current = nullptr;
     QPointer<SelectionWindow> m_select;

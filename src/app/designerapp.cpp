@@ -5,8 +5,8 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <QSettings>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>

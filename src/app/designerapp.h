@@ -1,15 +1,14 @@
 #pragma once
 
 #include <QIcon>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-class QLocale;
-class QTranslator;
 
 namespace vun {
 

@@ -51,8 +51,8 @@ FlowOutcome ProjectFlows::writeProject(QWidget* parent, const std::string& path)
     }
     const PageOutputs outputs = pageOutputs(path);
     if (outputs.page_name_lossy)
-        m_prompts.inform(parent, displayName(path) + QStringLiteral(": ") +
-                                     QString::fromUtf8(kLossyPageName));
+        m_prompts.inform(parent,
+                         displayName(path) + QStringLiteral(": ") + QString::fromUtf8(kLossyPageName));
     emit projectFileUsed(
         path, tr("Saved %1 and its %n scripts", nullptr, static_cast<int>(outputs.inWriteOrder().size()))
                   .arg(displayName(fileNameOf(path))));

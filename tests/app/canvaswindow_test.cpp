@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QStatusBar>
@@ -28,7 +29,8 @@ TEST_F(CanvasWindowTest, StartsWithTheEmptyDefaultPage) {
     EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77"));
     EXPECT_EQ(window().canvas()->size(), QSize(328, 248));
     EXPECT_EQ(window().size().width(), 328) << "the window fits its canvas";
-    EXPECT_EQ(window().minimumSize(), window().maximumSize()) << "not resizable";
+    EXPECT_EQ(window().maximumSize(), window().size()) << "no larger than the canvas";
+    EXPECT_EQ(window().statusBar()->findChildren<QLabel*>().last()->text(), QStringLiteral("100 %"));
     EXPECT_FALSE(window().windowIcon().isNull());
     EXPECT_EQ(design().lastbutton, 1);
     EXPECT_EQ(design().cur_button, 0);
@@ -402,7 +404,7 @@ TEST_F(CanvasWindowTest, TheCurrentObjectTextIsNeverCutShort) {
     });
     const FittingLabel* label = window().currentObjectLabel();
     ASSERT_EQ(label->forms().size(), 3);
-    for (const int width : {1400, 300, 100}) {
+    for (const int width : {1400, 400, 220}) {
         window().resize(width, window().height());
         QApplication::processEvents();
         EXPECT_TRUE(label->forms().contains(label->text())) << width;

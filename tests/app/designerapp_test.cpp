@@ -104,10 +104,11 @@ TEST(DesignerTranslationsTest, GermanTranslatesTheProgramsOwnTextsOnly) {
     ASSERT_EQ(german.size(), 2u) << "the designer's and Qt's translations";
     DesignDocument document;
     CanvasWindow window(document, prompts, settings);
-    EXPECT_EQ(menuTitles(window),
-              (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"), QStringLiteral("&Ansicht"),
-                           QStringLiteral("&Fenster"), QStringLiteral("&Hilfe")}));
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja")) << "Qt's own buttons";
+    EXPECT_EQ(menuTitles(window), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
+                                               QStringLiteral("&Ansicht"), QStringLiteral("&Fenster"),
+                                               QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"))
+        << "Qt's own buttons";
     window.openSelectionWindow();
     EXPECT_EQ(window.selectionWindow()->windowTitle(), QStringLiteral("Auswahl"));
     EXPECT_EQ(window.selectionWindow()->findChild<QPushButton*>(QStringLiteral("c1075"))->text(),
