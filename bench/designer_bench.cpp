@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QSettings>
 
 #include <cstdlib>
 #include <memory>
 
+#include "app/canvasview.h"
 #include "app/canvaswidget.h"
 #include "app/canvaswindow.h"
 #include "benchdesign.h"
@@ -50,12 +52,19 @@ std::string projectFile(const Design& design, const char* name) {
     return path;
 }
 
+// What the designer remembers, kept apart from the user's own settings.
+QSettings& benchSettings() {
+    static QSettings settings(QDir::temp().filePath(QStringLiteral("vun-bench-settings.ini")),
+                              QSettings::IniFormat);
+    return settings;
+}
+
 // The designer from its window's construction to the first painted canvas.
 void startDesigner(benchmark::State& state, const std::optional<std::string>& path) {
     vun::QtPrompts prompts;
     for (auto _ : state) {
         vun::DesignDocument document;
-        vun::CanvasWindow window(document, prompts);
+        vun::CanvasWindow window(document, prompts, benchSettings());
         PaintWatch watch(window.canvas());
         window.start(path);
         watch.wait();
@@ -104,15 +113,19 @@ void postMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons b
 // loop that paints the canvas, so the step ends when the loop has painted it).
 enum class Delivery { Direct, EventLoop };
 
-// Drag steps of button 1, two grid steps back and forth, so that every step moves it.
-void dragSteps(benchmark::State& state, const std::string& path, Delivery delivery) {
+// Drag steps of button 1 at zoom `zoom`, two grid steps back and forth, so that every step moves it.
+void dragSteps(benchmark::State& state, const std::string& path, Delivery delivery, int zoom = 1) {
     vun::QtPrompts prompts;
     vun::DesignDocument document;
-    vun::CanvasWindow window(document, prompts);
+    vun::CanvasWindow window(document, prompts, benchSettings());
     window.start(path);
     vun::CanvasWidget* canvas = window.canvas();
     PaintWatch watch(canvas);
     watch.wait();
+    window.view()->setZoom(zoom);
+    const vun::ButtonRecord& button = document.design().buttons[1];
+    window.view()->ensureVisible((button.pos_x + 4) * zoom, (button.pos_y + 4) * zoom, 200, 200);
+    QCoreApplication::processEvents();
     auto mouse = [&](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
         if (delivery == Delivery::Direct) {
             sendMouse(canvas, type, at, buttons);
@@ -121,11 +134,10 @@ void dragSteps(benchmark::State& state, const std::string& path, Delivery delive
             QCoreApplication::processEvents();
         }
     };
-    const vun::ButtonRecord& button = document.design().buttons[1];
-    const QPoint grab(button.pos_x + 4, button.pos_y + 4);
+    const QPoint grab = QPoint(button.pos_x + 4, button.pos_y + 4) * zoom;
     mouse(QEvent::MouseButtonPress, grab, Qt::LeftButton);
     if (document.design().drag_button != 1) std::abort();
-    const int distance = 2 * document.design().page.grid_x;
+    const int distance = 2 * document.design().page.grid_x * zoom;
     const int start_x = button.pos_x;
     int step = 0;
     for (auto _ : state) {
@@ -164,6 +176,13 @@ void BM_DragStepEventLoopFullPage(benchmark::State& state) {
     dragSteps(state, projectFile(*fullPage(), "vun-bench-full.vun"), Delivery::EventLoop);
 }
 BENCHMARK(BM_DragStepEventLoopFullPage)->Unit(benchmark::kMillisecond);
+
+// The same step through the event loop up to the painted screen image, at 1 ×, 4 × and 8 ×.
+void BM_DragStepFullPageShown(benchmark::State& state) {
+    dragSteps(state, projectFile(*fullPage(), "vun-bench-full.vun"), Delivery::EventLoop,
+              static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_DragStepFullPageShown)->ArgName("zoom")->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

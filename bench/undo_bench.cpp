@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QSettings>
 
 #include <malloc.h>
 
@@ -90,7 +92,8 @@ BENCHMARK(BM_UndoStackMemoryDeleteAllButtons)->Arg(0)->Arg(1)->Unit(benchmark::k
 void undoRedoDrag(benchmark::State& state, bool redo) {
     vun::QtPrompts prompts;
     DesignDocument document;
-    vun::CanvasWindow window(document, prompts);
+    QSettings settings(QDir::temp().filePath(QStringLiteral("vun-bench-settings.ini")), QSettings::IniFormat);
+    vun::CanvasWindow window(document, prompts, settings);
     window.start(std::nullopt);
     document.adopt(fullPage());
     drag(document, 150, 6);

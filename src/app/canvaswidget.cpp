@@ -5,6 +5,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
+#include "app/canvaszoom.h"
+
 #include "render/pagepainter.h"
 
 namespace vun {
@@ -32,8 +36,8 @@ void CanvasWidget::refresh() {
         return;
     }
     for (const CanvasRect& a : drawn.areas)
-        update(QRect(static_cast<int>(a.l), static_cast<int>(a.t), static_cast<int>(a.r - a.l),
-                     static_cast<int>(a.b - a.t)));
+        update(shownRect(QRect(static_cast<int>(a.l), static_cast<int>(a.t), static_cast<int>(a.r - a.l),
+                               static_cast<int>(a.b - a.t))));
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event) {
@@ -42,11 +46,40 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
         if (event->rect() != rect()) update();
     }
     QPainter painter(this);
-    for (const QRect& r : event->region()) painter.drawImage(r.topLeft(), m_surface.image(), r);
+    const double dpr = devicePixelRatioF();
+    const int b = block();
+    const QImage& picture = m_surface.image();
+    // Only the exposed part is blown up, in whole blocks drawn pixel for pixel on the device.
+    for (const QRect& exposed : event->region()) {
+        const QRect part = canvasRectUnder(exposed, b, dpr, picture.rect());
+        if (part.isEmpty()) continue;
+        QImage shown = zoomedPart(picture, part, b);
+        shown.setDevicePixelRatio(dpr);
+        painter.drawImage(QPointF(part.left() * b / dpr, part.top() * b / dpr), shown);
+    }
+}
+void CanvasWidget::setZoom(int zoom) {
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (zoom == m_zoom) return;
+    m_zoom = zoom;
+    fitPage();
+    update();
+}
+
+int CanvasWidget::block() const {
+    return zoomBlock(m_zoom, devicePixelRatioF());
+}
+
+QPoint CanvasWidget::canvasPoint(const QPointF& position) const {
+    return canvasPointAt(position, block(), devicePixelRatioF());
+}
+
+QRect CanvasWidget::shownRect(const QRect& canvas) const {
+    return zoomedRect(canvas, block(), devicePixelRatioF());
 }
 
 void CanvasWidget::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = canvasPoint(event->position());
     bool consumed = false;
     if (event->button() == Qt::LeftButton) {
         consumed = carryOut(m_document.pressLeft(at.x(), at.y()));
@@ -58,7 +91,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = canvasPoint(event->position());
     emit pointerMoved(at.x() - kCanvasBorder, at.y() - kCanvasBorder);
     if (!carryOut(m_document.moveMouse(at.x(), at.y())))
         QWidget::mouseMoveEvent(event);
@@ -132,12 +165,14 @@ void CanvasWidget::onChanged(DesignChanges what) {
 
 void CanvasWidget::fitPage() {
     const CanvasSize size = canvasSize(m_document.design());
-    if (QSize(size.width, size.height) == this->size() && m_surface.width() == size.width &&
-        m_surface.height() == size.height)
-        return;
-    m_surface.resize(size.width, size.height);
-    m_damage.forget();
-    setFixedSize(size.width, size.height);
+    const double dpr = devicePixelRatioF();
+    const QSize shown(zoomedLength(size.width, block(), dpr), zoomedLength(size.height, block(), dpr));
+    if (shown == this->size() && m_surface.width() == size.width && m_surface.height() == size.height) return;
+    if (m_surface.width() != size.width || m_surface.height() != size.height) {
+        m_surface.resize(size.width, size.height);
+        m_damage.forget();
+    }
+    setFixedSize(shown);
 }
 
 }  // namespace vun

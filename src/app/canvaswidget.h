@@ -24,6 +24,16 @@ public:
     // Brings the picture up to date with the design and repaints what changed.
     void refresh();
 
+    // The zoom: every canvas pixel of the 1 × picture is shown as a block of whole device pixels.
+    int zoom() const { return m_zoom; }
+    void setZoom(int zoom);
+    // The device pixels of one canvas pixel on this widget's screen.
+    int block() const;
+    // The canvas pixel under a position of the widget.
+    QPoint canvasPoint(const QPointF& position) const;
+    // The part of the widget that a rectangle of canvas pixels covers.
+    QRect shownRect(const QRect& canvas) const;
+
 signals:
     // The mouse is over page pixel (x, y).
     void pointerMoved(int x, int y);
@@ -48,6 +58,7 @@ private:
     DesignDocument& m_document;
     ImageSurface m_surface;
     PageDamage m_damage;
+    int m_zoom = 1;
 };
 
 }  // namespace vun

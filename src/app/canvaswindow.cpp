@@ -1,8 +1,13 @@
 #include "app/canvaswindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
 #include <QUndoView>
@@ -10,13 +15,18 @@
 
 #include <algorithm>
 
+#include "app/canvasview.h"
 #include "app/canvaswidget.h"
+#include "app/canvaszoom.h"
+#include "app/fittinglabel.h"
 #include "app/panelpreviewwindow.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindow.h"
 #include "dialogs/checkwindow.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/settingswindow.h"
+#include "files/paths.h"
+#include "render/objectgeometry.h"
 #include "render/textcodec.h"
 
 namespace vun {
@@ -27,60 +37,94 @@ namespace {
 constexpr int kNoticeMilliseconds = 5000;
 
 QString aboutText() {
-    return QStringLiteral("%1\nDesigner of touch panel pages and their scripts.")
-        .arg(QString::fromUtf8(kTitleBase));
+    return QString::fromUtf8(kTitleBase) + QLatin1Char('\n') +
+           CanvasWindow::tr("Designer of touch panel pages and their scripts.");
 }
 
-// A status bar label that never widens the window beyond its canvas. Its size is fixed, so that a
-// new text repaints the label alone instead of laying out the window again.
-QLabel* statusLabel(QWidget* parent) {
+// The pointer's place in the status bar. Its size is fixed to the widest place, so that a new text
+// repaints the label alone instead of laying out the window again.
+QLabel* pointerLabel(QWidget* parent) {
     auto* label = new QLabel(parent);
-    label->setFixedSize(1, label->sizeHint().height());
+    const int widest = label->fontMetrics().horizontalAdvance(QStringLiteral("x -8888  y -8888"));
+    label->setFixedSize(widest + 2 * label->margin(), label->sizeHint().height());
     return label;
 }
 
-// The share of the status bar's width for the pointer position, in sevenths; the current object
-// has the rest. The slack leaves room for the status bar's own spacing.
-constexpr int kPointerSevenths = 2;
-constexpr int kStatusBarSlack = 20;
+// The platform's keys for `key`, and `fallback` as well when the platform has none.
+QList<QKeySequence> withFallback(QKeySequence::StandardKey key, const QKeySequence& fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty()) keys.append(fallback);
+    return keys;
+}
 
-void setLabelText(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
+// The project file that a drop brings, if it brings exactly one local .vun file.
+std::optional<QString> droppedProject(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile()) return std::nullopt;
+    const QString path = url.toLocalFile();
+    if (QFileInfo(path).suffix().compare(QLatin1String("vun"), Qt::CaseInsensitive) != 0) return std::nullopt;
+    return path;
+}
+
+// Whether a window of `size` at `place` shows enough of itself on some screen to be taken hold of.
+bool placeOnScreen(const QPoint& place, const QSize& size) {
+    constexpr int kGrip = 24;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect shown = s->availableGeometry().intersected(QRect(place, size));
+        if (shown.width() >= kGrip && shown.height() >= kGrip) return true;
+    }
+    return false;
+}
+
+// The name under which a tool window's place is remembered.
+QString placeName(const QWidget* window) {
+    if (!window->objectName().isEmpty()) return window->objectName();
+    return QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1);
 }
 
 }  // namespace
 
-CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts)
-    : m_document(document), m_prompts(prompts), m_flows(document, prompts) {
+CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings& settings)
+    : m_document(document), m_prompts(prompts), m_remembered(settings), m_flows(document, prompts) {
     setObjectName(QStringLiteral("CanvasWindow"));
-    auto* holder = new QWidget(this);
-    auto* layout = new QVBoxLayout(holder);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_canvas = new CanvasWidget(document, holder);
-    layout->addWidget(m_canvas, 0, Qt::AlignLeft | Qt::AlignTop);
-    setCentralWidget(holder);
+    setAcceptDrops(true);
+    m_canvas = new CanvasWidget(document, this);
+    m_view = new CanvasView(m_canvas, this);
+    setCentralWidget(m_view);
+    m_canvas->setZoom(m_remembered.zoom().value_or(kMinZoom));
 
-    m_pointer = statusLabel(this);
-    m_current = statusLabel(this);
+    m_pointer = pointerLabel(this);
+    m_current = new FittingLabel(this);
+    m_zoom = new QLabel(this);
     statusBar()->addWidget(m_pointer, 2);
     statusBar()->addWidget(m_current, 5);
     m_check = new LiveCheck(document, this);
     auto* summary = new CheckSummaryLabel(*m_check, this);
     statusBar()->addPermanentWidget(summary);
     connect(summary, &CheckSummaryLabel::clicked, this, &CanvasWindow::openCheckWindow);
+    statusBar()->addPermanentWidget(m_zoom);
     statusBar()->setSizeGripEnabled(false);
     buildMenus();
 
     setWindowTitle(m_document.title());
     setWindowModified(!m_document.isSaved());
     connect(&m_document, &DesignDocument::titleChanged, this, &QWidget::setWindowTitle);
-    connect(&m_document, &DesignDocument::savedChanged, this, [this](bool saved) { setWindowModified(!saved); });
+    connect(&m_document, &DesignDocument::savedChanged, this,
+            [this](bool saved) { setWindowModified(!saved); });
     connect(&m_document, &DesignDocument::notice, this,
             [this](const QString& text) { statusBar()->showMessage(text, kNoticeMilliseconds); });
     connect(&m_document, &DesignDocument::changed, this, [this](DesignChanges what) {
         if (what & DesignChange::PageSize) fitAndCentre();
         showCurrentObject();
+        if (what & (DesignChange::Objects | DesignChange::Selection)) showCurrentObjectInView();
     });
+    connect(m_view, &CanvasView::zoomChanged, this, [this](int zoom) {
+        showZoom(zoom);
+        fitToZoom();
+    });
+    showZoom(m_canvas->zoom());
+    connect(&m_flows, &ProjectFlows::projectFileUsed, this, &CanvasWindow::onProjectFileUsed);
     connect(m_canvas, &CanvasWidget::pointerMoved, this, &CanvasWindow::showPointer);
     connect(m_canvas, &CanvasWidget::closeRequested, this, &QWidget::close);
     connect(m_canvas, &CanvasWidget::windowsRequested, this, &CanvasWindow::carryOutWindowRequests);
@@ -94,15 +138,99 @@ void CanvasWindow::start(const std::optional<std::string>& path) {
     show();
     m_canvas->setFocus();
     if (path) m_flows.openAtStartup(this, *path);
+    // The window opens at the size the user left it, as far as the canvas and the screen allow.
+    if (const std::optional<QSize> remembered = m_remembered.windowSize()) {
+        QSize size = remembered->boundedTo(maximumSize()).expandedTo(minimumSizeHint());
+        if (const QScreen* s = screen())
+            size =
+                size.boundedTo(s->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
+        resize(size);
+        QRect frame = frameGeometry();
+        if (const QScreen* s = screen()) frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
+}
+
+void CanvasWindow::buildFileMenu() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&New"), QKeySequence::New, this, [this] { m_flows.newFlow(this); })
+        ->setObjectName(QStringLiteral("actionNew"));
+    file->addAction(tr("&Open…"), QKeySequence::Open, this, [this] { m_flows.loadFlow(this); })
+        ->setObjectName(QStringLiteral("actionOpen"));
+    m_recent = file->addMenu(tr("Open &Recent"));
+    connect(m_recent, &QMenu::aboutToShow, this, &CanvasWindow::fillRecentFilesMenu);
+    fillRecentFilesMenu();
+    file->addSeparator();
+    file->addAction(tr("&Save"), QKeySequence::Save, this,
+                    [this] { m_flows.saveFlow(this, SaveTarget::PageName); })
+        ->setObjectName(QStringLiteral("actionSave"));
+    QAction* save_as = file->addAction(tr("Save &As…"), this, [this] { m_flows.saveFlow(this); });
+    save_as->setObjectName(QStringLiteral("actionSaveAs"));
+    // Some desktops have no key of their own for Save As; there it gets the common one.
+    save_as->setShortcuts(withFallback(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    file->addSeparator();
+    file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
+}
+
+void CanvasWindow::fillRecentFilesMenu() {
+    m_recent->clear();
+    const std::vector<std::string> files = m_remembered.recentFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string path = files[i];
+        QAction* entry = m_recent->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(displayName(path)));
+        entry->setObjectName(QStringLiteral("recent%1").arg(i + 1));
+        connect(entry, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+    }
+    m_recent->addSeparator();
+    QAction* clear = m_recent->addAction(tr("&Clear"), this, [this] {
+        m_remembered.clearRecentFiles();
+        fillRecentFilesMenu();
+    });
+    clear->setObjectName(QStringLiteral("recentClear"));
+    clear->setEnabled(!files.empty());
+}
+
+void CanvasWindow::openRecentFile(const std::string& path) {
+    if (!QFileInfo::exists(QFile::decodeName(QByteArray::fromStdString(path)))) {
+        m_remembered.removeRecentFile(path);
+        fillRecentFilesMenu();
+        m_prompts.warn(
+            this, tr("%1 is no longer there; it was taken off the recent files.").arg(displayName(path)));
+        return;
+    }
+    m_flows.openFlow(this, path);
+}
+
+void CanvasWindow::onProjectFileUsed(const std::string& path, const QString& status) {
+    m_remembered.addRecentFile(path);
+    fillRecentFilesMenu();
+    statusBar()->showMessage(status, kNoticeMilliseconds);
+}
+
+void CanvasWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (droppedProject(event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void CanvasWindow::dropEvent(QDropEvent* event) {
+    const std::optional<QString> path = droppedProject(event->mimeData());
+    if (!path) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // The drop ends before the load flow asks its questions, so that the source is not held.
+    QMetaObject::invokeMethod(
+        this, [this, bytes = pathBytes(*path)] { m_flows.openFlow(this, bytes); }, Qt::QueuedConnection);
 }
 
 void CanvasWindow::buildMenus() {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&Open…"), QKeySequence::Open, this, [this] { m_flows.loadFlow(this); });
-    file->addAction(tr("&Save…"), QKeySequence::Save, this, [this] { m_flows.saveFlow(this); });
-    file->addSeparator();
-    file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
+    buildFileMenu();
     buildEditMenu();
+    buildViewMenu();
 
     QMenu* windows = menuBar()->addMenu(tr("&Windows"));
     windows->addAction(tr("S&election"), this, &CanvasWindow::openSelectionWindow);
@@ -123,9 +251,12 @@ void CanvasWindow::buildEditMenu() {
     QUndoStack& stack = m_document.undoStack();
     QAction* undo = edit->addAction(tr("&Undo"), this, [this] { m_document.undo(); });
     QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
         if (!redo_keys.contains(key)) redo_keys.append(key);
     QAction* redo = edit->addAction(tr("&Redo"), this, [this] { m_document.redo(); });
+    undo->setProperty("commandName", tr("Undo"));
+    redo->setProperty("commandName", tr("Redo"));
     undo->setShortcuts(QKeySequence::Undo);
     redo->setShortcuts(redo_keys);
     const auto show = [undo, redo, &stack] {
@@ -139,10 +270,47 @@ void CanvasWindow::buildEditMenu() {
     show();
 }
 
+void CanvasWindow::buildViewMenu() {
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    QAction* in = view->addAction(tr("Zoom &In"), this, [this] { m_view->setZoom(m_view->zoom() + 1); });
+    QList<QKeySequence> in_keys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    if (!in_keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
+        in_keys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    in->setShortcuts(in_keys);
+    in->setObjectName(QStringLiteral("actionZoomIn"));
+    QAction* out = view->addAction(tr("Zoom &Out"), this, [this] { m_view->setZoom(m_view->zoom() - 1); });
+    out->setShortcuts(withFallback(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    out->setObjectName(QStringLiteral("actionZoomOut"));
+    view->addAction(tr("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this,
+                    [this] { m_view->setZoom(kMinZoom); })
+        ->setObjectName(QStringLiteral("actionActualSize"));
+}
+
+void CanvasWindow::showZoom(int zoom) {
+    m_zoom->setText(tr("%1 %").arg(zoom * 100));
+}
+
+void CanvasWindow::showCurrentObjectInView() {
+    if (QApplication::mouseButtons() != Qt::NoButton) return;
+    const Design& d = m_document.design();
+    std::optional<CanvasRect> outer;
+    if (usedBargraphSlots(d).contains(d.cur_bargraph)) {
+        const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
+        outer = outerRect(g.pos_x, g.pos_y, g.size_x, g.size_y);
+    } else if (usedButtonSlots(d).contains(d.cur_button)) {
+        const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
+        outer = outerRect(b.pos_x, b.pos_y, b.size_x, b.size_y);
+    }
+    if (!outer) return;
+    m_view->showCanvasRect(QRect(QPoint(static_cast<int>(outer->l), static_cast<int>(outer->t)),
+                                 QPoint(static_cast<int>(outer->r) - 1, static_cast<int>(outer->b) - 1)));
+}
+
 void CanvasWindow::openHistoryWindow() {
     const bool is_new = m_history == nullptr;
     if (is_new) {
         m_history = new ToolWindow(tr("History"), 120, 160, this);
+        m_history->setObjectName(QStringLiteral("HistoryWindow"));
         auto* layout = new QVBoxLayout(m_history);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* view = new QUndoView(&m_document.undoStack(), m_history);
@@ -214,7 +382,16 @@ void CanvasWindow::openHelpWindow() {
 }
 
 void CanvasWindow::showToolWindow(QWidget* window, bool is_new) {
-    if (is_new) window->move(m_canvas->mapToGlobal(QPoint(0, 0)));
+    if (is_new) {
+        // The selection window comes back at its first place after each of its commands.
+        const std::optional<QPoint> place =
+            window == m_select ? std::nullopt : m_remembered.toolWindowPlace(placeName(window));
+        if (place && placeOnScreen(*place, window->frameSize())) {
+            window->move(*place);
+        } else {
+            window->move(m_canvas->mapToGlobal(QPoint(0, 0)));
+        }
+    }
     window->show();
     window->raise();
 }
@@ -273,8 +450,17 @@ bool CanvasWindow::runCloseCommand() {
     return false;
 }
 
+void CanvasWindow::rememberPlaces() {
+    for (QWidget* window : {static_cast<QWidget*>(m_button), static_cast<QWidget*>(m_bargraph),
+                            static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_history)})
+        if (window != nullptr) m_remembered.setToolWindowPlace(placeName(window), window->pos());
+    m_remembered.setWindowSize(size());
+    m_remembered.setZoom(m_canvas->zoom());
+}
+
 void CanvasWindow::closeEvent(QCloseEvent* event) {
     if (m_closing || runCloseCommand()) {
+        if (!m_closing) rememberPlaces();
         m_closing = true;
         event->accept();
     } else {
@@ -282,23 +468,41 @@ void CanvasWindow::closeEvent(QCloseEvent* event) {
     }
 }
 
+QSize CanvasWindow::idealSize() const {
+    const int height =
+        menuBar()->sizeHint().height() + m_view->sizeHint().height() + statusBar()->sizeHint().height();
+    return QSize(m_view->sizeHint().width(), height).expandedTo(minimumSizeHint());
+}
+
 void CanvasWindow::fitAndCentre() {
-    setMinimumSize(0, 0);
+    fitWindow(true);
+}
+
+void CanvasWindow::fitToZoom() {
+    fitWindow(false);
+}
+
+void CanvasWindow::fitWindow(bool centre) {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // The labels take their widths from the window, not the other way round.
-    m_pointer->setFixedWidth(1);
-    m_current->setFixedWidth(1);
-    centralWidget()->adjustSize();
-    adjustSize();
-    setFixedSize(sizeHint());
-    const int labels = std::max(2, width() - kStatusBarSlack);
-    m_pointer->setFixedWidth(labels * kPointerSevenths / 7);
-    m_current->setFixedWidth(labels - m_pointer->width());
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
+    const QSize ideal = idealSize();
+    const QScreen* s = screen();
+    // The frame that the window system adds stays inside the available area too.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    QSize size = ideal;
+    if (s != nullptr) size = size.boundedTo(s->availableGeometry().size() - frame);
+    setMaximumSize(ideal);
+    resize(size);
+    if (s == nullptr) return;
+    const QRect area = s->availableGeometry();
+    QRect outer(frameGeometry().topLeft(), size + frame);
+    if (centre) {
+        outer.moveCenter(area.center());
+    } else {
+        // Kept inside the available area, as near as it was.
+        outer.moveLeft(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() - outer.width() + 1)));
+        outer.moveTop(std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() - outer.height() + 1)));
     }
+    move(outer.topLeft());
 }
 
 void CanvasWindow::showPointer(int x, int y) {
@@ -309,27 +513,23 @@ void CanvasWindow::showPointer(int x, int y) {
 
 void CanvasWindow::showCurrentObject() {
     const Design& d = m_document.design();
-    auto describe = [](const QString& kind, int slot, const QString& label, int x, int y, int w, int h) {
-        return QStringLiteral("%1 %2 (%3)  %4, %5  %6 × %7")
-            .arg(kind)
-            .arg(slot)
-            .arg(label)
-            .arg(x)
-            .arg(y)
-            .arg(w)
-            .arg(h);
+    // Longest first: the kind, slot, name, centre and size; without the name; the kind and slot.
+    auto forms = [](const QString& kind, int slot, const QString& label, int x, int y, int w, int h) {
+        const QString object = QStringLiteral("%1 %2").arg(kind).arg(slot);
+        const QString place = QStringLiteral("%1, %2  %3 × %4").arg(x).arg(y).arg(w).arg(h);
+        return QStringList{QStringLiteral("%1 (%2)  %3").arg(object, label, place),
+                           QStringLiteral("%1  %2").arg(object, place), object};
     };
     if (usedBargraphSlots(d).contains(d.cur_bargraph)) {
         const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
-        setLabelText(m_current, describe(tr("Bargraph"), d.cur_bargraph, fromWindows1252(g.name), g.pos_x,
-                                         g.pos_y, g.size_x, g.size_y));
+        m_current->setForms(forms(tr("Bargraph"), d.cur_bargraph, fromWindows1252(g.name), g.pos_x, g.pos_y,
+                                    g.size_x, g.size_y));
     } else if (usedButtonSlots(d).contains(d.cur_button)) {
         const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
-        const QString label = b.name.empty() ? QStringLiteral("key %1").arg(b.key) : fromWindows1252(b.name);
-        setLabelText(m_current,
-                     describe(tr("Button"), d.cur_button, label, b.pos_x, b.pos_y, b.size_x, b.size_y));
+        const QString label = b.name.empty() ? tr("key %1").arg(b.key) : fromWindows1252(b.name);
+        m_current->setForms(forms(tr("Button"), d.cur_button, label, b.pos_x, b.pos_y, b.size_x, b.size_y));
     } else {
-        setLabelText(m_current, tr("no selection"));
+        m_current->setForms({tr("no selection")});
     }
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/designersettings.h"
 #include "app/selectionwindow.h"
 #include "dialogs/toolwindow.h"
 #include "document/designdocument.h"
@@ -15,10 +16,14 @@
 
 class QAction;
 class QLabel;
+class QMenu;
+class QSettings;
 
 namespace vun {
 
+class CanvasView;
 class CanvasWidget;
+class FittingLabel;
 class BargraphWindow;
 class ButtonWindow;
 class CheckWindow;
@@ -28,19 +33,25 @@ enum class CheckObject;
 class PanelPreviewWindow;
 
 // The main window: the canvas with its menu and status bar, owner of the tool windows. Closing it
-// by any way (Enter on the canvas, the close box, Quit) runs the close command.
+// by any way (Enter on the canvas, the close box, Quit) runs the close command. What the user
+// leaves behind (recent files, zoom, window size, tool window places) goes into `settings`.
 class CanvasWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    CanvasWindow(DesignDocument& document, Prompts& prompts);
+    CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings& settings);
     ~CanvasWindow() override;
 
     // Shows the window centred on the screen and opens the project named on the command line.
     void start(const std::optional<std::string>& path);
 
     CanvasWidget* canvas() const { return m_canvas; }
+    CanvasView* view() const { return m_view; }
     ProjectFlows& flows() { return m_flows; }
+    DesignerSettings& remembered() { return m_remembered; }
+    QMenu* recentFilesMenu() const { return m_recent; }
+    // The current object as the status bar shows it.
+    const FittingLabel* currentObjectLabel() const { return m_current; }
 
     // The tool windows: each is created hidden on first use at the top-left corner of the
     // canvas, then shown. Null until then; the selection window again after each of its commands.
@@ -67,20 +78,38 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void buildMenus();
+    void buildFileMenu();
+    void fillRecentFilesMenu();
+    void openRecentFile(const std::string& path);
+    void onProjectFileUsed(const std::string& path, const QString& status);
+    // Remembers the places of the tool windows and the window's size for the next run.
+    void rememberPlaces();
     void buildEditMenu();
+    void buildViewMenu();
+    void showZoom(int zoom);
+    // Brings the current object into view, unless the mouse is at work on the canvas.
+    void showCurrentObjectInView();
     void onSelectCommand(SelectCommand which);
     // Shows and hides the tool windows as an editing rule asks.
     void carryOutWindowRequests(const EditResult& result);
     // Creates a property window on first use, then shows it.
     template <typename Window>
     void openPropertyWindow(Window*& window);
-    // Shows a tool window, placing it at the canvas's top-left corner when it is new.
+    // Shows a tool window, placing it where it was last hidden, or when that place is off every
+    // screen or unknown, at the canvas's top-left corner, when it is new.
     void showToolWindow(QWidget* window, bool is_new);
-    // Fits the window to the canvas and centres it on the screen.
+    // The window's size that shows the whole canvas.
+    QSize idealSize() const;
+    // Fits the window to the canvas, within the screen's available area, and centres it there.
     void fitAndCentre();
+    // After a zoom: the window grows or shrinks with the canvas and stays on the screen.
+    void fitToZoom();
+    void fitWindow(bool centre);
     void showPointer(int x, int y);
     void showCurrentObject();
     // Shows the property window of the object that the Check window made current.
@@ -88,10 +117,14 @@ private:
 
     DesignDocument& m_document;
     Prompts& m_prompts;
+    DesignerSettings m_remembered;
     ProjectFlows m_flows;
     CanvasWidget* m_canvas = nullptr;
+    CanvasView* m_view = nullptr;
+    QMenu* m_recent = nullptr;
+    QLabel* m_zoom = nullptr;
     QLabel* m_pointer = nullptr;
-    QLabel* m_current = nullptr;
+    FittingLabel* m_current = nullptr;
     std::optional<QPoint> m_pointer_shown;
     QPointer<SelectionWindow> m_select;
     ButtonWindow* m_button = nullptr;

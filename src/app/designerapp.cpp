@@ -4,9 +4,14 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QMetaObject>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/canvaswidget.h"
 #include "app/canvaswindow.h"
@@ -146,13 +151,33 @@ int runDesigner(int argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    QApplication::setOrganizationName(QStringLiteral("vun-design"));
     QApplication::setApplicationName(QStringLiteral("vun-design"));
+    // The installed desktop entry, so that desktops group the windows under the program's icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("vun-design"));
+    const auto translators = installTranslations(QLocale());
     DesignDocument document;
     QtPrompts prompts;
-    CanvasWindow window(document, prompts);
+    QSettings settings;
+    CanvasWindow window(document, prompts, settings);
     AfterFirstPaint after(window.canvas(), command.quit_after_first_paint);
     window.start(command.project_path);
     return QApplication::exec();
+}
+
+std::vector<std::unique_ptr<QTranslator>> installTranslations(const QLocale& locale) {
+    std::vector<std::unique_ptr<QTranslator>> installed;
+    if (locale.language() != QLocale::German) return installed;
+    const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const std::pair<QString, QString> files[] = {{QStringLiteral("vun-design"), QStringLiteral(":/i18n")},
+                                                 {QStringLiteral("qtbase"), qt_folder}};
+    for (const auto& [name, folder] : files) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(locale, name, QStringLiteral("_"), folder) &&
+            QCoreApplication::installTranslator(translator.get()))
+            installed.push_back(std::move(translator));
+    }
+    return installed;
 }
 
 QIcon designerIcon() {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QIcon>
+#include <QLocale>
 #include <QStringList>
+#include <QTranslator>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +26,12 @@ struct DesignerCommandLine {
 // the help leaves out); `raw` holds the arguments as the
 // bytes the program received, so that a path reaches the file system unchanged.
 DesignerCommandLine parseDesignerCommandLine(const QStringList& args, const std::vector<std::string>& raw);
+
+// Installs the translations for the language of `locale`: the designer's own texts and Qt's own, for
+// German. Under any other language none are installed and the program stays in English. The texts
+// that a user of the panel knows ("Änderungen speichern ?", "Auswahl", "fett") stay as they are in
+// every language. The translators stay installed while the returned objects live.
+std::vector<std::unique_ptr<QTranslator>> installTranslations(const QLocale& locale);
 
 // The program's own icon, in the sizes the desktop asks for.
 QIcon designerIcon();

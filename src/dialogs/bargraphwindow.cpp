@@ -37,6 +37,24 @@ constexpr std::array kControls = {
     ControlSpec{kColorRest, K::PushButton, "Color Rest", 55, 65, 40, 15},
 };
 
+// What each control does, for its tooltip.
+constexpr std::array kTips = {
+    ControlTip{kBarStyle1, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Bargraph style 1")},
+    ControlTip{kBarStyle2, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Bargraph style 2")},
+    ControlTip{kInsertBargraph, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Insert a copy of this bargraph at 50, 50")},
+    ControlTip{kMaxField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "The value that fills the bargraph")},
+    ControlTip{kMinField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "The value that leaves the bargraph empty")},
+    ControlTip{kThicknessField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "The bargraph's thickness in pixels")},
+    ControlTip{kPreviewField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "A test value that the canvas shows")},
+    ControlTip{kPreviewPlus, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Raise the test value")},
+    ControlTip{kPreviewMinus, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Lower the test value")},
+    ControlTip{kMultiField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "The factor of the bargraph's length")},
+    ControlTip{kBarNameField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "The script variable that the bargraph shows")},
+    ControlTip{kDeleteBargraph, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Delete this bargraph")},
+    ControlTip{kColorValue, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Choose the colour of the value part")},
+    ControlTip{kColorRest, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Choose the colour of the rest")},
+};
+
 // A number field of the window, the number it sets and the step's name.
 struct NumberField {
     int id;
@@ -58,6 +76,7 @@ constexpr std::array kNumberFields = {
 BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidget* owner)
     : PropertyWindow(document, prompts, QStringLiteral("Bargraph"), 102, 156, owner) {
     placeControls(this, kControls);
+    setToolTips(this, "vun::BargraphWindow", kTips);
     m_max = findControl<FieldEdit>(this, kMaxField);
     m_min = findControl<FieldEdit>(this, kMinField);
     m_multi = findControl<FieldEdit>(this, kMultiField);

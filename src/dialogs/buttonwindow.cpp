@@ -40,6 +40,7 @@ Control* control(const QWidget* window, int id) {
 ButtonWindow::ButtonWindow(DesignDocument& document, Prompts& prompts, QWidget* owner)
     : PropertyWindow(document, prompts, QStringLiteral("Button"), 102, 316, owner) {
     placeControls(this, buttonWindowControls());
+    setToolTips(this, "vun::ButtonWindow", buttonWindowTips());
     m_size_x = control<FieldEdit>(this, kSizeX);
     m_size_y = control<FieldEdit>(this, kSizeY);
     m_key = control<FieldEdit>(this, kKeyField);

@@ -63,10 +63,61 @@ constexpr std::array kControls = {
     ControlSpec{kStyleBitmap, K::LatchButton, "bmp", 65, 76, 30, 10},
 };
 
+// What each control does, for its tooltip.
+constexpr std::array kTips = {
+    ControlTip{kWidthPlus, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Make the button wider")},
+    ControlTip{kWidthMinus, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Make the button narrower")},
+    ControlTip{kHeightPlus, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Make the button taller")},
+    ControlTip{kHeightMinus, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Make the button lower")},
+    ControlTip{kSizeX, QT_TRANSLATE_NOOP("vun::ButtonWindow", "The button's width in pixels; Enter applies it")},
+    ControlTip{kSizeY, QT_TRANSLATE_NOOP("vun::ButtonWindow", "The button's height in pixels; Enter applies it")},
+    ControlTip{kInsertButton, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Insert a copy of this button at 50, 50")},
+    ControlTip{kDeleteButton, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Delete this button")},
+    ControlTip{kKeyField, QT_TRANSLATE_NOOP("vun::ButtonWindow", "The button's key, 0 to 255, unique on every page")},
+    ControlTip{kKeyLabel, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Warns when another button has this key")},
+    ControlTip{kNameLabel, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Warns when another button has this name")},
+    ControlTip{kNameField, QT_TRANSLATE_NOOP("vun::ButtonWindow", "The button's name in the scripts")},
+    ControlTip{kStyle0, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Style 0: a touch area only, nothing drawn")},
+    ControlTip{kStyle1, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Button style 1")},
+    ControlTip{kStyle2, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Button style 2")},
+    ControlTip{kStyle3, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Button style 3")},
+    ControlTip{kStyle4, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Button style 4")},
+    ControlTip{kStyle5, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Button style 5")},
+    ControlTip{kStyle6, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Button style 6")},
+    ControlTip{kStyleBitmap, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Style bmp: the button shows a bitmap of the library")},
+    ControlTip{kStyleLabel, QT_TRANSLATE_NOOP("vun::ButtonWindow", "The style of the state shown")},
+    ControlTip{kStateButton, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Switch between the Off and the On state")},
+    ControlTip{kBitmapField, QT_TRANSLATE_NOOP("vun::ButtonWindow", "The bitmap's number in the library; Enter applies it")},
+    ControlTip{kTextField, QT_TRANSLATE_NOOP("vun::ButtonWindow", "The button's text; Enter starts a new line")},
+    ControlTip{kTextStyle1, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Text style 1")},
+    ControlTip{kTextStyle2, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Text style 2")},
+    ControlTip{kTextStyle3, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Text style 3")},
+    ControlTip{kTextStyle4, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Text style 4")},
+    ControlTip{kTextStyle5, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Text style 5")},
+    ControlTip{kTextStyle6, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Text style 6")},
+    ControlTip{kLineDistance, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Pixels between the text's lines; Enter applies it")},
+    ControlTip{kBold, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Bold text")},
+    ControlTip{kNormal, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Normal text")},
+    ControlTip{kOnEqualsOff, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Give the On state the Off state's text")},
+    ControlTip{kSaveOn, QT_TRANSLATE_NOOP("vun::ButtonWindow", "The panel keeps the button's state")},
+    ControlTip{kSaveOff, QT_TRANSLATE_NOOP("vun::ButtonWindow", "The panel does not keep the button's state")},
+    ControlTip{kColorText, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Choose the text colour")},
+    ControlTip{kColorFrame, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Choose the frame colour")},
+    ControlTip{kColorFill, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Choose the fill colour")},
+    ControlTip{kColorBitmap, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Choose the bitmap's colour")},
+    ControlTip{kGetStyle, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Take this button's style and size")},
+    ControlTip{kApplySize, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Give this button the size taken")},
+    ControlTip{kApplyStyle, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Give this button the style taken")},
+};
+
 }  // namespace
 
 std::span<const ControlSpec> buttonWindowControls() {
     return kControls;
+}
+
+std::span<const ControlTip> buttonWindowTips() {
+    return kTips;
 }
 
 }  // namespace vun

@@ -55,5 +55,7 @@ enum ButtonWindowId : int {
 
 // The button window's template in tab order: client area 102 × 316 dialog units.
 std::span<const ControlSpec> buttonWindowControls();
+// What each of its controls does, in the context "vun::ButtonWindow".
+std::span<const ControlTip> buttonWindowTips();
 
 }  // namespace vun

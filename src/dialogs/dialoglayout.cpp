@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -158,6 +159,12 @@ QFont dialogFont(std::span<const ControlSpec> controls) {
         if (captionsFit(font, controls)) break;
     }
     return font;
+}
+
+void setToolTips(QWidget* window, const char* context, std::span<const ControlTip> tips) {
+    for (const ControlTip& t : tips)
+        if (QWidget* control = findControl<QWidget>(window, t.id))
+            control->setToolTip(QCoreApplication::translate(context, t.tip));
 }
 
 std::vector<QWidget*> placeControls(QWidget* client, std::span<const ControlSpec> controls) {

@@ -61,6 +61,15 @@ QFont dialogFont(std::span<const ControlSpec> controls);
 // that fits them; returns them in template order.
 std::vector<QWidget*> placeControls(QWidget* client, std::span<const ControlSpec> controls);
 
+// The tooltip of one control of a template, in the translation context `context`.
+struct ControlTip {
+    int id = 0;
+    const char* tip = "";
+};
+
+// Gives the controls of `window` their tooltips, each translated in `context`.
+void setToolTips(QWidget* window, const char* context, std::span<const ControlTip> tips);
+
 // The control of `window` with template id `id`; null when it has none of that type.
 template <typename Control>
 Control* findControl(const QWidget* window, int id) {

@@ -45,6 +45,25 @@ constexpr std::array kControls = {
     ControlSpec{kHelp, K::PushButton, "Hilfe", 5, 270, 85, 15},
 };
 
+// What each control does, for its tooltip.
+constexpr std::array kTips = {
+    ControlTip{kGridX, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Grid step across, in pixels; \"set\" applies it")},
+    ControlTip{kGridY, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Grid step down, in pixels; \"set\" applies it")},
+    ControlTip{kGridSet, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Apply the grid steps and snap to the new grid")},
+    ControlTip{kGridOff, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Switch the grid off: objects move pixel by pixel")},
+    ControlTip{kPageWidth, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Page width in pixels; \"set\" applies it")},
+    ControlTip{kPageHeight, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Page height in pixels; \"set\" applies it")},
+    ControlTip{kSizeSet, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Apply the page size")},
+    ControlTip{kSetBackcolor, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Choose the page's background colour")},
+    ControlTip{kNormalPage, QT_TRANSLATE_NOOP("vun::SettingsWindow", "The page is a normal page")},
+    ControlTip{kSubpage, QT_TRANSLATE_NOOP("vun::SettingsWindow", "The page is a subpage")},
+    ControlTip{kLoadLibrary, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Read a bitmap library (.hob) for the buttons' bitmaps")},
+    ControlTip{kLibraryPath, QT_TRANSLATE_NOOP("vun::SettingsWindow", "The bitmap library that the page uses")},
+    ControlTip{kPanelLcd, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Show the page as the black-and-white LCD panel does")},
+    ControlTip{kPanelTft, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Show the page as the 64-colour TFT panel does")},
+    ControlTip{kHelp, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Show the keys of the canvas and the menus")},
+};
+
 QString decodedPath(const std::string& bytes) {
     return QFile::decodeName(QByteArray::fromStdString(bytes));
 }
@@ -54,6 +73,7 @@ QString decodedPath(const std::string& bytes) {
 SettingsWindow::SettingsWindow(DesignDocument& document, Prompts& prompts, QWidget* owner)
     : PropertyWindow(document, prompts, QStringLiteral("Settings"), 97, 311, owner) {
     placeControls(this, kControls);
+    setToolTips(this, "vun::SettingsWindow", kTips);
     m_grid_x = findControl<FieldEdit>(this, kGridX);
     m_grid_y = findControl<FieldEdit>(this, kGridY);
     m_width = findControl<FieldEdit>(this, kPageWidth);

@@ -1,5 +1,6 @@
 #include "document/projectflows.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <sys/stat.h>
@@ -28,11 +29,16 @@ void ProjectFlows::openAtStartup(QWidget* parent, const std::string& path) {
     readProject(parent, path);
 }
 
-FlowOutcome ProjectFlows::saveFlow(QWidget* parent) {
+FlowOutcome ProjectFlows::saveFlow(QWidget* parent, SaveTarget target) {
     m_document.commitPendingEdits();
+    if (target == SaveTarget::PageName && !m_document.design().project_title.empty())
+        return writeProject(parent, m_document.design().project_path);
     const std::optional<QString> chosen = m_prompts.chooseSaveFile(parent, m_document.projectPath());
     if (!chosen) return FlowOutcome::Cancelled;
-    const std::string path = pathBytes(*chosen);
+    return writeProject(parent, pathBytes(*chosen));
+}
+
+FlowOutcome ProjectFlows::writeProject(QWidget* parent, const std::string& path) {
     if (changedOnDisk(m_document.design(), path) &&
         !m_prompts.confirmOverwriteChanged(parent, displayName(fileNameOf(path))))
         return FlowOutcome::Cancelled;
@@ -43,9 +49,13 @@ FlowOutcome ProjectFlows::saveFlow(QWidget* parent) {
         m_prompts.warn(parent, errorText(*error));
         return FlowOutcome::Failed;
     }
-    if (pageOutputs(path).page_name_lossy)
+    const PageOutputs outputs = pageOutputs(path);
+    if (outputs.page_name_lossy)
         m_prompts.inform(parent,
                          displayName(path) + QStringLiteral(": ") + QString::fromUtf8(kLossyPageName));
+    emit projectFileUsed(
+        path, tr("Saved %1 and its %n scripts", nullptr, static_cast<int>(outputs.inWriteOrder().size()))
+                  .arg(displayName(fileNameOf(path))));
     return FlowOutcome::Done;
 }
 
@@ -55,6 +65,22 @@ FlowOutcome ProjectFlows::loadFlow(QWidget* parent) {
     const std::optional<QString> chosen = m_prompts.chooseOpenFile(parent, m_document.projectPath());
     if (!chosen) return FlowOutcome::Cancelled;
     readProject(parent, pathBytes(*chosen));
+    return FlowOutcome::Done;
+}
+
+FlowOutcome ProjectFlows::openFlow(QWidget* parent, const std::string& path) {
+    m_document.commitPendingEdits();
+    if (const FlowOutcome asked = offerToSave(parent); asked != FlowOutcome::Done) return asked;
+    readProject(parent, path);
+    return FlowOutcome::Done;
+}
+
+FlowOutcome ProjectFlows::newFlow(QWidget* parent) {
+    m_document.commitPendingEdits();
+    if (const FlowOutcome asked = offerToSave(parent); asked != FlowOutcome::Done) return asked;
+    auto fresh = std::make_unique<Design>();
+    initDesign(*fresh);
+    m_document.adopt(std::move(fresh));
     return FlowOutcome::Done;
 }
 
@@ -69,7 +95,7 @@ FlowOutcome ProjectFlows::offerToSave(QWidget* parent) {
         case SaveAnswer::Yes:
             break;
     }
-    return saveFlow(parent);
+    return saveFlow(parent, SaveTarget::PageName);
 }
 
 void ProjectFlows::readProject(QWidget* parent, const std::string& path) {
@@ -88,9 +114,10 @@ void ProjectFlows::readProject(QWidget* parent, const std::string& path) {
     if (const std::string unread = project.countWarning(); !unread.empty())
         warnings << displayName(path) + QStringLiteral(": ") + QString::fromStdString(unread);
     if (result.bitmap_library)
-        warnings << errorText(*result.bitmap_library) +
-                        QStringLiteral("\nThe page is shown without its bitmaps.");
+        warnings << errorText(*result.bitmap_library) + QLatin1Char('\n') +
+                        tr("The page is shown without its bitmaps.");
     if (!warnings.isEmpty()) m_prompts.warn(parent, warnings.join(QStringLiteral("\n\n")));
+    emit projectFileUsed(path, tr("Opened %1").arg(displayName(fileNameOf(path))));
 }
 
 }  // namespace vun

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QObject>
+
 #include <string>
 
 #include "document/designdocument.h"
@@ -13,23 +15,41 @@ namespace vun {
 // How a flow that may touch the user's work ended: Done lets the caller go on.
 enum class FlowOutcome { Done, Cancelled, Failed };
 
-// The save and load flows and the question about unsaved changes, with their dialogs and messages.
-class ProjectFlows {
+// Where a save writes: under the page's name when it has one (Save), or wherever the user
+// chooses (Save As, and "Store" of the selection window).
+enum class SaveTarget { PageName, AskUser };
+
+// The save, load and new-page flows and the question about unsaved changes, with their dialogs
+// and messages. It tells which project file a flow read or wrote, for the recent files and the
+// status bar.
+class ProjectFlows : public QObject {
+    Q_OBJECT
+
 public:
     ProjectFlows(DesignDocument& document, Prompts& prompts);
 
     // Opens the project named on the command line. A path that does not exist yet names the new
     // page without a message; its first save creates the file.
     void openAtStartup(QWidget* parent, const std::string& path);
-    // Asks for a file name and saves the design and its scripts there.
-    FlowOutcome saveFlow(QWidget* parent);
+    // Saves the design and its scripts; asks for a file name unless `target` is the page's name
+    // and the page has one.
+    FlowOutcome saveFlow(QWidget* parent, SaveTarget target = SaveTarget::AskUser);
     // Offers to save unsaved changes, asks for a project file and reads it.
     FlowOutcome loadFlow(QWidget* parent);
-    // Asks "Änderungen speichern ?" when the design has unsaved changes and saves on Yes. Done
-    // when nothing is lost by going on: no changes, No, or Yes and a successful save.
+    // The load flow for a file that is already chosen (a recent file, a dropped file).
+    FlowOutcome openFlow(QWidget* parent, const std::string& path);
+    // Offers to save unsaved changes, then starts again with the start-up page, without a name.
+    FlowOutcome newFlow(QWidget* parent);
+    // Asks "Änderungen speichern ?" when the design has unsaved changes and saves on Yes as Save
+    // does. Done when nothing is lost by going on: no changes, No, or Yes and a successful save.
     FlowOutcome offerToSave(QWidget* parent);
 
+signals:
+    // A project file was read or written at `path`; `status` says so in a few words.
+    void projectFileUsed(const std::string& path, const QString& status);
+
 private:
+    FlowOutcome writeProject(QWidget* parent, const std::string& path);
     void readProject(QWidget* parent, const std::string& path);
 
     DesignDocument& m_document;

@@ -10,14 +10,15 @@ namespace vun {
 
 namespace {
 
-// What a file dialog looks for: its name filter and the suffix that a typed name gets.
+// What a file dialog looks for: its title, its name filter and the suffix that a typed name gets.
 struct FileKind {
+    QString title;
     QString filter;
     QString suffix;
 };
 
-FileKind projectFiles() {
-    return {QStringLiteral("VUN-Files (*.vun)"), QStringLiteral("vun")};
+FileKind projectFiles(const QString& title) {
+    return {title, QStringLiteral("VUN-Files (*.vun)"), QStringLiteral("vun")};
 }
 
 QColor toQColor(ColorRef c) {
@@ -32,7 +33,7 @@ ColorRef toColorRef(const QColor& c) {
 // one, its file. It never moves the process's current folder.
 std::optional<QString> runFileDialog(QWidget* parent, const QString& initial, QFileDialog::AcceptMode mode,
                                      const FileKind& kind) {
-    QFileDialog dialog(parent, mode == QFileDialog::AcceptSave ? QObject::tr("Save") : QObject::tr("Open"));
+    QFileDialog dialog(parent, kind.title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(kind.filter);
@@ -68,27 +69,26 @@ void QtPrompts::warn(QWidget* parent, const QString& text) {
 }
 
 bool QtPrompts::confirmOverwriteChanged(QWidget* parent, const QString& file_name) {
-    QMessageBox box(
-        QMessageBox::Warning, messageTitle(),
-        QStringLiteral("%1 was changed by another program since it was opened. Overwrite it?").arg(file_name),
+    QMessageBox box(QMessageBox::Warning, messageTitle(),
+                    tr("%1 was changed by another program since it was opened. Overwrite it?").arg(file_name),
         QMessageBox::Cancel, parent);
-    const QPushButton* overwrite = box.addButton(QObject::tr("Overwrite"), QMessageBox::AcceptRole);
+    const QPushButton* overwrite = box.addButton(tr("Overwrite"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == overwrite;
 }
 
 std::optional<QString> QtPrompts::chooseSaveFile(QWidget* parent, const QString& initial) {
-    return runFileDialog(parent, initial, QFileDialog::AcceptSave, projectFiles());
+    return runFileDialog(parent, initial, QFileDialog::AcceptSave, projectFiles(QtPrompts::tr("Save page")));
 }
 
 std::optional<QString> QtPrompts::chooseOpenFile(QWidget* parent, const QString& initial) {
-    return runFileDialog(parent, initial, QFileDialog::AcceptOpen, projectFiles());
+    return runFileDialog(parent, initial, QFileDialog::AcceptOpen, projectFiles(QtPrompts::tr("Open page")));
 }
 
 std::optional<QString> QtPrompts::chooseBitmapFile(QWidget* parent, const QString& initial) {
     return runFileDialog(parent, initial, QFileDialog::AcceptOpen,
-                         {QStringLiteral("*.hob"), QStringLiteral("hob")});
+                         {tr("Bitmap library"), QStringLiteral("*.hob"), QStringLiteral("hob")});
 }
 
 std::optional<ColorRef> QtPrompts::chooseColor(QWidget* parent, ColorRef initial,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -42,6 +43,8 @@ public:
 
 // The prompts as the program shows them: message boxes, file dialogs and the colour dialog.
 class QtPrompts : public Prompts {
+    Q_DECLARE_TR_FUNCTIONS(vun::QtPrompts)
+
 public:
     SaveAnswer askSaveChanges(QWidget* parent) override;
     void inform(QWidget* parent, const QString& text) override;

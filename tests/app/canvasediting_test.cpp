@@ -3,7 +3,9 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTest>
+
 #include <QTimer>
+#include <filesystem>
 
 #include "app/canvasfixture.h"
 #include "app/selectionwindow.h"
@@ -112,9 +114,10 @@ TEST_F(CanvasEditingTest, CtrlSSavesInsteadOfApplyingTheStyle) {
     window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
     canvas()->setFocus();
-    prompts.save_files = {std::nullopt};
+    std::filesystem::remove(dir.file("page.vun"));
     QTest::keyClick(canvas(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(prompts.initial_files.size(), 1u) << "the save dialog opened";
+    EXPECT_TRUE(prompts.initial_files.empty()) << "a named page is saved without a dialog";
+    EXPECT_TRUE(std::filesystem::exists(dir.file("page.vun")));
     EXPECT_EQ(button().style_form[0], 2) << "the clipboard's zeros were not applied";
     QTest::keyClick(canvas(), Qt::Key_S);
     EXPECT_EQ(button().style_form[0], 0) << "S alone applies the clipboard";

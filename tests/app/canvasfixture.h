@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QSettings>
 
 #include <functional>
 #include <memory>
@@ -19,12 +21,25 @@ namespace vun::test {
 class CanvasFixture : public testing::Test {
 protected:
     void start(const std::optional<std::string>& path = std::nullopt) {
-        m_window = std::make_unique<CanvasWindow>(m_document, prompts);
+        m_window.reset();
+        m_window = std::make_unique<CanvasWindow>(m_document, prompts, remembered);
         m_window->start(path);
         QApplication::processEvents();
     }
 
     CanvasWindow& window() { return *m_window; }
+    // Runs the menu command whose action has the object name `name`.
+    void trigger(const char* name) {
+        QAction* action = m_window->findChild<QAction*>(QString::fromUtf8(name));
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+        QApplication::processEvents();
+    }
+    // Closes the window as the user does and starts the designer again, as the next run does.
+    void restart(const std::optional<std::string>& path = std::nullopt) {
+        m_window->close();
+        start(path);
+    }
     // The title as the window system shows it: "*" after the name while there are unsaved changes.
     QString shownTitle() {
         QString title = m_window->windowTitle();
@@ -52,6 +67,8 @@ protected:
 
     TempDir dir;
     ScriptedPrompts prompts;
+    // What the designer remembers between runs, in the test's own folder.
+    QSettings remembered{QString::fromStdString(dir.file("settings.ini")), QSettings::IniFormat};
 
 private:
     DesignDocument m_document;

@@ -2,11 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/canvasfixture.h"
+#include "app/fittinglabel.h"
+#include "app/selectionwindow.h"
 #include "dialogs/buttonwindow.h"
 #include "files/projectfile.h"
 #include "render/pagepainter.h"
@@ -21,7 +29,8 @@ TEST_F(CanvasWindowTest, StartsWithTheEmptyDefaultPage) {
     EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77"));
     EXPECT_EQ(window().canvas()->size(), QSize(328, 248));
     EXPECT_EQ(window().size().width(), 328) << "the window fits its canvas";
-    EXPECT_EQ(window().minimumSize(), window().maximumSize()) << "not resizable";
+    EXPECT_EQ(window().maximumSize(), window().size()) << "no larger than the canvas";
+    EXPECT_EQ(window().statusBar()->findChildren<QLabel*>().last()->text(), QStringLiteral("100 %"));
     EXPECT_FALSE(window().windowIcon().isNull());
     EXPECT_EQ(design().lastbutton, 1);
     EXPECT_EQ(design().cur_button, 0);
@@ -256,6 +265,151 @@ TEST_F(CanvasWindowTest, APageOfAnotherSizeResizesTheCanvasAndTheWindow) {
     EXPECT_EQ(window().canvas()->size(), QSize(408, 248));
     EXPECT_EQ(window().width(), 408);
     EXPECT_EQ(window().canvas()->picture().size(), QSize(408, 248));
+}
+
+TEST_F(CanvasWindowTest, NewAsksAboutChangesThenStartsAgainWithoutAName) {
+    start(examplePage());
+    insertAButton();
+    prompts.save_answers = {SaveAnswer::Cancel};
+    trigger("actionNew");
+    EXPECT_EQ(design().lastbutton, 5) << "Cancel keeps the design";
+
+    prompts.save_answers = {SaveAnswer::No};
+    trigger("actionNew");
+    EXPECT_EQ(prompts.save_questions, 2);
+    EXPECT_EQ(design().lastbutton, 1);
+    EXPECT_EQ(design().page.backcolor, 0xFFFFFF) << "the start-up page";
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77"));
+    EXPECT_FALSE(document().undoStack().canUndo());
+    EXPECT_TRUE(prompts.initial_files.empty());
+}
+
+// Save writes a named page where it came from; Save As and "Store" always ask.
+TEST_F(CanvasWindowTest, SaveWritesANamedPageWithoutADialogAndSaveAsAsks) {
+    const std::string path = dir.file("page.vun");
+    start(path);
+    insertAButton();
+    trigger("actionSave");
+    EXPECT_TRUE(prompts.initial_files.empty()) << "no dialog";
+    EXPECT_EQ(readBytes(path), projectFileText(design()));
+    EXPECT_TRUE(std::filesystem::exists(dir.file("page.hok")));
+    EXPECT_EQ(window().statusBar()->currentMessage(), QStringLiteral("Saved page.vun and its 5 scripts"));
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77  -  page.vun"));
+
+    insertAButton();
+    const std::string other = dir.file("other.vun");
+    prompts.save_files = {QString::fromStdString(other)};
+    trigger("actionSaveAs");
+    EXPECT_EQ(prompts.initial_files, std::vector<QString>{QString::fromStdString(path)});
+    EXPECT_EQ(readBytes(other), projectFileText(design()));
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77  -  other.vun"));
+
+    window().openSelectionWindow();
+    prompts.save_files = {std::nullopt};
+    QTest::mouseClick(window().selectionWindow()->findChild<QPushButton*>(QStringLiteral("c1075")),
+                      Qt::LeftButton);
+    EXPECT_EQ(prompts.initial_files.size(), 2u) << "Store asks for a name";
+}
+
+TEST_F(CanvasWindowTest, SaveOfAPageWithoutANameAsks) {
+    start();
+    insertAButton();
+    prompts.save_files = {std::nullopt};
+    trigger("actionSave");
+    EXPECT_EQ(prompts.initial_files.size(), 1u);
+    EXPECT_EQ(design().saved, 0);
+}
+
+TEST_F(CanvasWindowTest, YesToTheQuestionSavesANamedPageWithoutADialogAndCloses) {
+    const std::string path = dir.file("page.vun");
+    start(path);
+    insertAButton();
+    prompts.save_answers = {SaveAnswer::Yes};
+    EXPECT_TRUE(window().close());
+    EXPECT_TRUE(prompts.initial_files.empty());
+    EXPECT_EQ(readBytes(path), projectFileText(design()));
+}
+
+TEST_F(CanvasWindowTest, ALoadSaysSoInTheStatusBar) {
+    start(examplePage());
+    EXPECT_EQ(window().statusBar()->currentMessage(), QStringLiteral("Opened start.vun"));
+}
+
+// A drop of one project file runs the load flow; anything else is refused without a word.
+TEST_F(CanvasWindowTest, ADroppedProjectFileOpensAndAnythingElseIsRefused) {
+    const std::string page = examplePage();
+    const std::string text = dir.file("notes.txt");
+    writeBytes(text, "hello\n");
+    start();
+    insertAButton();
+    const auto drop = [this](const std::vector<std::string>& paths) {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const std::string& p : paths) urls << QUrl::fromLocalFile(QString::fromStdString(p));
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&window(), &enter);
+        if (enter.isAccepted()) {
+            QDropEvent event(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&window(), &event);
+        }
+        QApplication::processEvents();
+        return enter.isAccepted();
+    };
+    EXPECT_FALSE(drop({text}));
+    EXPECT_FALSE(drop({page, page}));
+    EXPECT_EQ(design().lastbutton, 2);
+    EXPECT_EQ(prompts.save_questions, 0);
+    EXPECT_TRUE(prompts.messages.empty());
+
+    prompts.save_answers = {SaveAnswer::No};
+    EXPECT_TRUE(drop({page}));
+    EXPECT_EQ(prompts.save_questions, 1) << "the load flow's question";
+    EXPECT_EQ(design().lastbutton, 4);
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77  -  start.vun"));
+}
+
+// The file choosers say what they choose.
+TEST_F(CanvasWindowTest, TheChoosersAreTitledForWhatTheyChoose) {
+    start();
+    QtPrompts real;
+    const struct {
+        std::function<void()> open;
+        const char* title;
+    } cases[] = {
+        {[&] { real.chooseOpenFile(&window(), QString()); }, "Open page"},
+        {[&] { real.chooseSaveFile(&window(), QString()); }, "Save page"},
+        {[&] { real.chooseBitmapFile(&window(), QString()); }, "Bitmap library"},
+    };
+    for (const auto& c : cases) {
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                seen = dialog->windowTitle();
+                dialog->close();
+            }
+        });
+        c.open();
+        EXPECT_EQ(seen, QString::fromUtf8(c.title));
+    }
+}
+
+// The current object's text is never cut: it shows the longest form that fits.
+TEST_F(CanvasWindowTest, TheCurrentObjectTextIsNeverCutShort) {
+    start();
+    setUpDesign([](Design& d) {
+        insertButton(d, d.buttons[0]);
+        d.buttons[1].name = "a_rather_long_button_name_for_the_status_bar";
+        d.cur_button = 1;
+    });
+    const FittingLabel* label = window().currentObjectLabel();
+    ASSERT_EQ(label->forms().size(), 3);
+    for (const int width : {1400, 400, 220}) {
+        window().resize(width, window().height());
+        QApplication::processEvents();
+        EXPECT_TRUE(label->forms().contains(label->text())) << width;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << width;
+    }
 }
 
 }  // namespace

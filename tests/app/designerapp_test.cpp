@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+
+#include "app/canvaswindow.h"
+#include "dialogs/buttonwindow.h"
+#include "support/scriptedprompts.h"
+#include "support/testfiles.h"
 
 namespace vun {
 namespace {
@@ -91,6 +100,44 @@ TEST(DesignerProgramTest, WithoutADisplayItSaysSoAndEnds) {
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_EQ(process.readAllStandardError().toStdString(), "vun-design: cannot open the display :99\n");
+}
+
+// The program's own texts follow the system's language when it is German; the texts that the
+// panel's users know stay as they are in every language.
+TEST(DesignerTranslationsTest, GermanTranslatesTheProgramsOwnTextsOnly) {
+    const auto menuTitles = [](CanvasWindow& window) {
+        QStringList titles;
+        for (const QAction* menu : window.menuBar()->actions()) titles << menu->text();
+        return titles;
+    };
+    test::TempDir dir;
+    QSettings settings(QString::fromStdString(dir.file("settings.ini")), QSettings::IniFormat);
+    test::ScriptedPrompts prompts;
+    {
+        const auto none = installTranslations(QLocale(QLocale::French, QLocale::France));
+        EXPECT_TRUE(none.empty());
+        DesignDocument document;
+        CanvasWindow window(document, prompts, settings);
+        EXPECT_EQ(menuTitles(window).first(), QStringLiteral("&File"));
+    }
+    const auto german = installTranslations(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_EQ(german.size(), 2u) << "the designer's and Qt's translations";
+    DesignDocument document;
+    CanvasWindow window(document, prompts, settings);
+    EXPECT_EQ(menuTitles(window), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
+                                               QStringLiteral("&Ansicht"), QStringLiteral("&Fenster"),
+                                               QStringLiteral("&Hilfe")}));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"))
+        << "Qt's own buttons";
+    window.openSelectionWindow();
+    EXPECT_EQ(window.selectionWindow()->windowTitle(), QStringLiteral("Auswahl"));
+    EXPECT_EQ(window.selectionWindow()->findChild<QPushButton*>(QStringLiteral("c1075"))->text(),
+              QStringLiteral("Store"));
+    window.openButtonWindow();
+    EXPECT_EQ(window.buttonWindow()->findChild<QPushButton*>(QStringLiteral("c32795"))->text(),
+              QStringLiteral("fett"));
+    EXPECT_EQ(window.buttonWindow()->findChild<QPushButton*>(QStringLiteral("c32786"))->toolTip(),
+              QStringLiteral("Diesen Button löschen"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -62,11 +64,17 @@ TEST_F(ToolWindowsTest, HelpWindowFollowsTheLayoutRuleAndClosesWithOk) {
         ASSERT_NE(help, nullptr);
         seen = true;
         EXPECT_EQ(help->windowTitle(), QStringLiteral("Hilfe"));
-        EXPECT_EQ(help->size(), QSize(281, 180));
+        EXPECT_GE(help->width(), 281);
+        EXPECT_GE(help->height(), 180);
         expectPlaces(help, {{"c1", QRect(98, 146, 75, 23)},
                             {"text1", QRect(15, 8, 255, 16)},
                             {"text3", QRect(15, 49, 248, 16)},
                             {"text6", QRect(15, 114, 248, 16)}});
+        // Right of the canvas keys, the menu keys.
+        QStringList texts;
+        for (const QLabel* label : help->findChildren<QLabel*>()) texts << label->text();
+        for (const char* text : {"Menu keys:", "Save", "Ctrl+S", "Save As…", "Undo", "Ctrl+Z", "Keys", "F1"})
+            EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
         QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("c1")), Qt::LeftButton);
     });
     window().openHelpWindow();
@@ -130,6 +138,29 @@ TEST_F(ToolWindowsTest, HiddenToolWindowsShowAgainWhereTheyWere) {
     EXPECT_EQ(button->pos(), moved);
     EXPECT_TRUE(window().close());
     EXPECT_FALSE(button->isVisible()) << "the close command closes the tool windows";
+}
+
+// Tool windows carry only a close box, cannot grow, and tell what each of their controls does.
+TEST_F(ToolWindowsTest, ToolWindowsHaveACloseBoxAndTooltipsOnEveryControl) {
+    start();
+    window().openButtonWindow();
+    window().openBargraphWindow();
+    window().openSettingsWindow();
+    window().openSelectionWindow();
+    for (QWidget* tool :
+         std::initializer_list<QWidget*>{window().buttonWindow(), window().bargraphWindow(),
+                                         window().settingsWindow(), window().selectionWindow()}) {
+        const Qt::WindowFlags flags = tool->windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << tool->windowTitle().toStdString();
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(tool->minimumSize(), tool->maximumSize());
+        if (tool == window().selectionWindow()) continue;
+        for (const QWidget* control :
+             tool->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^c\\d+$")))) {
+            EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+            EXPECT_FALSE(control->toolTip().contains(QLatin1Char('\n')));
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class QSettings;
+
+namespace vun {
+
+// How many project files File > Open Recent offers.
+inline constexpr int kRecentFiles = 8;
+
+// `recent` with `path` in front, once, and no more than `kRecentFiles` entries.
+std::vector<std::string> withRecentFile(std::vector<std::string> recent, const std::string& path);
+
+// What the designer remembers from one run to the next: the recent project files, the zoom, the
+// main window's size and the tool windows' places. It reads and writes the settings it is given,
+// which the program opens under its organisation and application names and tests in a folder of
+// their own.
+class DesignerSettings {
+public:
+    explicit DesignerSettings(QSettings& settings) : m_settings(settings) {}
+
+    // Most recent first, as the file system's bytes.
+    std::vector<std::string> recentFiles() const;
+    void addRecentFile(const std::string& path);
+    void removeRecentFile(const std::string& path);
+    void clearRecentFiles();
+
+    std::optional<int> zoom() const;
+    void setZoom(int zoom);
+
+    std::optional<QSize> windowSize() const;
+    void setWindowSize(const QSize& size);
+
+    // The place of the tool window `name` when it was last hidden.
+    std::optional<QPoint> toolWindowPlace(const QString& name) const;
+    void setToolWindowPlace(const QString& name, const QPoint& place);
+
+private:
+    void setRecentFiles(const std::vector<std::string>& files);
+
+    QSettings& m_settings;
+};
+
+}  // namespace vun
