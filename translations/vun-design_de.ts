@@ -1,702 +1,807 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
-  <context>
+<context>
     <name>QObject</name>
     <message>
-      <source>%1 of Button %2</source>
-      <translation>%1 von Button %2</translation>
+        <source>%1 of Button %2</source>
+        <translation>%1 von Button %2</translation>
     </message>
     <message>
-      <source>%1 of Bargraph %2</source>
-      <translation>%1 von Bargraph %2</translation>
+        <source>%1 of Bargraph %2</source>
+        <translation>%1 von Bargraph %2</translation>
     </message>
-  </context>
-  <context>
+    <message>
+        <source>Script stopped: %1</source>
+        <translation>Skript angehalten: %1</translation>
+    </message>
+</context>
+<context>
     <name>vun::BargraphWindow</name>
     <message>
-      <source>Bargraph style 1</source>
-      <translation>Bargraph-Stil 1</translation>
+        <source>Bargraph style 1</source>
+        <translation>Bargraph-Stil 1</translation>
     </message>
     <message>
-      <source>Bargraph style 2</source>
-      <translation>Bargraph-Stil 2</translation>
+        <source>Bargraph style 2</source>
+        <translation>Bargraph-Stil 2</translation>
     </message>
     <message>
-      <source>Insert a copy of this bargraph at 50, 50</source>
-      <translation>Eine Kopie dieses Bargraphs bei 50, 50 einfügen</translation>
+        <source>Insert a copy of this bargraph at 50, 50</source>
+        <translation>Eine Kopie dieses Bargraphs bei 50, 50 einfügen</translation>
     </message>
     <message>
-      <source>The value that fills the bargraph</source>
-      <translation>Der Wert, der den Bargraph füllt</translation>
+        <source>The value that fills the bargraph</source>
+        <translation>Der Wert, der den Bargraph füllt</translation>
     </message>
     <message>
-      <source>The value that leaves the bargraph empty</source>
-      <translation>Der Wert, der den Bargraph leer lässt</translation>
+        <source>The value that leaves the bargraph empty</source>
+        <translation>Der Wert, der den Bargraph leer lässt</translation>
     </message>
     <message>
-      <source>The bargraph's thickness in pixels</source>
-      <translation>Die Dicke des Bargraphs in Pixeln</translation>
+        <source>The bargraph&apos;s thickness in pixels</source>
+        <translation>Die Dicke des Bargraphs in Pixeln</translation>
     </message>
     <message>
-      <source>A test value that the canvas shows</source>
-      <translation>Ein Testwert, den die Zeichenfläche zeigt</translation>
+        <source>A test value that the canvas shows</source>
+        <translation>Ein Testwert, den die Zeichenfläche zeigt</translation>
     </message>
     <message>
-      <source>Raise the test value</source>
-      <translation>Den Testwert erhöhen</translation>
+        <source>Raise the test value</source>
+        <translation>Den Testwert erhöhen</translation>
     </message>
     <message>
-      <source>Lower the test value</source>
-      <translation>Den Testwert senken</translation>
+        <source>Lower the test value</source>
+        <translation>Den Testwert senken</translation>
     </message>
     <message>
-      <source>The factor of the bargraph's length</source>
-      <translation>Der Faktor der Länge des Bargraphs</translation>
+        <source>The factor of the bargraph&apos;s length</source>
+        <translation>Der Faktor der Länge des Bargraphs</translation>
     </message>
     <message>
-      <source>The script variable that the bargraph shows</source>
-      <translation>Die Skriptvariable, die der Bargraph zeigt</translation>
+        <source>The script variable that the bargraph shows</source>
+        <translation>Die Skriptvariable, die der Bargraph zeigt</translation>
     </message>
     <message>
-      <source>Delete this bargraph</source>
-      <translation>Diesen Bargraph löschen</translation>
+        <source>Delete this bargraph</source>
+        <translation>Diesen Bargraph löschen</translation>
     </message>
     <message>
-      <source>Choose the colour of the value part</source>
-      <translation>Die Farbe des Wertanteils wählen</translation>
+        <source>Choose the colour of the value part</source>
+        <translation>Die Farbe des Wertanteils wählen</translation>
     </message>
     <message>
-      <source>Choose the colour of the rest</source>
-      <translation>Die Farbe des Rests wählen</translation>
+        <source>Choose the colour of the rest</source>
+        <translation>Die Farbe des Rests wählen</translation>
     </message>
     <message>
-      <source>Size</source>
-      <translation>Größe</translation>
+        <source>Size</source>
+        <translation>Größe</translation>
     </message>
     <message>
-      <source>Test Value</source>
-      <translation>Testwert</translation>
+        <source>Test Value</source>
+        <translation>Testwert</translation>
     </message>
     <message>
-      <source>Multi</source>
-      <translation>Multi</translation>
+        <source>Multi</source>
+        <translation>Multi</translation>
     </message>
     <message>
-      <source>Min</source>
-      <translation>Min</translation>
+        <source>Min</source>
+        <translation>Min</translation>
     </message>
     <message>
-      <source>Max</source>
-      <translation>Max</translation>
+        <source>Max</source>
+        <translation>Max</translation>
     </message>
     <message>
-      <source>Name</source>
-      <translation>Name</translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-      <source>Direction</source>
-      <translation>Richtung</translation>
+        <source>Direction</source>
+        <translation>Richtung</translation>
     </message>
     <message>
-      <source>Values</source>
-      <translation>Werte</translation>
+        <source>Values</source>
+        <translation>Werte</translation>
     </message>
     <message>
-      <source>Colour</source>
-      <translation>Farbe</translation>
+        <source>Colour</source>
+        <translation>Farbe</translation>
     </message>
     <message>
-      <source>no room for another bargraph: a page holds %1</source>
-      <translation>kein Platz für einen weiteren Bargraph: eine Seite fasst %1</translation>
+        <source>no room for another bargraph: a page holds %1</source>
+        <translation>kein Platz für einen weiteren Bargraph: eine Seite fasst %1</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>vun::ButtonWindow</name>
     <message>
-      <source>Name</source>
-      <translation>Name</translation>
+        <source>Name</source>
+        <translation>Name</translation>
     </message>
     <message>
-      <source>Style</source>
-      <translation>Stil</translation>
+        <source>Style</source>
+        <translation>Stil</translation>
     </message>
     <message>
-      <source>Bitmap</source>
-      <translation>Bitmap</translation>
+        <source>Bitmap</source>
+        <translation>Bitmap</translation>
     </message>
     <message>
-      <source>Text</source>
-      <translation>Text</translation>
+        <source>Text</source>
+        <translation>Text</translation>
     </message>
     <message>
-      <source>Text Style</source>
-      <translation>Textstil</translation>
+        <source>Text Style</source>
+        <translation>Textstil</translation>
     </message>
     <message>
-      <source>Line Distance</source>
-      <translation>Zeilenabstand</translation>
+        <source>Line Distance</source>
+        <translation>Zeilenabstand</translation>
     </message>
     <message>
-      <source>Saved State</source>
-      <translation>Gespeicherter Status</translation>
+        <source>Saved State</source>
+        <translation>Gespeicherter Status</translation>
     </message>
     <message>
-      <source>Size</source>
-      <translation>Größe</translation>
+        <source>Size</source>
+        <translation>Größe</translation>
     </message>
     <message>
-      <source>Fields</source>
-      <translation>Felder</translation>
+        <source>Fields</source>
+        <translation>Felder</translation>
     </message>
     <message>
-      <source>Key</source>
-      <translation>Key</translation>
+        <source>Key</source>
+        <translation>Key</translation>
     </message>
     <message>
-      <source>State</source>
-      <translation>Status</translation>
+        <source>State</source>
+        <translation>Status</translation>
     </message>
     <message>
-      <source>Colour</source>
-      <translation>Farbe</translation>
+        <source>Colour</source>
+        <translation>Farbe</translation>
     </message>
     <message>
-      <source>no room for another button: a page holds %1</source>
-      <translation>kein Platz für einen weiteren Button: eine Seite fasst %1</translation>
+        <source>no room for another button: a page holds %1</source>
+        <translation>kein Platz für einen weiteren Button: eine Seite fasst %1</translation>
     </message>
     <message>
-      <source>Make the button wider</source>
-      <translation>Den Button breiter machen</translation>
+        <source>Make the button wider</source>
+        <translation>Den Button breiter machen</translation>
     </message>
     <message>
-      <source>Make the button narrower</source>
-      <translation>Den Button schmaler machen</translation>
+        <source>Make the button narrower</source>
+        <translation>Den Button schmaler machen</translation>
     </message>
     <message>
-      <source>Make the button taller</source>
-      <translation>Den Button höher machen</translation>
+        <source>Make the button taller</source>
+        <translation>Den Button höher machen</translation>
     </message>
     <message>
-      <source>Make the button lower</source>
-      <translation>Den Button niedriger machen</translation>
+        <source>Make the button lower</source>
+        <translation>Den Button niedriger machen</translation>
     </message>
     <message>
-      <source>The button's width in pixels; Enter applies it</source>
-      <translation>Die Breite des Buttons in Pixeln; Enter übernimmt sie</translation>
+        <source>The button&apos;s width in pixels; Enter applies it</source>
+        <translation>Die Breite des Buttons in Pixeln; Enter übernimmt sie</translation>
     </message>
     <message>
-      <source>The button's height in pixels; Enter applies it</source>
-      <translation>Die Höhe des Buttons in Pixeln; Enter übernimmt sie</translation>
+        <source>The button&apos;s height in pixels; Enter applies it</source>
+        <translation>Die Höhe des Buttons in Pixeln; Enter übernimmt sie</translation>
     </message>
     <message>
-      <source>Insert a copy of this button at 50, 50</source>
-      <translation>Eine Kopie dieses Buttons bei 50, 50 einfügen</translation>
+        <source>Insert a copy of this button at 50, 50</source>
+        <translation>Eine Kopie dieses Buttons bei 50, 50 einfügen</translation>
     </message>
     <message>
-      <source>Delete this button</source>
-      <translation>Diesen Button löschen</translation>
+        <source>Delete this button</source>
+        <translation>Diesen Button löschen</translation>
     </message>
     <message>
-      <source>The button's key, 0 to 255, unique on every page</source>
-      <translation>Der Key des Buttons, 0 bis 255, auf allen Seiten eindeutig</translation>
+        <source>The button&apos;s key, 0 to 255, unique on every page</source>
+        <translation>Der Key des Buttons, 0 bis 255, auf allen Seiten eindeutig</translation>
     </message>
     <message>
-      <source>Warns when another button has this key</source>
-      <translation>Warnt, wenn ein anderer Button diesen Key hat</translation>
+        <source>Warns when another button has this key</source>
+        <translation>Warnt, wenn ein anderer Button diesen Key hat</translation>
     </message>
     <message>
-      <source>Warns when another button has this name</source>
-      <translation>Warnt, wenn ein anderer Button diesen Namen hat</translation>
+        <source>Warns when another button has this name</source>
+        <translation>Warnt, wenn ein anderer Button diesen Namen hat</translation>
     </message>
     <message>
-      <source>The button's name in the scripts</source>
-      <translation>Der Name des Buttons in den Skripten</translation>
+        <source>The button&apos;s name in the scripts</source>
+        <translation>Der Name des Buttons in den Skripten</translation>
     </message>
     <message>
-      <source>Style 0: a touch area only, nothing drawn</source>
-      <translation>Stil 0: nur eine Touch-Fläche, nichts gezeichnet</translation>
+        <source>Style 0: a touch area only, nothing drawn</source>
+        <translation>Stil 0: nur eine Touch-Fläche, nichts gezeichnet</translation>
     </message>
     <message>
-      <source>Button style 1</source>
-      <translation>Button-Stil 1</translation>
+        <source>Button style 1</source>
+        <translation>Button-Stil 1</translation>
     </message>
     <message>
-      <source>Button style 2</source>
-      <translation>Button-Stil 2</translation>
+        <source>Button style 2</source>
+        <translation>Button-Stil 2</translation>
     </message>
     <message>
-      <source>Button style 3</source>
-      <translation>Button-Stil 3</translation>
+        <source>Button style 3</source>
+        <translation>Button-Stil 3</translation>
     </message>
     <message>
-      <source>Button style 4</source>
-      <translation>Button-Stil 4</translation>
+        <source>Button style 4</source>
+        <translation>Button-Stil 4</translation>
     </message>
     <message>
-      <source>Button style 5</source>
-      <translation>Button-Stil 5</translation>
+        <source>Button style 5</source>
+        <translation>Button-Stil 5</translation>
     </message>
     <message>
-      <source>Button style 6</source>
-      <translation>Button-Stil 6</translation>
+        <source>Button style 6</source>
+        <translation>Button-Stil 6</translation>
     </message>
     <message>
-      <source>Style bmp: the button shows a bitmap of the library</source>
-      <translation>Stil bmp: der Button zeigt ein Bitmap der Bitmapdatei</translation>
+        <source>Style bmp: the button shows a bitmap of the library</source>
+        <translation>Stil bmp: der Button zeigt ein Bitmap der Bitmapdatei</translation>
     </message>
     <message>
-      <source>The style of the state shown</source>
-      <translation>Der Stil des gezeigten Status</translation>
+        <source>The style of the state shown</source>
+        <translation>Der Stil des gezeigten Status</translation>
     </message>
     <message>
-      <source>Switch between the Off and the On state</source>
-      <translation>Zwischen dem Status Off und On umschalten</translation>
+        <source>Switch between the Off and the On state</source>
+        <translation>Zwischen dem Status Off und On umschalten</translation>
     </message>
     <message>
-      <source>The bitmap's number in the library; Enter applies it</source>
-      <translation>Die Nummer des Bitmaps in der Bitmapdatei; Enter übernimmt sie</translation>
+        <source>The bitmap&apos;s number in the library; Enter applies it</source>
+        <translation>Die Nummer des Bitmaps in der Bitmapdatei; Enter übernimmt sie</translation>
     </message>
     <message>
-      <source>The button's text; Enter starts a new line</source>
-      <translation>Der Text des Buttons; Enter beginnt eine neue Zeile</translation>
+        <source>The button&apos;s text; Enter starts a new line</source>
+        <translation>Der Text des Buttons; Enter beginnt eine neue Zeile</translation>
     </message>
     <message>
-      <source>Text style 1</source>
-      <translation>Textstil 1</translation>
+        <source>Text style 1</source>
+        <translation>Textstil 1</translation>
     </message>
     <message>
-      <source>Text style 2</source>
-      <translation>Textstil 2</translation>
+        <source>Text style 2</source>
+        <translation>Textstil 2</translation>
     </message>
     <message>
-      <source>Text style 3</source>
-      <translation>Textstil 3</translation>
+        <source>Text style 3</source>
+        <translation>Textstil 3</translation>
     </message>
     <message>
-      <source>Text style 4</source>
-      <translation>Textstil 4</translation>
+        <source>Text style 4</source>
+        <translation>Textstil 4</translation>
     </message>
     <message>
-      <source>Text style 5</source>
-      <translation>Textstil 5</translation>
+        <source>Text style 5</source>
+        <translation>Textstil 5</translation>
     </message>
     <message>
-      <source>Text style 6</source>
-      <translation>Textstil 6</translation>
+        <source>Text style 6</source>
+        <translation>Textstil 6</translation>
     </message>
     <message>
-      <source>Pixels between the text's lines; Enter applies it</source>
-      <translation>Pixel zwischen den Textzeilen; Enter übernimmt sie</translation>
+        <source>Pixels between the text&apos;s lines; Enter applies it</source>
+        <translation>Pixel zwischen den Textzeilen; Enter übernimmt sie</translation>
     </message>
     <message>
-      <source>Bold text</source>
-      <translation>Fetter Text</translation>
+        <source>Bold text</source>
+        <translation>Fetter Text</translation>
     </message>
     <message>
-      <source>Normal text</source>
-      <translation>Normaler Text</translation>
+        <source>Normal text</source>
+        <translation>Normaler Text</translation>
     </message>
     <message>
-      <source>Give the On state the Off state's text</source>
-      <translation>Dem Status On den Text des Status Off geben</translation>
+        <source>Give the On state the Off state&apos;s text</source>
+        <translation>Dem Status On den Text des Status Off geben</translation>
     </message>
     <message>
-      <source>The panel keeps the button's state</source>
-      <translation>Das Panel speichert den Status des Buttons</translation>
+        <source>The panel keeps the button&apos;s state</source>
+        <translation>Das Panel speichert den Status des Buttons</translation>
     </message>
     <message>
-      <source>The panel does not keep the button's state</source>
-      <translation>Das Panel speichert den Status des Buttons nicht</translation>
+        <source>The panel does not keep the button&apos;s state</source>
+        <translation>Das Panel speichert den Status des Buttons nicht</translation>
     </message>
     <message>
-      <source>Choose the text colour</source>
-      <translation>Die Textfarbe wählen</translation>
+        <source>Choose the text colour</source>
+        <translation>Die Textfarbe wählen</translation>
     </message>
     <message>
-      <source>Choose the frame colour</source>
-      <translation>Die Randfarbe wählen</translation>
+        <source>Choose the frame colour</source>
+        <translation>Die Randfarbe wählen</translation>
     </message>
     <message>
-      <source>Choose the fill colour</source>
-      <translation>Die Füllfarbe wählen</translation>
+        <source>Choose the fill colour</source>
+        <translation>Die Füllfarbe wählen</translation>
     </message>
     <message>
-      <source>Choose the bitmap's colour</source>
-      <translation>Die Farbe des Bitmaps wählen</translation>
+        <source>Choose the bitmap&apos;s colour</source>
+        <translation>Die Farbe des Bitmaps wählen</translation>
     </message>
     <message>
-      <source>Take this button's style and size</source>
-      <translation>Stil und Größe dieses Buttons übernehmen</translation>
+        <source>Take this button&apos;s style and size</source>
+        <translation>Stil und Größe dieses Buttons übernehmen</translation>
     </message>
     <message>
-      <source>Give this button the size taken</source>
-      <translation>Diesem Button die übernommene Größe geben</translation>
+        <source>Give this button the size taken</source>
+        <translation>Diesem Button die übernommene Größe geben</translation>
     </message>
     <message>
-      <source>Give this button the style taken</source>
-      <translation>Diesem Button den übernommenen Stil geben</translation>
+        <source>Give this button the style taken</source>
+        <translation>Diesem Button den übernommenen Stil geben</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>vun::CanvasWindow</name>
     <message>
-      <source>Designer of touch panel pages and their scripts.</source>
-      <translation>Gestaltet die Seiten von Touch-Panels und ihre Skripte.</translation>
+        <source>Designer of touch panel pages and their scripts.</source>
+        <translation>Gestaltet die Seiten von Touch-Panels und ihre Skripte.</translation>
     </message>
     <message>
-      <source>&amp;File</source>
-      <translation>&amp;Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
-      <source>&amp;New</source>
-      <translation>&amp;Neu</translation>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
-      <source>&amp;Open…</source>
-      <translation>Ö&amp;ffnen…</translation>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
     </message>
     <message>
-      <source>Open &amp;Recent</source>
-      <translation>&amp;Zuletzt geöffnet</translation>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-      <source>&amp;Save</source>
-      <translation>&amp;Speichern</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
-      <source>Save &amp;As…</source>
-      <translation>Speichern &amp;unter…</translation>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
     </message>
     <message>
-      <source>&amp;Quit</source>
-      <translation>&amp;Beenden</translation>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
-      <source>&amp;Clear</source>
-      <translation>&amp;Leeren</translation>
+        <source>&amp;Clear</source>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
-      <source>%1 is no longer there; it was taken off the recent files.</source>
-      <translation>%1 ist nicht mehr vorhanden und wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
+        <source>%1 is no longer there; it was taken off the recent files.</source>
+        <translation>%1 ist nicht mehr vorhanden und wurde aus der Liste der zuletzt geöffneten Dateien entfernt.</translation>
     </message>
     <message>
-      <source>&amp;Windows</source>
-      <translation>&amp;Fenster</translation>
+        <source>&amp;Windows</source>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
-      <source>S&amp;election</source>
-      <translation>&amp;Auswahl</translation>
+        <source>S&amp;election</source>
+        <translation>&amp;Auswahl</translation>
     </message>
     <message>
-      <source>&amp;Button</source>
-      <translation>&amp;Button</translation>
+        <source>&amp;Button</source>
+        <translation>&amp;Button</translation>
     </message>
     <message>
-      <source>B&amp;argraph</source>
-      <translation>B&amp;argraph</translation>
+        <source>B&amp;argraph</source>
+        <translation>B&amp;argraph</translation>
     </message>
     <message>
-      <source>&amp;Settings</source>
-      <translation>&amp;Settings</translation>
+        <source>&amp;Settings</source>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
-      <source>&amp;History</source>
-      <translation>&amp;Verlauf</translation>
+        <source>&amp;History</source>
+        <translation>&amp;Verlauf</translation>
     </message>
     <message>
-      <source>&amp;Help</source>
-      <translation>&amp;Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
-      <source>&amp;Keys</source>
-      <translation>&amp;Tasten</translation>
+        <source>&amp;Keys</source>
+        <translation>&amp;Tasten</translation>
     </message>
     <message>
-      <source>&amp;About</source>
-      <translation>Ü&amp;ber</translation>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
-      <source>&amp;Edit</source>
-      <translation>&amp;Bearbeiten</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-      <source>&amp;Undo</source>
-      <translation>&amp;Rückgängig</translation>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-      <source>&amp;Redo</source>
-      <translation>&amp;Wiederholen</translation>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
-      <source>Undo</source>
-      <translation>Rückgängig</translation>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
     </message>
     <message>
-      <source>Redo</source>
-      <translation>Wiederholen</translation>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
     </message>
     <message>
-      <source>&amp;Undo %1</source>
-      <translation>&amp;Rückgängig: %1</translation>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
     </message>
     <message>
-      <source>&amp;Redo %1</source>
-      <translation>&amp;Wiederholen: %1</translation>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
     </message>
     <message>
-      <source>History</source>
-      <translation>Verlauf</translation>
+        <source>History</source>
+        <translation>Verlauf</translation>
     </message>
     <message>
-      <source>&lt;opened&gt;</source>
-      <translation>&lt;geöffnet&gt;</translation>
+        <source>&lt;opened&gt;</source>
+        <translation>&lt;geöffnet&gt;</translation>
     </message>
     <message>
-      <source>Bargraph</source>
-      <translation>Bargraph</translation>
+        <source>Bargraph</source>
+        <translation>Bargraph</translation>
     </message>
     <message>
-      <source>key %1</source>
-      <translation>Key %1</translation>
+        <source>key %1</source>
+        <translation>Key %1</translation>
     </message>
     <message>
-      <source>Button</source>
-      <translation>Button</translation>
+        <source>Button</source>
+        <translation>Button</translation>
     </message>
     <message>
-      <source>no selection</source>
-      <translation>keine Auswahl</translation>
+        <source>no selection</source>
+        <translation>keine Auswahl</translation>
     </message>
     <message>
-      <source>&amp;View</source>
-      <translation>&amp;Ansicht</translation>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
-      <source>Zoom &amp;In</source>
-      <translation>Ver&amp;größern</translation>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
-      <source>Zoom &amp;Out</source>
-      <translation>Ver&amp;kleinern</translation>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
-      <source>&amp;Actual Size</source>
-      <translation>&amp;Originalgröße</translation>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
-      <source>%1 %</source>
-      <translation>%1 %</translation>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
-  </context>
-  <context>
+    <message>
+        <source>&amp;Check</source>
+        <translation>&amp;Prüfung</translation>
+    </message>
+    <message>
+        <source>&amp;Panel preview</source>
+        <translation>&amp;Panel-Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>vun::CheckSummaryLabel</name>
+    <message>
+        <source>Open the Check window</source>
+        <translation>Das Prüfungsfenster öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>vun::CheckWindow</name>
+    <message>
+        <source>No findings</source>
+        <translation>Keine Befunde</translation>
+    </message>
+    <message>
+        <source>Check</source>
+        <translation>Prüfung</translation>
+    </message>
+</context>
+<context>
     <name>vun::DesignDocument</name>
     <message>
-      <source>Move Button %1</source>
-      <translation>Button %1 verschieben</translation>
+        <source>Move Button %1</source>
+        <translation>Button %1 verschieben</translation>
     </message>
     <message>
-      <source>Move Bargraph %1</source>
-      <translation>Bargraph %1 verschieben</translation>
+        <source>Move Bargraph %1</source>
+        <translation>Bargraph %1 verschieben</translation>
     </message>
     <message>
-      <source>User Colours</source>
-      <translation>Benutzerfarben</translation>
+        <source>User Colours</source>
+        <translation>Benutzerfarben</translation>
     </message>
     <message>
-      <source>Grid</source>
-      <translation>Raster</translation>
+        <source>Grid</source>
+        <translation>Raster</translation>
     </message>
     <message>
-      <source>Grid Off</source>
-      <translation>Raster aus</translation>
+        <source>Grid Off</source>
+        <translation>Raster aus</translation>
     </message>
     <message>
-      <source>Page Size</source>
-      <translation>Seitengröße</translation>
+        <source>Page Size</source>
+        <translation>Seitengröße</translation>
     </message>
     <message>
-      <source>Bitmap Library</source>
-      <translation>Bitmapdatei</translation>
+        <source>Bitmap Library</source>
+        <translation>Bitmapdatei</translation>
     </message>
     <message>
-      <source>Insert Button %1</source>
-      <translation>Button %1 einfügen</translation>
+        <source>Insert Button %1</source>
+        <translation>Button %1 einfügen</translation>
     </message>
     <message>
-      <source>Insert Bargraph %1</source>
-      <translation>Bargraph %1 einfügen</translation>
+        <source>Insert Bargraph %1</source>
+        <translation>Bargraph %1 einfügen</translation>
     </message>
     <message>
-      <source>Delete Bargraph %1</source>
-      <translation>Bargraph %1 löschen</translation>
+        <source>Delete Bargraph %1</source>
+        <translation>Bargraph %1 löschen</translation>
     </message>
     <message>
-      <source>Delete Button %1</source>
-      <translation>Button %1 löschen</translation>
+        <source>Delete Button %1</source>
+        <translation>Button %1 löschen</translation>
     </message>
     <message>
-      <source>Style</source>
-      <translation>Stil</translation>
+        <source>Resize Button %1</source>
+        <translation>Größe von Button %1 ändern</translation>
     </message>
     <message>
-      <source>Size</source>
-      <translation>Größe</translation>
+        <source>Key %1 is outside %2: %3 stored</source>
+        <translation>Key %1 liegt außerhalb %2: %3 gespeichert</translation>
     </message>
     <message>
-      <source>Resize Button %1</source>
-      <translation>Größe von Button %1 ändern</translation>
+        <source>Width %1 is outside %2: %3 kept</source>
+        <translation>Breite %1 liegt außerhalb %2: %3 beibehalten</translation>
     </message>
     <message>
-      <source>Key %1 is outside %2: %3 stored</source>
-      <translation>Key %1 liegt außerhalb %2: %3 gespeichert</translation>
+        <source>Height %1 is outside %2: %3 kept</source>
+        <translation>Höhe %1 liegt außerhalb %2: %3 beibehalten</translation>
     </message>
     <message>
-      <source>Width %1 is outside %2: %3 kept</source>
-      <translation>Breite %1 liegt außerhalb %2: %3 beibehalten</translation>
+        <source>Grid X %1 is outside %2: %3 stored</source>
+        <translation>Raster X %1 liegt außerhalb %2: %3 gespeichert</translation>
     </message>
     <message>
-      <source>Height %1 is outside %2: %3 kept</source>
-      <translation>Höhe %1 liegt außerhalb %2: %3 beibehalten</translation>
+        <source>Grid Y %1 is outside %2: %3 stored</source>
+        <translation>Raster Y %1 liegt außerhalb %2: %3 gespeichert</translation>
     </message>
     <message>
-      <source>Grid X %1 is outside %2: %3 stored</source>
-      <translation>Raster X %1 liegt außerhalb %2: %3 gespeichert</translation>
+        <source>Page width %1 is outside %2: %3 stored</source>
+        <translation>Seitenbreite %1 liegt außerhalb %2: %3 gespeichert</translation>
     </message>
     <message>
-      <source>Grid Y %1 is outside %2: %3 stored</source>
-      <translation>Raster Y %1 liegt außerhalb %2: %3 gespeichert</translation>
+        <source>Page height %1 is outside %2: %3 stored</source>
+        <translation>Seitenhöhe %1 liegt außerhalb %2: %3 gespeichert</translation>
     </message>
     <message>
-      <source>Page width %1 is outside %2: %3 stored</source>
-      <translation>Seitenbreite %1 liegt außerhalb %2: %3 gespeichert</translation>
+        <source>Clipboard Style</source>
+        <translation>Stil aus der Zwischenablage</translation>
     </message>
     <message>
-      <source>Page height %1 is outside %2: %3 stored</source>
-      <translation>Seitenhöhe %1 liegt außerhalb %2: %3 gespeichert</translation>
+        <source>Clipboard Size</source>
+        <translation>Größe aus der Zwischenablage</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>vun::HelpWindow</name>
     <message>
-      <source>Menu keys:</source>
-      <translation>Menütasten:</translation>
+        <source>Menu keys:</source>
+        <translation>Menütasten:</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
+    <name>vun::PanelPreviewWindow</name>
+    <message>
+        <source>Panel preview</source>
+        <translation>Panel-Vorschau</translation>
+    </message>
+    <message>
+        <source>A tap switches a button as a latching host program does: the first tap of a key runs its on routine, the next its off routine. A button that saves its state starts from its memory cell.</source>
+        <translation>Ein Tippen schaltet einen Button wie ein rastendes Host-Programm: das erste Tippen auf einen Key führt seine On-Routine aus, das nächste seine Off-Routine. Ein Button, der seinen Status speichert, beginnt mit seiner Speicherzelle.</translation>
+    </message>
+    <message>
+        <source>Bargraph values</source>
+        <translation>Bargraph-Werte</translation>
+    </message>
+    <message>
+        <source>Memory cells of saved buttons</source>
+        <translation>Speicherzellen gespeicherter Buttons</translation>
+    </message>
+    <message>
+        <source>Power cycle</source>
+        <translation>Aus und ein</translation>
+    </message>
+    <message>
+        <source>Build the page again with the memory kept, as when the panel is switched off and on</source>
+        <translation>Die Seite mit erhaltenem Speicher neu aufbauen, wie nach Aus- und Einschalten des Panels</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Every memory cell to 0, then build the page again</source>
+        <translation>Jede Speicherzelle auf 0, dann die Seite neu aufbauen</translation>
+    </message>
+    <message>
+        <source>Page built.</source>
+        <translation>Seite aufgebaut.</translation>
+    </message>
+    <message>
+        <source>%1 (key %2, %3)</source>
+        <translation>%1 (Key %2, %3)</translation>
+    </message>
+    <message>
+        <source>(%1, %2): no touch area</source>
+        <translation>(%1, %2): keine Touch-Fläche</translation>
+    </message>
+    <message>
+        <source>(%1, %2): key %3, which has no routine</source>
+        <translation>(%1, %2): Key %3, der keine Routine hat</translation>
+    </message>
+    <message>
+        <source>(%1, %2): key %3 %4</source>
+        <translation>(%1, %2): Key %3 %4</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Power cycled: the page built again with the memory kept.</source>
+        <translation>Aus und ein: die Seite mit erhaltenem Speicher neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>Memory reset to 0 and the page built again.</source>
+        <translation>Speicher auf 0 gesetzt und die Seite neu aufgebaut.</translation>
+    </message>
+    <message>
+        <source>%1 = %2</source>
+        <translation>%1 = %2</translation>
+    </message>
+</context>
+<context>
     <name>vun::ProjectFlows</name>
     <message numerus="yes">
-      <source>Saved %1 and its %n scripts</source>
-      <translation>
-        <numerusform>%1 und sein %n Skript gespeichert</numerusform>
-        <numerusform>%1 und seine %n Skripte gespeichert</numerusform>
-      </translation>
+        <source>Saved %1 and its %n scripts</source>
+        <translation>
+            <numerusform>%1 und sein %n Skript gespeichert</numerusform>
+            <numerusform>%1 und seine %n Skripte gespeichert</numerusform>
+        </translation>
     </message>
     <message>
-      <source>The page is shown without its bitmaps.</source>
-      <translation>Die Seite wird ohne ihre Bitmaps gezeigt.</translation>
+        <source>The page is shown without its bitmaps.</source>
+        <translation>Die Seite wird ohne ihre Bitmaps gezeigt.</translation>
     </message>
     <message>
-      <source>Opened %1</source>
-      <translation>%1 geöffnet</translation>
+        <source>Opened %1</source>
+        <translation>%1 geöffnet</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>vun::QtPrompts</name>
     <message>
-      <source>%1 was changed by another program since it was opened. Overwrite it?</source>
-      <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben?</translation>
+        <source>%1 was changed by another program since it was opened. Overwrite it?</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben?</translation>
     </message>
     <message>
-      <source>Overwrite</source>
-      <translation>Überschreiben</translation>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
     </message>
     <message>
-      <source>Save page</source>
-      <translation>Seite speichern</translation>
+        <source>Save page</source>
+        <translation>Seite speichern</translation>
     </message>
     <message>
-      <source>Open page</source>
-      <translation>Seite öffnen</translation>
+        <source>Open page</source>
+        <translation>Seite öffnen</translation>
     </message>
     <message>
-      <source>Bitmap library</source>
-      <translation>Bitmapdatei</translation>
+        <source>Bitmap library</source>
+        <translation>Bitmapdatei</translation>
     </message>
-  </context>
-  <context>
+</context>
+<context>
     <name>vun::SettingsWindow</name>
     <message>
-      <source>Grid step across, in pixels; "set" applies it</source>
-      <translation>Rasterschritt waagerecht in Pixeln; „set“ übernimmt ihn</translation>
+        <source>Grid step across, in pixels; &quot;set&quot; applies it</source>
+        <translation>Rasterschritt waagerecht in Pixeln; „set“ übernimmt ihn</translation>
     </message>
     <message>
-      <source>Grid step down, in pixels; "set" applies it</source>
-      <translation>Rasterschritt senkrecht in Pixeln; „set“ übernimmt ihn</translation>
+        <source>Grid step down, in pixels; &quot;set&quot; applies it</source>
+        <translation>Rasterschritt senkrecht in Pixeln; „set“ übernimmt ihn</translation>
     </message>
     <message>
-      <source>Apply the grid steps and snap to the new grid</source>
-      <translation>Die Rasterschritte übernehmen und am neuen Raster ausrichten</translation>
+        <source>Apply the grid steps and snap to the new grid</source>
+        <translation>Die Rasterschritte übernehmen und am neuen Raster ausrichten</translation>
     </message>
     <message>
-      <source>Switch the grid off: objects move pixel by pixel</source>
-      <translation>Das Raster ausschalten: Objekte bewegen sich pixelweise</translation>
+        <source>Switch the grid off: objects move pixel by pixel</source>
+        <translation>Das Raster ausschalten: Objekte bewegen sich pixelweise</translation>
     </message>
     <message>
-      <source>Page width in pixels; "set" applies it</source>
-      <translation>Seitenbreite in Pixeln; „set“ übernimmt sie</translation>
+        <source>Page width in pixels; &quot;set&quot; applies it</source>
+        <translation>Seitenbreite in Pixeln; „set“ übernimmt sie</translation>
     </message>
     <message>
-      <source>Page height in pixels; "set" applies it</source>
-      <translation>Seitenhöhe in Pixeln; „set“ übernimmt sie</translation>
+        <source>Page height in pixels; &quot;set&quot; applies it</source>
+        <translation>Seitenhöhe in Pixeln; „set“ übernimmt sie</translation>
     </message>
     <message>
-      <source>Apply the page size</source>
-      <translation>Die Seitengröße übernehmen</translation>
+        <source>Apply the page size</source>
+        <translation>Die Seitengröße übernehmen</translation>
     </message>
     <message>
-      <source>Choose the page's background colour</source>
-      <translation>Die Hintergrundfarbe der Seite wählen</translation>
+        <source>Choose the page&apos;s background colour</source>
+        <translation>Die Hintergrundfarbe der Seite wählen</translation>
     </message>
     <message>
-      <source>The page is a normal page</source>
-      <translation>Die Seite ist eine normale Seite</translation>
+        <source>The page is a normal page</source>
+        <translation>Die Seite ist eine normale Seite</translation>
     </message>
     <message>
-      <source>The page is a subpage</source>
-      <translation>Die Seite ist eine Unterseite</translation>
+        <source>The page is a subpage</source>
+        <translation>Die Seite ist eine Unterseite</translation>
     </message>
     <message>
-      <source>Read a bitmap library (.hob) for the buttons' bitmaps</source>
-      <translation>Eine Bitmapdatei (.hob) für die Bitmaps der Buttons lesen</translation>
+        <source>Read a bitmap library (.hob) for the buttons&apos; bitmaps</source>
+        <translation>Eine Bitmapdatei (.hob) für die Bitmaps der Buttons lesen</translation>
     </message>
     <message>
-      <source>The bitmap library that the page uses</source>
-      <translation>Die Bitmapdatei, die die Seite verwendet</translation>
+        <source>The bitmap library that the page uses</source>
+        <translation>Die Bitmapdatei, die die Seite verwendet</translation>
     </message>
     <message>
-      <source>Show the page as the black-and-white LCD panel does</source>
-      <translation>Die Seite wie das schwarzweiße LCD-Panel zeigen</translation>
+        <source>Show the page as the black-and-white LCD panel does</source>
+        <translation>Die Seite wie das schwarzweiße LCD-Panel zeigen</translation>
     </message>
     <message>
-      <source>Show the page as the 64-colour TFT panel does</source>
-      <translation>Die Seite wie das 64-Farben-TFT-Panel zeigen</translation>
+        <source>Show the page as the 64-colour TFT panel does</source>
+        <translation>Die Seite wie das 64-Farben-TFT-Panel zeigen</translation>
     </message>
     <message>
-      <source>Show the keys of the canvas and the menus</source>
-      <translation>Die Tasten der Zeichenfläche und der Menüs zeigen</translation>
+        <source>Show the keys of the canvas and the menus</source>
+        <translation>Die Tasten der Zeichenfläche und der Menüs zeigen</translation>
     </message>
     <message>
-      <source>Background Colour</source>
-      <translation>Hintergrundfarbe</translation>
+        <source>Background Colour</source>
+        <translation>Hintergrundfarbe</translation>
     </message>
     <message>
-      <source>Page Kind</source>
-      <translation>Seitenart</translation>
+        <source>Page Kind</source>
+        <translation>Seitenart</translation>
     </message>
     <message>
-      <source>Panel Type</source>
-      <translation>Paneltyp</translation>
+        <source>Panel Type</source>
+        <translation>Paneltyp</translation>
     </message>
-  </context>
+</context>
 </TS>

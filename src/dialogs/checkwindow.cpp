@@ -24,7 +24,7 @@ enum Role { ObjectRole = Qt::UserRole, SlotRole, RuleRole };
 
 QString summaryText(CheckCounts counts) {
     const std::string summary = checkSummary(counts);
-    return summary.empty() ? QStringLiteral("No findings") : QString::fromStdString(summary);
+    return summary.empty() ? CheckWindow::tr("No findings") : QString::fromStdString(summary);
 }
 
 QString latin1(std::string_view text) {
@@ -34,7 +34,7 @@ QString latin1(std::string_view text) {
 }  // namespace
 
 CheckWindow::CheckWindow(DesignDocument& document, LiveCheck& check, QWidget* owner)
-    : ToolWindow(QStringLiteral("Check"), 420, 140, owner), m_document(document), m_check(check) {
+    : ToolWindow(tr("Check"), 420, 140, owner), m_document(document), m_check(check) {
     setObjectName(QStringLiteral("CheckWindow"));
     m_summary = static_cast<QLabel*>(placeControls(this, kControls).front());
     m_list = new QListWidget(this);
@@ -100,7 +100,7 @@ void CheckWindow::makeCurrent(CheckObject object, int slot) {
 CheckSummaryLabel::CheckSummaryLabel(LiveCheck& check, QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("checkSummary"));
     setCursor(Qt::PointingHandCursor);
-    setToolTip(QStringLiteral("Open the Check window"));
+    setToolTip(tr("Open the Check window"));
     const auto show = [this, &check] { setText(QString::fromStdString(checkSummary(check.counts()))); };
     connect(&check, &LiveCheck::updated, this, show);
     show();
