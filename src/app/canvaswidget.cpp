@@ -51,6 +51,11 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
     const QImage& picture = m_surface.image();
     // Only the exposed part is blown up, in whole blocks drawn pixel for pixel on the device.
     for (const QRect& exposed : event->region()) {
+        // At one device pixel a canvas pixel, the picture is shown as it stands.
+        if (b == 1 && dpr == 1.0) {
+            painter.drawImage(exposed.topLeft(), picture, exposed);
+            continue;
+        }
         const QRect part = canvasRectUnder(exposed, b, dpr, picture.rect());
         if (part.isEmpty()) continue;
         QImage shown = zoomedPart(picture, part, b);
