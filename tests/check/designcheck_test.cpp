@@ -21,12 +21,12 @@ std::unique_ptr<Design> cleanDesign() {
         int x, y, key;
         const char* name;
     } kButtons[] = {{60, 40, 40, "pump"}, {160, 40, 41, "fan"}};
-    for (const auto& spec : kButtons) {
+    for (const auto& wanted : kButtons) {
         ButtonRecord b = design->buttons[0];
-        b.pos_x = spec.x;
-        b.pos_y = spec.y;
-        b.key = spec.key;
-        b.name = spec.name;
+        b.pos_x = wanted.x;
+        b.pos_y = wanted.y;
+        b.key = wanted.key;
+        b.name = wanted.name;
         b.text = {"Off", "On"};
         insertButton(*design, b);
     }
