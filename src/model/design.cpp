@@ -96,6 +96,8 @@ void applyStartupDefaults(Design& design) {
     design.project_path = "*.vun";
     design.project_title.clear();
     design.title_base = kTitleBase;
+    design.stamp_path.clear();
+    design.project_stamp = FileStamp{};
 }
 
 void applyTemplateDefaults(Design& design) {

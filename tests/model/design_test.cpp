@@ -84,6 +84,8 @@ TEST_F(DesignTest, StartupDefaultsBringBackEveryFieldOfANewDesignButTheTemplates
     d.project_title = "x";
     d.title_base = "y";
     d.user_color[3] = 1;
+    d.stamp_path = "x.vun";
+    d.project_stamp = FileStamp{true, 7, 8};
     const std::string template_name = d.buttons[0].name = "template";
     applyStartupDefaults(d);
 
@@ -110,6 +112,8 @@ TEST_F(DesignTest, StartupDefaultsBringBackEveryFieldOfANewDesignButTheTemplates
     EXPECT_EQ(d.project_path, fresh->project_path);
     EXPECT_EQ(d.project_title, fresh->project_title);
     EXPECT_EQ(d.title_base, fresh->title_base);
+    EXPECT_EQ(d.stamp_path, fresh->stamp_path);
+    EXPECT_EQ(d.project_stamp, fresh->project_stamp);
     EXPECT_NE(d.user_color[3], 1);
 }
 
