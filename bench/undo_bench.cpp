@@ -130,14 +130,3 @@ void BM_RedoDragFullPage(benchmark::State& state) {
 BENCHMARK(BM_RedoDragFullPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The designer's windows run on the offscreen platform, without a display.
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
