@@ -143,11 +143,11 @@ std::optional<int> parseRequest(const Invocation& call, PreviewRequest& request)
         std::int32_t v = 0;
         if (!numberPair(cell, QLatin1Char('='), c, v))
             return usageError(QStringLiteral("--memory takes CELL=VALUE"), kUsage);
-        if (c < PanelPreview::cellOf(kLowestDrawnKey) || c > PanelPreview::cellOf(kHighestDrawnKey))
+        if (c < stateCell(kLowestDrawnKey) || c > stateCell(kHighestDrawnKey))
             return usageError(QStringLiteral("--memory %1: the panel's cells are %2 to %3")
                                   .arg(c)
-                                  .arg(PanelPreview::cellOf(kLowestDrawnKey))
-                                  .arg(PanelPreview::cellOf(kHighestDrawnKey)),
+                                  .arg(stateCell(kLowestDrawnKey))
+                                  .arg(stateCell(kHighestDrawnKey)),
                               kUsage);
         request.memory.emplace_back(c, v);
     }
