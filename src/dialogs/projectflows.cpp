@@ -1,4 +1,4 @@
-#include "document/projectflows.h"
+#include "dialogs/projectflows.h"
 
 #include <QCoreApplication>
 #include <QStringList>
