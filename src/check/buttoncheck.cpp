@@ -33,7 +33,7 @@ struct EarlierButtons {
 void checkKey(ObjectFindings& findings, const ButtonRecord& b) {
     if (!isDrawnKey(b.key)) {
         findings.error(kKeyRange, "key " + std::to_string(b.key) + " lies outside 0 to 255: its state cell " +
-                                      std::to_string(static_cast<long long>(kStateCellBase) + b.key) +
+                                      std::to_string(stateCell(b.key)) +
                                       " lies outside 500 to 755, and the page is built without it");
     } else if (b.key == 0 && !b.name.empty()) {
         findings.warning(kKeyRange, "key 0 gives the named button no touch area");

@@ -172,7 +172,7 @@ std::string stateJson(const PanelPreview& preview) {
     const ScriptMachine& machine = *preview.machine();
     Json memory = Json::object();
     std::map<std::int32_t, std::int32_t> cells = machine.memoryCells();
-    for (const std::int32_t key : preview.savedKeys()) cells.emplace(PanelPreview::cellOf(key), 0);
+    for (const std::int32_t key : preview.savedKeys()) cells.emplace(stateCell(key), 0);
     for (const auto& [cell, value] : cells) memory[std::to_string(cell)] = value;
     Json variables = Json::object();
     for (const auto& [name, v] : machine.variables()) {

@@ -10,9 +10,6 @@
 
 namespace vun {
 
-// Panel memory cell kStateCellBase + key keeps a saved button state.
-inline constexpr int kStateCellBase = 500;
-
 // A touch area as the page build-up routine registers it: the button's outer rectangle with each
 // edge raised to 0 and lowered to the page size.
 struct TouchRectangle {

@@ -41,6 +41,13 @@ inline int stateIndex(int style_status) {
     return style_status == 0 ? 0 : 1;
 }
 
+// Panel memory cell kStateCellBase + key keeps a saved button's state. The sum wraps as the panel's
+// 32-bit integers do, so every key has the cell that its page's scripts name.
+inline constexpr int kStateCellBase = 500;
+inline std::int32_t stateCell(std::int32_t key) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(key) + std::uint32_t{kStateCellBase});
+}
+
 // Settings of the page as a whole.
 struct PageSettings {
     int grid_x = kDefaultGridStep;
