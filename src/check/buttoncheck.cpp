@@ -161,6 +161,13 @@ void checkContrast(ObjectFindings& findings, const ButtonRecord& b, int paneltyp
     }
 }
 
+// A button that switches writes its on text over the off text when tapped, an empty one too.
+void checkOnText(ObjectFindings& findings, const ButtonRecord& b) {
+    if (!hasTouchArea(b) || b.text[0].empty() || !b.text[1].empty()) return;
+    if (!drawnIn(b, 0).draws_text || !drawnIn(b, 1).draws_text) return;
+    findings.warning(kTextOnMissing, "has an off text but no on text: tapped, it shows no text on the panel");
+}
+
 void checkBitmaps(ObjectFindings& findings, const Design& design, const ButtonRecord& b) {
     const int held = std::clamp(design.bitmaps.count, 0, kBitmapEntries);
     for (const int s : {0, 1}) {
@@ -213,6 +220,7 @@ void checkButtons(const Design& design, std::vector<CheckFinding>& out) {
         checkName(findings, design, slot, earlier);
         checkTexts(findings, b);
         checkContrast(findings, b, design.page.paneltyp);
+        checkOnText(findings, b);
         checkBitmaps(findings, design, b);
         checkTouchOverlap(findings, design, slot, earlier);
     }

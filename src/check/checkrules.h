@@ -25,10 +25,12 @@ inline constexpr std::string_view kBargraphNameDuplicate = "bargraph-name-duplic
 inline constexpr std::string_view kTextTooLong = "text-too-long";
 inline constexpr std::string_view kTextQuote = "text-quote";
 inline constexpr std::string_view kTextInvisible = "text-invisible";
+inline constexpr std::string_view kTextOnMissing = "text-on-missing";
 inline constexpr std::string_view kBitmapMissing = "bitmap-missing";
 inline constexpr std::string_view kTouchOverlap = "touch-overlap";
 inline constexpr std::string_view kBargraphRange = "bargraph-range";
 inline constexpr std::string_view kPageSize = "page-size";
+inline constexpr std::string_view kPageName = "page-name";
 
 // The findings of one object as its rules report them, each message led by the object's label,
 // which is made only for an object with a finding.
