@@ -372,6 +372,22 @@
         <source>Clipboard Size</source>
         <translation>Größe aus der Zwischenablage</translation>
     </message>
+    <message>
+        <source>Move Selection</source>
+        <translation>Auswahl verschieben</translation>
+    </message>
+    <message>
+        <source>Resize Selection</source>
+        <translation>Größe der Auswahl ändern</translation>
+    </message>
+    <message>
+        <source>Move and Resize Selection</source>
+        <translation>Auswahl verschieben und ihre Größe ändern</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Auswahl löschen</translation>
+    </message>
 </context>
 <context>
     <name>vun::CanvasWindow</name>

@@ -4,6 +4,7 @@
 #include "document/canvastool.h"
 
 #include "edit/mouseediting.h"
+#include "edit/selection.h"
 
 namespace vun {
 
@@ -11,6 +12,30 @@ namespace {
 
 bool isCursorKey(EditKey key) {
     return key == EditKey::Left || key == EditKey::Right || key == EditKey::Up || key == EditKey::Down;
+}
+
+// The selected objects, when several are: what a cursor key or a drag moves.
+EditScope selectionScope(const Design& design) {
+    const SelectedObjects objects = selectedObjects(design);
+    EditScope scope;
+    scope.buttons = objects.buttons;
+    scope.bargraphs = objects.bargraphs;
+    return scope;
+}
+
+// A delete of the selection moves every later slot down: the slots from the lowest one selected up
+// to and including the free slot of each table, and the counts.
+EditScope selectionRemovalScope(const Design& design) {
+    const SelectedObjects objects = selectedObjects(design);
+    EditScope scope;
+    scope.counts = true;
+    const auto tail = [](const std::vector<int>& selected, int count, std::vector<int>& into) {
+        if (selected.empty()) return;
+        for (int s = selected.front(); s <= count && s < kSlots; ++s) into.push_back(s);
+    };
+    tail(objects.buttons, design.lastbutton, scope.buttons);
+    tail(objects.bargraphs, design.lastbargraph, scope.bargraphs);
+    return scope;
 }
 
 // S and W: the step has the name that the button window's steps have.
@@ -33,7 +58,11 @@ EditResult CanvasTool::pressLeft(int mx, int my) {
     // A press that picks counts as a change of the design, as it always has.
     if (result.changed) m_document.markPicked();
     const Design& d = m_document.design();
-    if (usedButtonSlots(d).contains(d.drag_button)) {
+    if (selectedCount(d) > 1 && (d.drag_button != 0 || d.drag_bargraph != 0)) {
+        // A press on an object of a selection of several drags all of it.
+        const EditScope scope = selectionScope(d);
+        m_drag = Drag{DesignPatch::capture(d, scope), scope, {.what = tr("Move Selection")}};
+    } else if (usedButtonSlots(d).contains(d.drag_button)) {
         const int slot = d.drag_button;
         const EditScope scope = EditScope::button(slot);
         m_drag = Drag{DesignPatch::capture(d, scope),
@@ -94,6 +123,7 @@ EditResult CanvasTool::pressKey(EditKey key, bool shift) {
 RuleStep CanvasTool::keyStep(EditKey key, bool shift) {
     const Design& d = m_document.design();
     const int slot = d.cur_button;
+    const bool several = selectedCount(d) > 1;
     if (isCursorKey(key)) {
         if (m_key_run != m_document.mergeRun()) {
             m_key_run = m_document.mergeRun();
@@ -101,6 +131,12 @@ RuleStep CanvasTool::keyStep(EditKey key, bool shift) {
         }
         const bool moved = m_run_moved || !shift;
         const bool resized = m_run_resized || shift;
+        if (several) {
+            const QString what = moved && resized ? tr("Move and Resize Selection")
+                                 : moved          ? tr("Move Selection")
+                                                  : tr("Resize Selection");
+            return {.what = what, .scope = selectionScope(d), .merge = {MergeKind::CursorKeys, 0, m_key_run}};
+        }
         const QString what = moved && resized ? tr("Move and Resize Button %1")
                              : moved          ? tr("Move Button %1")
                                               : tr("Resize Button %1");
@@ -111,6 +147,10 @@ RuleStep CanvasTool::keyStep(EditKey key, bool shift) {
     }
     switch (key) {
         case EditKey::Delete:
+            if (several)
+                return {.what = tr("Delete Selection"),
+                        .scope = selectionRemovalScope(d),
+                        .done = {StepFocus::Kind::None, 0}};
             return {.what = tr("Delete Button %1").arg(slot),
                     .scope = EditScope::buttonRemoval(slot),
                     .done = {StepFocus::Kind::None, 0},
