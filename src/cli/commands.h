@@ -37,6 +37,7 @@ int runGenerate(Invocation& call);
 int runRender(Invocation& call);
 int runCheck(Invocation& call);
 int runPreview(Invocation& call);
+int runDiff(Invocation& call);
 
 // Reports a failure on standard error as one line and returns the error exit status.
 int fail(const std::string& message);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 VUN-Design contributors
 // SPDX-License-Identifier: Apache-2.0
 
-#include "document/projectflows.h"
+#include "dialogs/projectflows.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -15,7 +15,8 @@
 namespace vun {
 
 QString errorText(const FileError& error) {
-    return displayName(error.path) + QStringLiteral(": ") + QString::fromLocal8Bit(error.reason);
+    return displayName(error.path) + QString::fromLocal8Bit(error.joint) +
+           QString::fromLocal8Bit(error.reason);
 }
 
 ProjectFlows::ProjectFlows(DesignDocument& document, Prompts& prompts)
