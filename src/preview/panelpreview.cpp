@@ -27,7 +27,7 @@ PanelPreview::PanelPreview(const Design& design, const std::string& page_name, P
     : m_page(page_name) {
     for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[static_cast<std::size_t>(slot)];
-        if (b.save_status > 0) m_saved.insert(b.key);
+        if (savesState(b)) m_saved.insert(b.key);
     }
     auto read = ScriptProgram::read(previewScripts(design, page_name));
     if (auto* error = std::get_if<ScriptError>(&read)) {
