@@ -69,6 +69,8 @@ std::optional<FileError> refuseScripts(const Design& design, const std::string& 
                                        const PageOutputs& outputs) {
     if (std::string refused = lineBreakInNames(design); !refused.empty())
         return FileError{project_path, refused};
+    if (std::string refused = unwritableText(design); !refused.empty())
+        return FileError{project_path, refused + ": nothing was written"};
     for (const std::string* output : outputs.inWriteOrder()) {
         if (auto error = FolderSave::check(*output)) return error;
     }
