@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "benchdesign.h"
+#include "cli/statejson.h"
 #include "preview/panelpreview.h"
 #include "render/buttonpainter.h"
 #include "render/imagesurface.h"
@@ -89,6 +90,16 @@ void BM_PreviewTapFullPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PreviewTapFullPage)->Unit(benchmark::kMicrosecond);
+
+// The state file of a run that left 100,000 memory cells written.
+void BM_PreviewStateFileManyCells(benchmark::State& state) {
+    const auto design = fullPage();
+    vun::PanelScreen screen(*design);
+    vun::PanelPreview preview(*design, "start", screen);
+    for (std::int32_t cell = 0; cell < 100'000; ++cell) preview.setMemory(100'000 + cell, cell + 1);
+    for (auto _ : state) benchmark::DoNotOptimize(vun::cli::stateJson(preview));
+}
+BENCHMARK(BM_PreviewStateFileManyCells)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "cli/statejson.h"
 #include "files/atomicfile.h"
 #include "files/windows1252.h"
 #include "model/buttonorder.h"
@@ -171,30 +172,6 @@ std::optional<ScriptError> runStep(PanelPreview& preview, const Step& step) {
             break;
     }
     return preview.setValue(step.name, step.a);
-}
-
-// The panel's state after the run: memory cells (those of saved buttons always), variables and
-// touch areas, texts in UTF-8.
-std::string stateJson(const PanelPreview& preview) {
-    const ScriptMachine& machine = *preview.machine();
-    Json memory = Json::object();
-    std::map<std::int32_t, std::int32_t> cells = machine.memoryCells();
-    for (const std::int32_t key : preview.savedKeys()) cells.emplace(stateCell(key), 0);
-    for (const auto& [cell, value] : cells) memory[std::to_string(cell)] = value;
-    Json variables = Json::object();
-    for (const auto& [name, v] : machine.variables()) {
-        if (v.is_text) {
-            variables[windows1252ToUtf8(name)] = windows1252ToUtf8(v.text);
-        } else {
-            variables[windows1252ToUtf8(name)] = v.number;
-        }
-    }
-    Json touch = Json::array();
-    for (const TouchArea& a : machine.touchAreas())
-        touch.push_back(Json{{"key", a.key}, {"x1", a.x1}, {"y1", a.y1}, {"x2", a.x2}, {"y2", a.y2}});
-    Json json{
-        {"memory", std::move(memory)}, {"variables", std::move(variables)}, {"touch", std::move(touch)}};
-    return json.dump(2) + "\n";
 }
 
 }  // namespace
