@@ -31,6 +31,8 @@ inline constexpr std::string_view kTouchOverlap = "touch-overlap";
 inline constexpr std::string_view kBargraphRange = "bargraph-range";
 inline constexpr std::string_view kPageSize = "page-size";
 inline constexpr std::string_view kPageName = "page-name";
+inline constexpr std::string_view kPageClash = "page-clash";
+inline constexpr std::string_view kDefinesDamaged = "defines-damaged";
 
 // The findings of one object as its rules report them, each message led by the object's label,
 // which is made only for an object with a finding.

@@ -21,7 +21,7 @@ namespace {
 
 using namespace check;
 
-constexpr std::array<CheckRule, 17> kRules = {{
+constexpr std::array<CheckRule, 19> kRules = {{
     {kOffPage, "error: an object wholly outside the page; warning: one partly outside it"},
     {kKeyRange,
      "error: a button key outside 0 to 255, whose state cell lies outside 500 to 755; "
@@ -56,6 +56,12 @@ constexpr std::array<CheckRule, 17> kRules = {{
     {kPageName,
      "error: a file name whose page label the panel cannot read: a blank, a tab, a comma, a double "
      "quote or \"//\" in it"},
+    {kPageClash,
+     "error: another page of the folder whose scripts and this page's overwrite each other, as P.vun "
+     "and P_.vun both write P_.hok"},
+    {kDefinesDamaged,
+     "warning: a folder's defines file with lines that do not read as its entries; a save keeps the "
+     "old file as vun__defines.txt~ before it rewrites it"},
 }};
 
 static_assert(kTextVariableLength == 50, "the help of text-too-long names the length");
@@ -85,7 +91,17 @@ void checkPage(const Design& design, std::vector<CheckFinding>& out) {
     checkGridStep(findings, "x", page.grid_x, page.res_x);
     checkGridStep(findings, "y", page.grid_y, page.res_y);
     // An unnamed page gets its name, and with it its label, when it is first saved.
+    if (!design.foreign.damage.empty())
+        findings.warning(kDefinesDamaged,
+                         std::string(kDefinesFileName) + " " + design.foreign.damage.front() +
+                             (design.foreign.damage.size() > 1
+                                  ? " (and " + std::to_string(design.foreign.damage.size() - 1) + " more)"
+                                  : std::string()) +
+                             "; a save keeps the old file as " + kDefinesFileName + "~");
     if (design.project_title.empty()) return;
+    if (const auto clash = pageClash(design.project_path))
+        findings.error(kPageClash, fileNameOf(clash->path) + clash->joint + clash->reason +
+                                       ": the two pages overwrite each other's scripts");
     const std::string label = pageName(design.project_path);
     if (const std::optional<std::string> fault = labelFault(label))
         findings.error(kPageName, "the file name " + fileNameOf(design.project_path) + " gives the label \"" +

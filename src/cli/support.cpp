@@ -62,6 +62,8 @@ std::unique_ptr<Design> loadForCommand(const std::string& path, LoadResult& load
         return nullptr;
     }
     warnOfUnreadObjects(path, loaded.project);
+    for (const std::string& note : loaded.defines_damage)
+        std::fprintf(stderr, "vun-cli: warning: %s\n", note.c_str());
     return design;
 }
 

@@ -21,7 +21,9 @@ std::string definesFilePath(const std::string& project_path);
 std::string definesPage(const Design& design);
 
 // The buttons of other pages in a defines file's text: the triples whose page is not `own_page`, in
-// file order. The triple read while reaching the end of the text is stored past the count.
+// file order. The triple read while reaching the end of the text is stored past the count. A key
+// that is not a number, and a last triple that the end of the file cuts short, are noted in
+// `damage` with their line.
 ForeignDefines parseDefinesText(std::string_view text, const std::string& own_page);
 
 // The defines file for the current page: its buttons first, then the entries of `others`.
@@ -32,7 +34,8 @@ std::string definesFileText(const Design& design, const ForeignDefines& others);
 void readDefinesFile(Design& design);
 
 // Writes the folder's defines file as part of `save`, which holds the folder's lock: the current
-// page's buttons, then the other pages' triples that file holds now, which become `foreign`.
+// page's buttons, then the other pages' triples that file holds now, which become `foreign`. A
+// file with damage that the new one changes is kept as it was beside it, as "vun__defines.txt~".
 std::optional<FileError> writeDefinesFile(Design& design, const PageOutputs& outputs, FolderSave& save);
 
 }  // namespace vun

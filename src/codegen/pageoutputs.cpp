@@ -66,6 +66,23 @@ PageOutputs pageOutputs(const std::string& project_path) {
                        base + ".hok"};
 }
 
+std::optional<FileError> pageClash(const std::string& project_path) {
+    const std::string base = basePath(project_path);
+    const auto page = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    };
+    const std::string script = base + ".hok";
+    if (base.ends_with('_') && fileNameOf(base).size() > 1) {
+        const std::string other = base.substr(0, base.size() - 1) + std::string(kProjectExtension);
+        if (page(other)) return FileError{script, "the page defines file of " + fileNameOf(other), 0, " is "};
+    }
+    const std::string other = base + "_" + std::string(kProjectExtension);
+    if (page(other) && !sameFile(other, project_path))
+        return FileError{base + "_.hok", "the page script of " + fileNameOf(other), 0, " is "};
+    return std::nullopt;
+}
+
 std::optional<FileError> checkPageOutputs(const std::string& project_path, const PageOutputs& outputs) {
     if (fileNameOf(project_path).find_first_of("\r\n") != std::string::npos)
         return clash(project_path, "a file name with a line break cannot be saved");
@@ -87,7 +104,7 @@ std::optional<FileError> checkPageOutputs(const std::string& project_path, const
                              "its script file " + fileNameOf(*page_file) + " would replace " + s.what);
         }
     }
-    return std::nullopt;
+    return pageClash(project_path);
 }
 
 }  // namespace vun

@@ -45,8 +45,14 @@ PageOutputs pageOutputs(const std::string& project_path);
 inline constexpr const char* kLossyPageName =
     "the page's name holds characters that the panel cannot show; its scripts write them as '?'";
 
+// The page of the folder whose outputs and the outputs of the project at `project_path` would
+// overwrite each other: P.vun writes its page defines file as P_.hok, which is the page script of
+// P_.vun. The error names the file both would write and the other page; none when there is none.
+std::optional<FileError> pageClash(const std::string& project_path);
+
 // Refuses, before anything is written, a project whose outputs would replace the project file
-// itself or one of the folder's shared files, and a file name that holds a line break.
+// itself, one of the folder's shared files or the outputs of another page of the folder (see
+// `pageClash`), and a file name that holds a line break.
 std::optional<FileError> checkPageOutputs(const std::string& project_path, const PageOutputs& outputs);
 
 }  // namespace vun

@@ -119,6 +119,12 @@ void ProjectFlows::readProject(QWidget* parent, const std::string& path) {
     if (result.bitmap_library)
         warnings << errorText(*result.bitmap_library) + QLatin1Char('\n') +
                         tr("The page is shown without its bitmaps.");
+    if (!result.defines_damage.empty()) {
+        QStringList notes;
+        for (const std::string& note : result.defines_damage) notes << QString::fromLocal8Bit(note);
+        warnings << notes.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+                        tr("A save keeps the old file as %1~.").arg(QString::fromLatin1(kDefinesFileName));
+    }
     if (!warnings.isEmpty()) m_prompts.warn(parent, warnings.join(QStringLiteral("\n\n")));
     emit projectFileUsed(path, tr("Opened %1").arg(displayName(fileNameOf(path))));
 }

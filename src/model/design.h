@@ -136,6 +136,9 @@ struct DefineEntry {
 struct ForeignDefines {
     std::vector<DefineEntry> entries;
     int defines_count = 0;
+    // What the read of the file could not read as entries, and what it did instead, a note a line:
+    // "line 8: the key \"x\" of Lamp is not a number; it was read as 0".
+    std::vector<std::string> damage;
 
     bool operator==(const ForeignDefines&) const = default;
 };

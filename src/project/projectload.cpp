@@ -57,6 +57,8 @@ LoadResult loadProject(Design& design, const std::string& path) {
         result.bitmap_library = readNamedBitmapLibrary(design.bitmaps, path, design.page.last_bmp_filename);
     }
     readDefinesFile(design);
+    for (const std::string& note : design.foreign.damage)
+        result.defines_damage.push_back(definesFilePath(path) + " " + note);
     design.cur_button = 0;
     design.drag_button = 0;
     design.cur_bargraph = 0;

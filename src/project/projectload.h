@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "files/atomicfile.h"
 #include "files/paths.h"
@@ -18,6 +19,8 @@ namespace vun {
 struct LoadResult {
     ProjectReadResult project;
     std::optional<FileError> bitmap_library;
+    // What the folder's defines file held that does not read as entries: "FILE line N: what".
+    std::vector<std::string> defines_damage;
     bool ok() const { return project.ok(); }
 };
 

@@ -265,6 +265,11 @@ const Case kCases[] = {
     {"grid of half the page", [](Design& d) { d.page.grid_x = 160; }, {}},
     {"grid wider than half the page", [](Design& d) { d.page.grid_x = 161; }, {"page-size error page 0"}},
     {"grid 0", [](Design& d) { d.page.grid_y = 0; }, {"page-size error page 0"}},
+    {"a damaged defines file",
+     [](Design& d) {
+         d.foreign.damage = {"line 3: the key \"x\" of Lamp is not a number; it was read as 0"};
+     },
+     {"defines-damaged warning page 0"}},
 };
 
 TEST(DesignCheck, FindsEachRulesMistakes) {

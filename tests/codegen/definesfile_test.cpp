@@ -196,6 +196,46 @@ TEST(DefinesFile, AMissingFileResetsTheTable) {
     expectTriples(design->foreign, 0, {});
 }
 
+// What a hand-edited defines file holds that does not read as entries is told with its line, and a
+// save that rewrites the file keeps the old one beside it; a file without damage gets no copy.
+TEST(DefinesFile, ADamagedFileIsToldAndKeptBesideItsRewrite) {
+    const struct {
+        std::string text;
+        std::vector<std::string> damage;
+    } kCases[] = {
+        {"b.vun\nLamp\n5\n", {}},
+        {"b.vun\nLamp\n-2147483648\nb.vun\nFan\n 7\n", {}},
+        {"b.vun\nLamp\nfive\nb.vun\nFan\n6\n",
+         {"line 3: the key \"five\" of Lamp is not a number; it was read as 0"}},
+        {"b.vun\nLamp\n12x\nb.vun\nFan\n99999999999\n",
+         {"line 3: the key \"12x\" of Lamp is not a number; it was read as 12",
+          "line 6: the key \"99999999999\" of Fan is not a number; it was read as 2147483647"}},
+        {"b.vun\nLamp\n5\nb.vun\nFan", {"line 4: the last entry ends the file unfinished; it was left out"}},
+        {"b.vun\nLamp\n5\nb.vun\nFan\n6",
+         {"line 4: the last entry ends the file unfinished; it was left out"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.text);
+        TempDir dir;
+        const std::string path = dir.file(kDefinesFileName);
+        writeBytes(path, c.text);
+        auto design = page({{"Pump", 3}});
+        ASSERT_FALSE(writeProjectFile(*design, dir.file("a.vun")));
+        const LoadResult loaded = loadProject(*design, dir.file("a.vun"));
+        EXPECT_EQ(design->foreign.damage, c.damage);
+        ASSERT_EQ(loaded.defines_damage.size(), c.damage.size());
+        for (std::size_t i = 0; i < c.damage.size(); ++i)
+            EXPECT_EQ(loaded.defines_damage[i], path + " " + c.damage[i]);
+
+        ASSERT_FALSE(saveProject(*design, dir.file("a.vun")));
+        EXPECT_EQ(std::filesystem::exists(path + "~"), !c.damage.empty());
+        if (!c.damage.empty()) {
+            EXPECT_EQ(readBytes(path + "~"), c.text);
+        }
+        EXPECT_EQ(readBytes(path).rfind("a.vun\nPump\n3\n", 0), 0u);
+    }
+}
+
 // A defines file that is there but cannot be read holds other pages' entries that a save must not
 // throw away: the save stops at it instead. A link that points at itself cannot be read even by root.
 TEST(DefinesFile, AnUnreadableFileIsNotReplaced) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "check/designcheck.h"
+#include "codegen/scriptgenerator.h"
 #include "project/projectload.h"
 #include "support/testfiles.h"
 
@@ -43,6 +45,45 @@ TEST(PageOutputs, NamesWhoseScriptsWouldReplaceWhatMustStayAreRefused) {
         EXPECT_EQ(test::readBytes(path), "HoK-VUN-V1.00\n\nmine\n") << c.name;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << c.name;
     }
+}
+
+// P.vun writes its page defines file as P_.hok, the page script of P_.vun: with both in the
+// folder, a save or a generation of either refuses before anything is written, and the check
+// reports it.
+TEST(PageOutputs, PagesWhoseScriptsWouldOverwriteEachOtherAreRefused) {
+    const struct {
+        const char* saved;
+        const char* other;
+        const char* message;
+    } kCases[] = {
+        {"P_.vun", "P.vun", "P_.hok is the page defines file of P.vun"},
+        {"P.vun", "P_.vun", "P_.hok is the page script of P_.vun"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.saved);
+        test::TempDir dir;
+        test::writeBytes(dir.file(c.other), "HoK-VUN-V1.00\n");
+        const std::string path = dir.file(c.saved);
+        auto design = std::make_unique<Design>();
+        initDesign(*design);
+        design->project_path = path;
+        design->project_title = c.saved;
+        std::vector<std::string> clashes;
+        for (const CheckFinding& f : checkDesign(*design)) {
+            if (f.rule == "page-clash") clashes.push_back(f.message);
+        }
+        EXPECT_EQ(clashes, (std::vector<std::string>{std::string("page: ") + c.message +
+                                                     ": the two pages overwrite each other's scripts"}));
+        for (const auto& error : {saveProject(*design, path), generateScripts(*design, path)}) {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_EQ(error->message(), dir.file(c.message));
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    }
+    test::TempDir dir;
+    test::writeBytes(dir.file("P.vun"), "HoK-VUN-V1.00\n");
+    EXPECT_FALSE(pageClash(dir.file("P.vun")));
+    EXPECT_FALSE(pageClash(dir.file("P__.vun"))) << "P_.vun is not there";
 }
 
 TEST(PageOutputs, AScriptThatIsALinkToTheProjectIsTheProject) {
