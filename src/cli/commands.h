@@ -33,6 +33,10 @@ int runGenerate(Invocation& call);
 int runRender(Invocation& call);
 int runCheck(Invocation& call);
 int runPreview(Invocation& call);
+int runPages(Invocation& call);
+int runRename(Invocation& call);
+int runDuplicate(Invocation& call);
+int runDelete(Invocation& call);
 
 // Reports a failure on standard error as one line and returns the error exit status.
 int fail(const std::string& message);

@@ -23,12 +23,19 @@ struct Command {
 const Command kCommands[] = {
     {"dump", "dump PROJECT.vun              print the design as JSON", vun::cli::runDump},
     {"resave", "resave IN.vun -o OUT.vun      read a project and write it again", vun::cli::runResave},
-    {"generate", "generate PROJECT.vun          write the page's script files beside it",
+    {"generate", "generate PROJECT.vun|FOLDER   write the page's script files beside it, or every page's",
      vun::cli::runGenerate},
     {"render", "render PROJECT.vun -o OUT.png draw the page as the canvas shows it", vun::cli::runRender},
-    {"check", "check PROJECT.vun             find what the panel will get wrong", vun::cli::runCheck},
+    {"check", "check PROJECT.vun|FOLDER      find what the panel will get wrong", vun::cli::runCheck},
     {"preview", "preview PROJECT.vun -o OUT.png run the page's scripts as the panel does and tap it",
      vun::cli::runPreview},
+    {"pages", "pages FOLDER                  list the pages of a folder", vun::cli::runPages},
+    {"rename", "rename OLD.vun NEW.vun        rename a page with its scripts and defines entries",
+     vun::cli::runRename},
+    {"duplicate", "duplicate PAGE.vun NEW.vun    copy a page with free keys and names, and generate it",
+     vun::cli::runDuplicate},
+    {"delete", "delete PAGE.vun               delete a page, its scripts and its defines entries",
+     vun::cli::runDelete},
 };
 
 void printHelp(std::FILE* out) {

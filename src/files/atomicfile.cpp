@@ -246,6 +246,28 @@ std::optional<FileError> FolderSave::write(const std::string& path, std::string_
     return std::nullopt;
 }
 
+std::optional<FileError> FolderSave::remove(const std::string& path) {
+    Folder* folder = nullptr;
+    if (auto error = folderFor(folderPart(path), folder)) return error;
+    if (::unlink(path.c_str()) != 0) return systemError(path, errno);
+    folder->renamed = true;
+    return std::nullopt;
+}
+
+std::optional<FileError> FolderSave::move(const std::string& from, const std::string& to) {
+    Folder* folder = nullptr;
+    if (auto error = folderFor(folderPart(to), folder)) return error;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        // A file system without the flag: under the lock only another kind of program could race.
+        if (errno != EINVAL && errno != ENOSYS) return systemError(errno == EEXIST ? to : from, errno);
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) == 0) return systemError(to, EEXIST);
+        if (::rename(from.c_str(), to.c_str()) != 0) return systemError(from, errno);
+    }
+    folder->renamed = true;
+    return std::nullopt;
+}
+
 std::optional<FileError> FolderSave::finish() {
     std::optional<FileError> first;
     for (const Folder& f : m_folders) {

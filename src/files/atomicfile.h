@@ -43,6 +43,10 @@ public:
     // receives the stamp of the file as the save leaves it.
     std::optional<FileError> write(const std::string& path, std::string_view contents,
                                    bool keep_equal = false, FileStamp* written = nullptr);
+    // Removes the file at `path`, which must be there, as part of the save.
+    std::optional<FileError> remove(const std::string& path);
+    // Gives the file at `from` the name `to` in the same folder; a file at `to` is never replaced.
+    std::optional<FileError> move(const std::string& from, const std::string& to);
     // Syncs every folder that a rename changed and releases the locks.
     std::optional<FileError> finish();
 

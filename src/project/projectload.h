@@ -23,6 +23,10 @@ struct LoadResult {
 // snapped and saved. A file that cannot be read or has the wrong header leaves the cleared design.
 LoadResult loadProject(Design& design, const std::string& path);
 
+// The same for a project file already read as `text` with `stamp`, without the folder's defines
+// file: the pages of a folder are read side by side and checked against each other instead.
+LoadResult loadProjectText(Design& design, const std::string& path, std::string_view text, FileStamp stamp);
+
 // Saves the design as the project file `path`, names the project after it and writes the page's
 // scripts beside it, all under the lock of the folder: while another program saves there longer
 // than the lock's wait, nothing changes. When the project file cannot be written the earlier file
