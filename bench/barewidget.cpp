@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 // The yardstick for the designer's start-up as a whole process: a bare QApplication with one
 // empty QWidget of the designer's window size (or WIDTH HEIGHT given), shown, painted once, and
 // the program ends, as `vun-design --quit-after-first-paint` does. Time both with /usr/bin/time.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VUN-Design contributors
+# SPDX-License-Identifier: Apache-2.0
+
 # Builds one fuzz target and runs it on its seeds for SECONDS (30 minutes unless told), keeping what
 # it finds in a corpus folder outside the source tree (VUN_FUZZ_DIR, or /tmp/vun-fuzz).
 #   scripts/fuzz.sh TARGET [SECONDS [LIBFUZZER-OPTIONS...]]

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VUN-Design contributors
+# SPDX-License-Identifier: Apache-2.0
+
 # Builds the release and its Debian package, and prints where the package is and how to install it.
 set -euo pipefail
 cd "$(dirname "$0")/.."

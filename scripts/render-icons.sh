@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VUN-Design contributors
+# SPDX-License-Identifier: Apache-2.0
+
 # Renders the program's icon, src/app/icons/vun-design.svg, to the PNG sizes committed beside it.
 # A developer tool, not part of the build: run it after changing the SVG (needs rsvg-convert from
 # Debian's librsvg2-bin).

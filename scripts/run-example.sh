@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VUN-Design contributors
+# SPDX-License-Identifier: Apache-2.0
+
 # Builds VUN-Design and runs its main job: the scripts of the bundled example page, then the
 # designer on that page when a display is there.
 set -euo pipefail

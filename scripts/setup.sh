@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VUN-Design contributors
+# SPDX-License-Identifier: Apache-2.0
+
 # Installs what a fresh Debian 12 machine lacks to build and test VUN-Design. Quick and silent when
 # everything is there; without root it prints the apt-get command to run instead.
 # With --fuzz it adds the clang compiler and libFuzzer runtime that the fuzz targets build with.
@@ -10,6 +13,7 @@ packages=(
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   desktop-file-utils shared-mime-info libglib2.0-bin man-db libxml2-utils dpkg-dev file
+  reuse
 )
 [[ "${1:-}" == "--fuzz" ]] && packages+=(clang-14 libclang-rt-14-dev)
 

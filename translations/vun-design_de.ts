@@ -612,6 +612,22 @@
         <source>Menu keys:</source>
         <translation>Menütasten:</translation>
     </message>
+    <message>
+        <source>Zoom about the pointer</source>
+        <translation>Zoomen um den Mauszeiger</translation>
+    </message>
+    <message>
+        <source>Ctrl+Wheel</source>
+        <translation>Strg+Mausrad</translation>
+    </message>
+    <message>
+        <source>Scroll across</source>
+        <translation>Seitwärts rollen</translation>
+    </message>
+    <message>
+        <source>Shift+Wheel</source>
+        <translation>Umschalt+Mausrad</translation>
+    </message>
 </context>
 <context>
     <name>vun::PanelPreviewWindow</name>

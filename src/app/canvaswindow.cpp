@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "app/canvaswindow.h"
 
 #include <QApplication>

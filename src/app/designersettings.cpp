@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "app/designersettings.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -49,8 +54,14 @@ void DesignerSettings::setRecentFiles(const std::vector<std::string>& files) {
     m_settings.endArray();
 }
 
+std::string canonicalPath(const std::string& path) {
+    const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(path)));
+    const QString canonical = file.canonicalFilePath();
+    return QFile::encodeName(canonical.isEmpty() ? file.absoluteFilePath() : canonical).toStdString();
+}
+
 void DesignerSettings::addRecentFile(const std::string& path) {
-    setRecentFiles(withRecentFile(recentFiles(), path));
+    setRecentFiles(withRecentFile(recentFiles(), canonicalPath(path)));
 }
 
 void DesignerSettings::removeRecentFile(const std::string& path) {

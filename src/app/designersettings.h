@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 #include <QPoint>
@@ -18,6 +21,10 @@ inline constexpr int kRecentFiles = 8;
 // `recent` with `path` in front, once, and no more than `kRecentFiles` entries.
 std::vector<std::string> withRecentFile(std::vector<std::string> recent, const std::string& path);
 
+// The path by which a file is known from any folder and under any of its names: absolute, with
+// links, "." and ".." resolved where the file exists.
+std::string canonicalPath(const std::string& path);
+
 // What the designer remembers from one run to the next: the recent project files, the zoom, the
 // main window's size and the tool windows' places. It reads and writes the settings it is given,
 // which the program opens under its organisation and application names and tests in a folder of
@@ -28,6 +35,7 @@ public:
 
     // Most recent first, as the file system's bytes.
     std::vector<std::string> recentFiles() const;
+    // Keeps `path` by its canonical path, so that one file is one entry from any folder.
     void addRecentFile(const std::string& path);
     void removeRecentFile(const std::string& path);
     void clearRecentFiles();

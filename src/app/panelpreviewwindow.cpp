@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "app/panelpreviewwindow.h"
 
 #include <QFormLayout>
@@ -184,7 +187,7 @@ void PanelPreviewWindow::rebuildControls() {
     }
     for (const int r : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[static_cast<std::size_t>(r)];
-        const int cell = PanelPreview::cellOf(b.key);
+        const int cell = stateCell(b.key);
         if (b.save_status <= 0 || m_cell_fields.count(cell) > 0) continue;
         auto* field = new QSpinBox;
         field->setRange(-kFieldRange, kFieldRange);

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -30,7 +33,7 @@ struct EarlierButtons {
 void checkKey(ObjectFindings& findings, const ButtonRecord& b) {
     if (!isDrawnKey(b.key)) {
         findings.error(kKeyRange, "key " + std::to_string(b.key) + " lies outside 0 to 255: its state cell " +
-                                      std::to_string(static_cast<long long>(kStateCellBase) + b.key) +
+                                      std::to_string(stateCell(b.key)) +
                                       " lies outside 500 to 755, and the page is built without it");
     } else if (b.key == 0 && !b.name.empty()) {
         findings.warning(kKeyRange, "key 0 gives the named button no touch area");
@@ -158,6 +161,13 @@ void checkContrast(ObjectFindings& findings, const ButtonRecord& b, int paneltyp
     }
 }
 
+// A button that switches writes its on text over the off text when tapped, an empty one too.
+void checkOnText(ObjectFindings& findings, const ButtonRecord& b) {
+    if (!hasTouchArea(b) || b.text[0].empty() || !b.text[1].empty()) return;
+    if (!drawnIn(b, 0).draws_text || !drawnIn(b, 1).draws_text) return;
+    findings.warning(kTextOnMissing, "has an off text but no on text: tapped, it shows no text on the panel");
+}
+
 void checkBitmaps(ObjectFindings& findings, const Design& design, const ButtonRecord& b) {
     const int held = std::clamp(design.bitmaps.count, 0, kBitmapEntries);
     for (const int s : {0, 1}) {
@@ -210,6 +220,7 @@ void checkButtons(const Design& design, std::vector<CheckFinding>& out) {
         checkName(findings, design, slot, earlier);
         checkTexts(findings, b);
         checkContrast(findings, b, design.page.paneltyp);
+        checkOnText(findings, b);
         checkBitmaps(findings, design, b);
         checkTouchOverlap(findings, design, slot, earlier);
     }

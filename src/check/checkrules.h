@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 #include <functional>
@@ -23,10 +26,12 @@ inline constexpr std::string_view kBargraphNameDuplicate = "bargraph-name-duplic
 inline constexpr std::string_view kTextTooLong = "text-too-long";
 inline constexpr std::string_view kTextQuote = "text-quote";
 inline constexpr std::string_view kTextInvisible = "text-invisible";
+inline constexpr std::string_view kTextOnMissing = "text-on-missing";
 inline constexpr std::string_view kBitmapMissing = "bitmap-missing";
 inline constexpr std::string_view kTouchOverlap = "touch-overlap";
 inline constexpr std::string_view kBargraphRange = "bargraph-range";
 inline constexpr std::string_view kPageSize = "page-size";
+inline constexpr std::string_view kPageName = "page-name";
 inline constexpr std::string_view kScriptsMissing = "scripts-missing";
 inline constexpr std::string_view kScriptsStale = "scripts-stale";
 inline constexpr std::string_view kDefinesStale = "defines-stale";

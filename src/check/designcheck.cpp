@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "check/designcheck.h"
 
 #include <algorithm>
@@ -9,7 +12,9 @@
 #include "check/checkrules.h"
 #include "codegen/pageoutputs.h"
 #include "codegen/variablefiles.h"
+#include "files/paths.h"
 #include "model/geometry.h"
+#include "preview/scriptprogram.h"
 
 namespace vun {
 
@@ -17,7 +22,7 @@ namespace {
 
 using namespace check;
 
-constexpr std::array<CheckRule, 19> kRules = {{
+constexpr std::array<CheckRule, 21> kRules = {{
     {kOffPage, "error: an object wholly outside the page; warning: one partly outside it"},
     {kKeyRange,
      "error: a button key outside 0 to 255, whose state cell lies outside 500 to 755; "
@@ -43,12 +48,18 @@ constexpr std::array<CheckRule, 19> kRules = {{
     {kTextInvisible,
      "warning: a button text or bitmap in the panel colour of its fill (64 colours on the TFT, "
      "black, white and grey on the LCD)"},
+    {kTextOnMissing,
+     "warning: a button that switches, with an off text and an empty on text: tapped, it shows no "
+     "text on the panel"},
     {kBitmapMissing,
      "error: a bitmap number that the bitmap library does not hold, or any while none was read"},
     {kTouchOverlap, "warning: two buttons whose touch areas overlap"},
     {kBargraphRange,
      "error: a bargraph with max not above min, multi not above 0, or its test value outside them"},
     {kPageSize, "error: a page side outside 70 to 1024 pixels, or a grid step that does not fit the page"},
+    {kPageName,
+     "error: a file name whose page label the panel cannot read: a blank, a tab, a comma, a double "
+     "quote or \"//\" in it"},
     {kScriptsMissing,
      "warning: a page of the folder without its page script or page defines file (folders only)"},
     {kScriptsStale,
@@ -72,7 +83,8 @@ void checkGridStep(ObjectFindings& findings, const char* axis, int step, int res
                                   " does not fit the page: it is 1 (off) or 2 to " + std::to_string(res / 2));
 }
 
-void checkPage(const PageSettings& page, std::vector<CheckFinding>& out) {
+void checkPage(const Design& design, std::vector<CheckFinding>& out) {
+    const PageSettings& page = design.page;
     ObjectFindings findings(out, CheckObject::Page, 0, [] { return std::string("page"); });
     const auto side = [&](const char* which, int value) {
         if (value >= kSmallestPageSize && value <= kLargestPageSize) return;
@@ -84,6 +96,12 @@ void checkPage(const PageSettings& page, std::vector<CheckFinding>& out) {
     side("height", page.res_y);
     checkGridStep(findings, "x", page.grid_x, page.res_x);
     checkGridStep(findings, "y", page.grid_y, page.res_y);
+    // An unnamed page gets its name, and with it its label, when it is first saved.
+    if (design.project_title.empty()) return;
+    const std::string label = pageName(design.project_path);
+    if (const std::optional<std::string> fault = labelFault(label))
+        findings.error(kPageName, "the file name " + fileNameOf(design.project_path) + " gives the label \"" +
+                                      label + "\": " + *fault);
 }
 
 bool isNameCharacter(char c) {
@@ -171,7 +189,7 @@ std::span<const CheckRule> checkRules() {
 
 std::vector<CheckFinding> checkDesign(const Design& design) {
     std::vector<CheckFinding> findings;
-    checkPage(design.page, findings);
+    checkPage(design, findings);
     checkButtons(design, findings);
     checkBargraphs(design, findings);
     // Found object by object in slot order: errors ahead of warnings keeps that order in each.

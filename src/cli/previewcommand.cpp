@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include <QCommandLineParser>
 #include <QImage>
 
@@ -11,6 +14,7 @@
 #include "cli/commands.h"
 #include "files/atomicfile.h"
 #include "files/windows1252.h"
+#include "model/buttonorder.h"
 #include "preview/panelpreview.h"
 #include "render/panelscreen.h"
 
@@ -24,6 +28,12 @@ const char kUsage[] =
     "preview PROJECT.vun -o OUT.png|OUT.ppm [--tap X,Y | --key N]... [--set NAME=VALUE]... "
     "[--memory CELL=VALUE]... [--trace] [--state STATE.json]";
 const Syntax kSyntax{"preview", kUsage, 1, "preview takes one project file and -o"};
+
+bool hasButtonWithKey(const Design& design, std::int32_t key) {
+    for (const int slot : usedButtonSlots(design))
+        if (design.buttons[static_cast<std::size_t>(slot)].key == key) return true;
+    return false;
+}
 
 // One step after the build-up, in the order of the command line.
 struct Step {
@@ -133,6 +143,12 @@ std::optional<int> parseRequest(const Invocation& call, PreviewRequest& request)
         std::int32_t v = 0;
         if (!numberPair(cell, QLatin1Char('='), c, v))
             return usageError(QStringLiteral("--memory takes CELL=VALUE"), kUsage);
+        if (c < stateCell(kLowestDrawnKey) || c > stateCell(kHighestDrawnKey))
+            return usageError(QStringLiteral("--memory %1: the panel's cells are %2 to %3")
+                                  .arg(c)
+                                  .arg(stateCell(kLowestDrawnKey))
+                                  .arg(stateCell(kHighestDrawnKey)),
+                              kUsage);
         request.memory.emplace_back(c, v);
     }
     if (parser.isSet(state)) {
@@ -169,7 +185,7 @@ std::string stateJson(const PanelPreview& preview) {
     const ScriptMachine& machine = *preview.machine();
     Json memory = Json::object();
     std::map<std::int32_t, std::int32_t> cells = machine.memoryCells();
-    for (const std::int32_t key : preview.savedKeys()) cells.emplace(PanelPreview::cellOf(key), 0);
+    for (const std::int32_t key : preview.savedKeys()) cells.emplace(stateCell(key), 0);
     for (const auto& [cell, value] : cells) memory[std::to_string(cell)] = value;
     Json variables = Json::object();
     for (const auto& [name, v] : machine.variables()) {
@@ -197,6 +213,12 @@ int runPreview(Invocation& call) {
     const std::unique_ptr<Design> design = loadForDrawing(path);
     if (!design) return kExitError;
 
+    for (const Step& step : request.steps) {
+        if (step.kind == Step::Kind::Key && !hasButtonWithKey(*design, step.a))
+            return usageError(QStringLiteral("--key %1: the page has no button with key %1").arg(step.a),
+                              kUsage);
+    }
+
     const auto app = startDrawing(call);
     PanelScreen screen(*design);
     PanelPreview preview(*design, previewPageName(path), screen);
@@ -217,7 +239,8 @@ int runPreview(Invocation& call) {
     }
     if (std::fflush(stdout) != 0) return fail("standard output: write failed");
     const QImage& picture = screen.picture();
-    if (const auto status = writePagePicture(picture, picture.rect(), *design, path, request.out, request.format))
+    if (const auto status =
+            writePagePicture(picture, picture.rect(), *design, path, request.out, request.format))
         return *status;
     if (request.state) {
         if (auto error = writeFileAtomically(*request.state, stateJson(preview)))

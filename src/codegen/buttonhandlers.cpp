@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "codegen/buttonhandlers.h"
 
 #include <algorithm>
@@ -15,10 +18,6 @@ namespace {
 // Buttons of later slots are not drawn when the page is built.
 constexpr int kLastDrawnSlot = 255;
 
-int stateCell(const ButtonRecord& b) {
-    return panelInt(static_cast<long long>(kStateCellBase) + b.key);
-}
-
 // A touch rectangle edge raised to 0, then lowered to `limit`.
 int touchEdge(std::int64_t edge, int limit) {
     return static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(edge, 0), limit));
@@ -26,7 +25,7 @@ int touchEdge(std::int64_t edge, int limit) {
 
 void appendInitialState(const ButtonRecord& b, std::string_view page, std::string& out) {
     if (b.save_status > 0) {
-        appendScript(out, "\t memread vun__tmp0, %d\n", stateCell(b));
+        appendScript(out, "\t memread vun__tmp0, %d\n", stateCell(b.key));
         appendScript(out, "\t if vun__tmp0 = 0\n");
         appendScript(out, "\t\t retjump %s_btn_off_%d\n", page, b.key);
         appendScript(out, "\t endif\n");
@@ -66,7 +65,7 @@ void appendOffRoutine(const ButtonRecord& b, std::string_view page, std::string&
     appendScript(out, "\t retjump vun__btn_%d \n", b.style_form[0]);
     if (b.save_status > 0) {
         appendScript(out, "::%s_btn_stat_off_%d\n", page, b.key);
-        appendScript(out, "\t memwrite %d, 0\n", stateCell(b));
+        appendScript(out, "\t memwrite %d, 0\n", stateCell(b.key));
     }
     appendScript(out, "return\n\n");
 }
@@ -110,7 +109,7 @@ void appendOnRoutine(const ButtonRecord& b, std::string_view page, int paneltyp,
     appendScript(out, "\t retjump vun__btn_%d \n", b.style_form[1]);
     if (b.save_status > 0) {
         appendScript(out, "::%s_btn_stat_on_%d\n", page, b.key);
-        appendScript(out, "\t memwrite %d, 1\n", stateCell(b));
+        appendScript(out, "\t memwrite %d, 1\n", stateCell(b.key));
     }
     appendScript(out, "return\n\n");
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 #include <string>
@@ -6,9 +9,6 @@
 #include "model/design.h"
 
 namespace vun {
-
-// Panel memory cell kStateCellBase + key keeps a saved button state.
-inline constexpr int kStateCellBase = 500;
 
 // A touch area as the page build-up routine registers it: the button's outer rectangle with each
 // edge raised to 0 and lowered to the page size.

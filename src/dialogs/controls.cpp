@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "dialogs/controls.h"
 
 #include <QFocusEvent>
@@ -21,8 +24,8 @@ bool endsTheEdit(const QFocusEvent& event) {
 
 FieldEdit::FieldEdit(bool digits_only, QWidget* parent) : QLineEdit(parent), m_digits_only(digits_only) {
     setAlignment(Qt::AlignCenter);
-    // A paste may bring line breaks and other control characters: the field drops them at once,
-    // so it never shows what it would not store.
+    // A paste may bring line breaks and other control characters: the field makes them one line at
+    // once, so it never shows what it would not store.
     connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
         const QString line = oneLineText(text);
         if (line == text) return;

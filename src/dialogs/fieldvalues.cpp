@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "dialogs/fieldvalues.h"
 
 #include <cstdint>
@@ -32,11 +35,17 @@ QString fieldText(int value) {
 QString oneLineText(const QString& text) {
     QString line;
     line.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
         const QChar::Category category = c.category();
-        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
-            category != QChar::Separator_Paragraph)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph) {
+            // The words on either side stay apart; CR LF is one break.
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+            line.append(QLatin1Char(' '));
+        } else if (category != QChar::Other_Control) {
             line.append(c);
+        }
     }
     return line;
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 #include <QString>
@@ -13,8 +16,8 @@ int fieldNumber(const QString& text);
 // A number as the fields show it: signed decimal.
 QString fieldText(int value);
 
-// A one-line field's text without the line breaks and other control characters that a paste may
-// bring: none of them can stand in a name, a key or a number.
+// A one-line field's text as a paste may bring it, made one line: each line break becomes one
+// blank and the other control characters go, as none of them can stand in a name, a key or a number.
 QString oneLineText(const QString& text);
 // A one-line field's text as the design keeps it: Windows-1252 bytes without control characters.
 std::string designLine(const QString& field_text);

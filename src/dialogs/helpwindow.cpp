@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "dialogs/helpwindow.h"
 
 #include <QLabel>
@@ -33,10 +36,11 @@ constexpr int kKeysWidth = 187;
 constexpr int kKeysHeight = 111;
 constexpr int kMenuColumn = 190;
 constexpr int kMenuCommandWidth = 80;
-constexpr int kMenuKeyWidth = 55;
+constexpr int kMenuKeyWidth = 95;
 constexpr int kLine = 10;
 
-// The commands of the main window's menus that have a shortcut, as the menus name them.
+// The commands of the main window's menus that have a shortcut, as the menus name them, each with
+// all of its keys, and the wheel's gestures on the canvas.
 std::vector<std::pair<QString, QString>> menuShortcuts(QWidget* parent) {
     std::vector<std::pair<QString, QString>> shortcuts;
     QMainWindow* main = nullptr;
@@ -52,9 +56,15 @@ std::vector<std::pair<QString, QString>> menuShortcuts(QWidget* parent) {
             if (const QString name = action->property("commandName").toString(); !name.isEmpty())
                 command = name;
             command.remove(QLatin1Char('&'));
-            shortcuts.emplace_back(command, action->shortcut().toString(QKeySequence::NativeText));
+            QStringList keys;
+            for (const QKeySequence& key : action->shortcuts())
+                keys << key.toString(QKeySequence::NativeText);
+            shortcuts.emplace_back(command, keys.join(QStringLiteral(", ")));
         }
     }
+    // The canvas's wheel, which no menu shows.
+    shortcuts.emplace_back(HelpWindow::tr("Zoom about the pointer"), HelpWindow::tr("Ctrl+Wheel"));
+    shortcuts.emplace_back(HelpWindow::tr("Scroll across"), HelpWindow::tr("Shift+Wheel"));
     return shortcuts;
 }
 

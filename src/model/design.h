@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 #include <algorithm>
@@ -36,6 +39,13 @@ inline constexpr int kDefaultPageHeight = 240;
 // The element of a pair that a button in this state shows: anything but 0 counts as on.
 inline int stateIndex(int style_status) {
     return style_status == 0 ? 0 : 1;
+}
+
+// Panel memory cell kStateCellBase + key keeps a saved button's state. The sum wraps as the panel's
+// 32-bit integers do, so every key has the cell that its page's scripts name.
+inline constexpr int kStateCellBase = 500;
+inline std::int32_t stateCell(std::int32_t key) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(key) + std::uint32_t{kStateCellBase});
 }
 
 // Settings of the page as a whole.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "preview/panelpreview.h"
 
 #include "codegen/objectlibrary.h"
@@ -38,7 +41,7 @@ PanelPreview::PanelPreview(const Design& design, const std::string& page_name, P
 std::optional<ScriptError> PanelPreview::powerCycle() {
     if (!m_machine) return m_load_error;
     m_on.clear();
-    for (const std::int32_t key : m_saved) m_on[key] = m_machine->memory(cellOf(key)) > 0;
+    for (const std::int32_t key : m_saved) m_on[key] = m_machine->memory(stateCell(key)) > 0;
     if (auto error = m_machine->powerOn()) return error;
     return m_machine->call(m_page);
 }

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 #include <cstdint>
@@ -56,7 +59,6 @@ public:
     bool isOn(std::int32_t key) const;
     // The keys whose buttons keep their state in memory, and the cell of each.
     const std::set<std::int32_t>& savedKeys() const { return m_saved; }
-    static std::int32_t cellOf(std::int32_t key) { return key + 500; }
     const std::string& pageName() const { return m_page; }
     // The machine, once the scripts were read.
     ScriptMachine* machine() { return m_machine.get(); }

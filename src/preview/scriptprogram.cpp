@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "preview/scriptprogram.h"
 
 #include <algorithm>
@@ -96,6 +99,13 @@ std::optional<std::int32_t> integer(std::string_view word) {
 bool isOneWord(std::string_view s) {
     return !s.empty() && std::none_of(s.begin(), s.end(), [](char c) { return isBlank(c) || c == ','; });
 }
+
+// The characters that end a word of the reader, or begin a text or a comment, as labels name them.
+const struct {
+    std::string_view part;
+    const char* name;
+} kLabelBreakers[] = {
+    {" ", "a blank"}, {"\t", "a tab"}, {",", "a comma"}, {"\"", "a double quote"}, {"//", "\"//\""}};
 
 // A variable's name: one word that does not start as a number does and holds no quote.
 bool isName(std::string_view s) {
@@ -213,7 +223,7 @@ std::optional<Refusal> readLine(ScriptLine& line, std::string_view raw) {
 
     if (text.starts_with("::")) {
         const std::string_view name = trimmed(text.substr(2));
-        if (!isOneWord(name)) return Refusal{"a label is one word after \"::\""};
+        if (labelFault(name)) return Refusal{"a label is one word after \"::\""};
         line.op = ScriptOp::Label;
         line.name = std::string(name);
         return std::nullopt;
@@ -225,7 +235,7 @@ std::optional<Refusal> readLine(ScriptLine& line, std::string_view raw) {
     if (keyword == "defvar" || keyword == "defstr") return readDeclaration(line, keyword, rest);
     if (keyword == "if") return readIf(line, rest);
     if (keyword == "retjump") {
-        if (!isOneWord(rest)) return Refusal{"retjump takes one label"};
+        if (labelFault(rest)) return Refusal{"retjump takes one label"};
         line.op = ScriptOp::Retjump;
         line.name = std::string(rest);
         return std::nullopt;
@@ -301,6 +311,15 @@ std::variant<ScriptProgram, ScriptError> ScriptProgram::read(std::vector<ScriptF
         program.m_lines.push_back(std::move(end_of_file));
     }
     return program;
+}
+
+std::optional<std::string> labelFault(std::string_view name) {
+    if (name.empty()) return std::string("an empty name cannot stand as a panel label");
+    for (const auto& breaker : kLabelBreakers) {
+        if (name.find(breaker.part) != std::string_view::npos)
+            return std::string(breaker.name) + " cannot stand in a panel label";
+    }
+    return std::nullopt;
 }
 
 std::optional<std::size_t> ScriptProgram::label(std::string_view name) const {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #pragma once
 
 #include <cstddef>
@@ -83,6 +86,11 @@ struct ScriptLine {
     ScriptArith arith = ScriptArith::None;
     std::size_t endif = 0;  // for If: the index of its endif
 };
+
+// Why `name` cannot stand as a label in the panel's scripts ("a blank cannot stand in a panel
+// label"), or nothing when it can: the reader takes a label as one word, and a double quote or "//"
+// in it would begin a text or a comment.
+std::optional<std::string> labelFault(std::string_view name);
 
 // The panel's script files read into lines and labels, ready to run; the files stay in the
 // program so that every message can quote its line.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
@@ -83,7 +86,7 @@ TEST_F(CheckWindowTest, ShowsTheFindingsAndFollowsAnEdit) {
 
     setUpDesign([](Design& d) {
         d.buttons[2].key = 41;
-        d.buttons[2].text[0] = "Valve";
+        d.buttons[2].text = {"Valve", "Valve"};
         d.buttons[2].textcolor[0] = 0xFFFFFF;
     });
     EXPECT_TRUE(settles([&] { return list()->count() == 2; })) << list()->count();

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "app/designersettings.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QMenu>
 #include <QStatusBar>
 
@@ -74,6 +78,23 @@ TEST_F(RememberedTest, RecentFilesAreTheFilesOpenedAndSavedMostRecentFirst) {
     window().recentFilesMenu()->findChild<QAction*>(QStringLiteral("recentClear"))->trigger();
     EXPECT_TRUE(recentEntries(window()).isEmpty());
     EXPECT_TRUE(window().remembered().recentFiles().empty());
+}
+
+TEST_F(RememberedTest, RecentFilesAreKnownByTheirCanonicalPathFromAnyFolder) {
+    const std::string big = examplePage("big.vun");
+    std::filesystem::create_directory(dir.file("sub"));
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(dir.file("sub"))));
+    start("../big.vun");
+    prompts.open_files = {QString::fromStdString(big)};
+    window().flows().loadFlow(&window());
+    ASSERT_TRUE(QDir::setCurrent(before));
+    const std::string canonical = std::filesystem::canonical(big).string();
+    EXPECT_EQ(window().remembered().recentFiles(), std::vector<std::string>{canonical})
+        << "one entry, absolute";
+    window().recentFilesMenu()->findChild<QAction*>(QStringLiteral("recent1"))->trigger();
+    EXPECT_TRUE(prompts.messages.empty()) << "found from another folder";
+    EXPECT_EQ(window().remembered().recentFiles().size(), 1u);
 }
 
 TEST_F(RememberedTest, RecentFilesAskAboutUnsavedChangesFirst) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -73,8 +76,9 @@ TEST_F(ToolWindowsTest, HelpWindowFollowsTheLayoutRuleAndClosesWithOk) {
         // Right of the canvas keys, the menu keys.
         QStringList texts;
         for (const QLabel* label : help->findChildren<QLabel*>()) texts << label->text();
-        for (const char* text : {"Menu keys:", "Save", "Ctrl+S", "Save As…", "Undo", "Ctrl+Z", "Keys", "F1"})
-            EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+        for (const char* text : {"Menu keys:", "Save", "Ctrl+S", "Save As…", "Undo", "Ctrl+Z", "Keys", "F1",
+                                 "Ctrl+Y", "Ctrl+=", "Ctrl+Wheel", "Shift+Wheel"})
+            EXPECT_FALSE(texts.filter(QString::fromUtf8(text)).isEmpty()) << text;
         QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("c1")), Qt::LeftButton);
     });
     window().openHelpWindow();

@@ -1,12 +1,20 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "check/designcheck.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "preview/griddisplay.h"
+#include "preview/panelpreview.h"
+#include "render/randomdesign.h"
 
 namespace vun {
 namespace {
@@ -42,6 +50,10 @@ std::unique_ptr<Design> cleanDesign() {
 
 ButtonRecord& button(Design& d, int slot) {
     return d.buttons[static_cast<std::size_t>(slot)];
+}
+void named(Design& d, const std::string& path) {
+    d.project_path = path;
+    d.project_title = path.substr(path.rfind('/') + 1);
 }
 BargraphRecord& bargraph(Design& d, int slot) {
     return d.bargraphs[static_cast<std::size_t>(slot)];
@@ -159,6 +171,21 @@ const Case kCases[] = {
     {"escape", [](Design& d) { button(d, 1).text[0] = "A[0d]B"; }, {"text-quote error button 1"}},
     {"brackets that are no escape", [](Design& d) { button(d, 1).text[0] = "[0G] [1] [ABC]"; }, {}},
     {"line feed alone", [](Design& d) { button(d, 1).text[0] = "A\nB"; }, {"text-quote error button 1"}},
+    {"an off text and no on text",
+     [](Design& d) { button(d, 1).text[1].clear(); },
+     {"text-on-missing warning button 1"}},
+    {"no texts at all",
+     [](Design& d) {
+         button(d, 1).text = {"", ""};
+     },
+     {}},
+    {"no on text on a button that never switches",
+     [](Design& d) {
+         button(d, 1).text[1].clear();
+         button(d, 1).key = 0;
+         button(d, 1).name.clear();
+     },
+     {}},
     // colours
     {"white text on white",
      [](Design& d) { button(d, 1).textcolor[0] = 0xFFFFFF; },
@@ -222,6 +249,13 @@ const Case kCases[] = {
     {"test at max", [](Design& d) { bargraph(d, 1).test = 36; }, {}},
     // the page
     {"height 1025", [](Design& d) { d.page.res_y = 1025; }, {"page-size error page 0"}},
+    {"a blank in the page's name",
+     [](Design& d) { named(d, "/p/plant bad.vun"); },
+     {"page-name error page 0"}},
+    {"a comma in the page's name", [](Design& d) { named(d, "/p/a,b.vun"); }, {"page-name error page 0"}},
+    {"a name the labels hold", [](Design& d) { named(d, "/p/Pump-2_ü.vun"); }, {}},
+    {"a folder with a blank", [](Design& d) { named(d, "/my pages/pump.vun"); }, {}},
+    {"an unnamed page", [](Design& d) { d.project_path = "*.vun", d.project_title.clear(); }, {}},
     {"grid off", [](Design& d) { d.page.grid_x = 1; }, {}},
     {"grid of half the page", [](Design& d) { d.page.grid_x = 160; }, {}},
     {"grid wider than half the page", [](Design& d) { d.page.grid_x = 161; }, {"page-size error page 0"}},
@@ -253,6 +287,11 @@ TEST(DesignCheck, MessagesNameTheObjectBySlotKeyAndName) {
                   "bargraph 1 (level): multi -1 is not above 0",
                   "button 2 (key 40): has a key but no name, so it gets no touch area",
               }));
+    named(*design, "/p/plant bad.vun");
+    EXPECT_EQ(
+        checkDesign(*design).front().message,
+        "page: the file name plant bad.vun gives the label \"plant bad\": a blank cannot stand in a panel "
+        "label");
 }
 
 TEST(DesignCheck, ErrorsComeFirstThenWarningsEachInSlotOrder) {
@@ -285,6 +324,47 @@ TEST(DesignCheck, EveryFindingCarriesARuleOfTheHelp) {
         for (const CheckRule& rule : checkRules()) listed = listed || rule.name == f.rule;
         EXPECT_TRUE(listed) << f.rule;
     }
+}
+
+// Random pages under random names, some with mistakes: the check and the panel's reader agree, so
+// a page without errors is built, and every one of its buttons switches, without a stop.
+TEST(DesignCheck, APageWithoutErrorsRunsOnThePanel) {
+    static const char kNameChars[] = "ab_Z9 ,-\"'.";
+    std::mt19937 random(29);
+    const auto pick = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    int clean = 0;
+    for (unsigned seed = 0; seed < 150; ++seed) {
+        auto design = test::RandomDesign(seed, {}).make();
+        std::string name;
+        for (int n = pick(1, 6); n > 0; --n)
+            name += kNameChars[pick(0, static_cast<int>(sizeof kNameChars) - 2)];
+        named(*design, "/p/" + name + ".vun");
+        std::vector<int> slots;
+        for (const int slot : usedButtonSlots(*design)) slots.push_back(slot);
+        if (!slots.empty() && pick(0, 3) == 0) button(*design, slots.front()).text[0] = "say \"hi\"";
+        if (slots.size() > 1 && pick(0, 3) == 0)
+            button(*design, slots.back()).key = button(*design, slots.front()).key;
+        bool errors = false;
+        for (const CheckFinding& f : checkDesign(*design))
+            errors = errors || f.severity == CheckSeverity::Error;
+        if (errors) continue;
+        ++clean;
+        test::GridDisplay display(design->page.res_x, design->page.res_y);
+        PanelPreview preview(*design, previewPageName(design->project_path), display);
+        ASSERT_EQ(preview.loadError(), std::nullopt)
+            << name << " seed " << seed << ": " << preview.loadError()->message();
+        ASSERT_EQ(preview.powerCycle(), std::nullopt) << name << " seed " << seed;
+        for (const int slot : slots) {
+            for (int tap = 0; tap < 2; ++tap) {
+                const TapResult result = preview.pressKey(button(*design, slot).key);
+                ASSERT_EQ(result.error, std::nullopt)
+                    << name << " seed " << seed << ": " << result.error->message();
+            }
+        }
+    }
+    EXPECT_GT(clean, 20);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -101,6 +104,25 @@ TEST_F(PreviewCommand, RefusesStepsThatDoNotRead) {
         EXPECT_EQ(refused.status, 2) << args;
         EXPECT_NE(refused.err.find("Usage: vun-cli preview"), std::string::npos) << args;
     }
+}
+
+TEST_F(PreviewCommand, RefusesKeysAndCellsThatThePageLacks) {
+    const struct {
+        const char* args;
+        const char* message;
+    } cases[] = {
+        {"--key 99", "vun-cli: --key 99: the page has no button with key 99\n"},
+        {"--key 40 --key -1", "vun-cli: --key -1: the page has no button with key -1\n"},
+        {"--memory 9999=1", "vun-cli: --memory 9999: the panel's cells are 500 to 755\n"},
+        {"--memory 499=1", "vun-cli: --memory 499: the panel's cells are 500 to 755\n"},
+    };
+    for (const auto& c : cases) {
+        const test::CliRun refused = preview(c.args);
+        EXPECT_EQ(refused.status, 2) << c.args;
+        EXPECT_TRUE(refused.err.starts_with(c.message)) << refused.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.file("out.png"))) << c.args;
+    }
+    EXPECT_EQ(preview("--memory 755=1 --memory 500=1").status, 0);
 }
 
 }  // namespace

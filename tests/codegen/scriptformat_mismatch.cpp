@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 // Each case is a script line whose placeholders do not match its arguments; the build of each must
 // fail with the check's message. Case 0 matches and must build.
 #include <string>

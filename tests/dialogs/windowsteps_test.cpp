@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include <gtest/gtest.h>
 
 #include <QClipboard>
@@ -36,15 +39,16 @@ protected:
     }
 };
 
-TEST_F(WindowStepsTest, APasteIntoAOneLineFieldDropsLineBreaks) {
+TEST_F(WindowStepsTest, APasteIntoAOneLineFieldMakesLineBreaksBlanks) {
     ButtonWindow* w = buttonWindowOnAButton();
-    QGuiApplication::clipboard()->setText(QStringLiteral("a\nbutton_key_1:77\r\nres_x:2000\t"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\nbutton_key_1:77\r\nres_x:2000\t\r"));
     auto* field = find<FieldEdit>(w, kNameField);
     field->setFocus(Qt::MouseFocusReason);
     QTest::keySequence(field, QKeySequence::Paste);
-    EXPECT_EQ(field->text(), QStringLiteral("abutton_key_1:77res_x:2000")) << "the field shows what it stores";
+    EXPECT_EQ(field->text(), QStringLiteral("a button_key_1:77 res_x:2000 "))
+        << "the field shows what it stores";
     QTest::keyClick(field, Qt::Key_Tab);
-    EXPECT_EQ(button(1).name, "abutton_key_1:77res_x:2000");
+    EXPECT_EQ(button(1).name, "a button_key_1:77 res_x:2000 ");
 
     Design reread;
     initDesign(reread);

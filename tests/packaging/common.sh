@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 VUN-Design contributors
+# SPDX-License-Identifier: Apache-2.0
+
 # Shared helpers of the packaging checks: failure reports, a scratch folder, the files that an
 # installation must hold and a run of its programs.
 # shellcheck shell=bash

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VUN-Design contributors
+# SPDX-License-Identifier: Apache-2.0
+
 # Builds the Debian package of this build with CPack and checks its control fields and file list,
 # then unpacks it and runs the programs it holds.
 source "$(dirname "$0")/common.sh"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VUN-Design contributors
+# SPDX-License-Identifier: Apache-2.0
+
 # Validates the desktop entry and checks that what it names exists: the program it starts, its
 # icon and the file type it opens.
 source "$(dirname "$0")/common.sh"

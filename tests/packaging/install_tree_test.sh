@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VUN-Design contributors
+# SPDX-License-Identifier: Apache-2.0
+
 # Installs the build into a scratch root under two prefixes and checks the tree: exactly the
 # expected files, their modes, the icon sizes, and installed programs that run.
 source "$(dirname "$0")/common.sh"

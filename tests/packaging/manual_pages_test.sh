@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VUN-Design contributors
+# SPDX-License-Identifier: Apache-2.0
+
 # Renders both manual pages with groff's warnings on, checks their sections and name lines, and
 # that the page of vun-cli covers every command that the program's help lists.
 source "$(dirname "$0")/common.sh"

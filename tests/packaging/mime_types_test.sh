@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 VUN-Design contributors
+# SPDX-License-Identifier: Apache-2.0
+
 # Builds a MIME database from the package (beside the system's own types) in a scratch folder and
 # asks it what type sample files have, by name, by content and by both.
 source "$(dirname "$0")/common.sh"

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "preview/panelpreview.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "codegen/scriptgenerator.h"
 #include "model/panelcolor.h"
 #include "preview/griddisplay.h"
 #include "project/projectload.h"
@@ -114,6 +118,34 @@ TEST(PanelPreview, ReportsScriptsThatDoNotRunWithTheirFileAndLine) {
     ASSERT_TRUE(tap.error);
     EXPECT_EQ(tap.error->message(),
               "start.hok line 38: label \"vun__btn_9\" is not defined: retjump vun__btn_9");
+}
+
+// The largest keys put their state cell past the panel's integers: the preview reads and writes
+// the wrapped cell that the page's scripts name.
+TEST(PanelPreview, ASavedButtonWithTheLargestKeysUsesTheWrappedCellOfItsScripts) {
+    for (const int key : {2147483148, 2147483647}) {
+        auto design = std::make_unique<Design>();
+        initDesign(*design);
+        ButtonRecord b = design->buttons[0];
+        b.key = key;
+        b.name = "big";
+        b.pos_x = 50;
+        b.pos_y = 50;
+        b.save_status = 1;
+        insertButton(*design, b);
+        const std::int32_t cell = stateCell(key);
+        EXPECT_EQ(cell,
+                  static_cast<std::int32_t>(static_cast<std::int64_t>(key) + 500 - (std::int64_t{1} << 32)));
+        EXPECT_NE(pageScriptText(*design, "start").find("memwrite " + std::to_string(cell) + ", 0\n"),
+                  std::string::npos);
+        test::GridDisplay display(320, 240);
+        PanelPreview preview(*design, "start", display);
+        preview.setMemory(cell, 1);
+        ASSERT_EQ(preview.powerCycle(), std::nullopt) << key;
+        EXPECT_TRUE(preview.isOn(key)) << key;
+        EXPECT_EQ(preview.pressKey(key).error, std::nullopt) << key;
+        EXPECT_EQ(preview.machine()->memory(cell), 0) << key;
+    }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
 #include "render/panelscreen.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +128,7 @@ QImage scriptPicture(const Design& design, bool tap_every_key, std::string& erro
         const ButtonRecord& b = design.buttons[static_cast<std::size_t>(r)];
         keys.insert(b.key);
         if (b.save_status > 0 && !tap_every_key)
-            preview.setMemory(PanelPreview::cellOf(b.key), b.style_status != 0);
+            preview.setMemory(stateCell(b.key), b.style_status != 0);
     }
     auto failed = preview.powerCycle();
     for (auto key = keys.begin(); tap_every_key && !failed && key != keys.end(); ++key)
