@@ -13,7 +13,7 @@ packages=(
   fonts-liberation2 fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   desktop-file-utils shared-mime-info libglib2.0-bin man-db libxml2-utils dpkg-dev file
-  reuse
+  reuse lintian appstream
 )
 [[ "${1:-}" == "--fuzz" ]] && packages+=(clang-14 libclang-rt-14-dev)
 

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
-#include <QMetaObject>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMetaObject>
 #include <QSettings>
 #include <QTranslator>
 
@@ -157,7 +157,7 @@ int runDesigner(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("vun-design"));
     QApplication::setApplicationName(QStringLiteral("vun-design"));
     // The installed desktop entry, so that desktops group the windows under the program's icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("vun-design"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("invalid.vun_design.vun_design"));
     const auto translators = installTranslations(QLocale());
     DesignDocument document;
     QtPrompts prompts;

@@ -25,7 +25,10 @@ std::string localPath(const QString& path) {
 
 std::optional<int> parseArguments(QCommandLineParser& parser, const Invocation& call, const Syntax& syntax,
                                   std::initializer_list<const QCommandLineOption*> path_options) {
-    const QCommandLineOption help = parser.addHelpOption();
+    // Our own help option rather than Qt's, which also offers a --help-all of Qt's own options.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("show this help"));
+    parser.addOption(help);
     if (!parser.parse(QStringList{QString::fromLatin1(syntax.name)} + call.args))
         return usageError(parser.errorText(), syntax.usage);
     if (parser.isSet(help)) {

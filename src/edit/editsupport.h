@@ -34,6 +34,16 @@ inline bool insidePage(std::int64_t centre, int size, int res) {
     return span.low >= 0 && span.high < res;
 }
 
+// The centre nearest to `centre` at which an object of `size` lies inside a page side of `res`; an
+// object larger than the page keeps its low edge on the page's first pixel.
+inline std::int64_t centreInsidePage(std::int64_t centre, int size, int res) {
+    const ObjectSpan span = objectSpan(centre, size);
+    if (span.high >= res) centre -= span.high - (res - 1);
+    const ObjectSpan moved = objectSpan(centre, size);
+    if (moved.low < 0) centre -= moved.low;
+    return centre;
+}
+
 inline bool fitsInt(std::int64_t value) {
     return value >= INT_MIN && value <= INT_MAX;
 }

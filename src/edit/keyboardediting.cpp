@@ -5,7 +5,9 @@
 
 #include <cstdint>
 
+#include "edit/arrange.h"
 #include "edit/editsupport.h"
+#include "edit/selection.h"
 #include "edit/windowrules.h"
 
 namespace vun {
@@ -70,7 +72,22 @@ bool resizeButton(ButtonRecord& b, const CursorKey& c) {
     return true;
 }
 
+// The cursor keys on a selection of several objects move all of them, or resize every button.
+EditResult cursorKeyOnSelection(Design& design, const CursorKey& c, bool shift) {
+    if (!shift) {
+        const bool moved =
+            moveSelectionByStep(design, c.across ? c.direction : 0, c.across ? 0 : c.direction);
+        return moved ? designEdited() : consumedOnly();
+    }
+    if (!resizeSelectedButtons(design, c.across ? Axis::Horizontal : Axis::Vertical, c.grows))
+        return consumedOnly();
+    EditResult result = designEdited();
+    result.current_button_changed = true;
+    return result;
+}
+
 EditResult cursorKeyDown(Design& design, const CursorKey& c, bool shift) {
+    if (selectedCount(design) > 1) return cursorKeyOnSelection(design, c, shift);
     ButtonRecord* b = currentButton(design);
     if (b == nullptr) return consumedOnly();
     if (!shift) return moveButton(design.page, *b, c) ? designEdited() : consumedOnly();
@@ -86,7 +103,7 @@ EditResult keyDown(Design& design, StyleClipboard& clipboard, EditKey key, bool 
     if (const CursorKey* c = cursorKey(key)) return cursorKeyDown(design, *c, shift);
     switch (key) {
         case EditKey::Delete:
-            return deleteCurrentButton(design);
+            return selectedCount(design) > 1 ? deleteSelection(design) : deleteCurrentButton(design);
         case EditKey::G:
             return GetStyleAndSize(design, clipboard);
         case EditKey::S:

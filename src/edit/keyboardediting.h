@@ -16,6 +16,8 @@ enum class EditKey { Left, Right, Up, Down, Delete, G, S, W, Escape, Help, Other
 // One key pressed on the canvas. Without Shift the cursor keys move the current button one grid
 // step within the page; with Shift they make it 2 pixels wider, narrower, taller or lower. Delete,
 // G, S and W are the clipboard operations; Escape does nothing; Help asks for the help window.
+// With several objects selected the cursor keys move the whole selection and Shift resizes every
+// selected button; Delete deletes every selected object.
 // `shift` comes from the key event's own modifiers. Every key but Other is consumed.
 EditResult keyDown(Design& design, StyleClipboard& clipboard, EditKey key, bool shift);
 

@@ -7,7 +7,10 @@
 #include <climits>
 #include <cstdint>
 
+#include "edit/arrange.h"
 #include "edit/editsupport.h"
+#include "edit/selection.h"
+#include "edit/smartguides.h"
 #include "model/geometry.h"
 
 namespace vun {
@@ -49,25 +52,63 @@ PickedObject deselectAndPick(Design& design, int mx, int my) {
     return picked;
 }
 
-// The centre one drag step gives on one axis: the grid line at or above the mouse less half a grid
-// step, when the object then lies inside the page, else the centre it has. A mouse far outside
-// the canvas looks up the first or the last entry of the snap table.
-int dragAxis(int centre, int size, int mouse, int grab, int grid, int res,
-             const std::array<int, kSnapSize>& snap) {
-    const std::int64_t v =
-        std::clamp<std::int64_t>(std::int64_t{mouse} - grab - editGridStep(grid) / 2, 0, kSnapSize - 1);
-    const int candidate = snap[static_cast<std::size_t>(v)];
-    return insidePage(candidate, size, res) ? candidate : centre;
+// Grabs an object of the selection for a drag of all of it; the current object stays current.
+PickedObject grabSelected(Design& design, PickedObject picked, int mx, int my) {
+    if (picked.kind == ObjectKind::Bargraph) {
+        const BargraphRecord& g = design.bargraphs[static_cast<std::size_t>(picked.slot)];
+        grabAt(design, mx, my, g.pos_x, g.pos_y);
+    } else {
+        const ButtonRecord& b = design.buttons[static_cast<std::size_t>(picked.slot)];
+        grabAt(design, mx, my, b.pos_x, b.pos_y);
+    }
+    return picked;
 }
 
-// Moves one object by a drag step; true when its centre changed.
-bool dragStep(const Design& design, int& pos_x, int& pos_y, int w, int h, int mx, int my) {
-    const PageSettings& page = design.page;
-    const int x = dragAxis(pos_x, w, mx, design.grab_dx, page.grid_x, page.res_x, design.snap_x);
-    const int y = dragAxis(pos_y, h, my, design.grab_dy, page.grid_y, page.res_y, design.snap_y);
+// The centre one drag step gives on one axis: the grid line at or above the mouse less half a grid
+// step, or the object line within reach when snapping to objects. A mouse far outside the canvas
+// looks up the first or the last entry of the snap table.
+std::int64_t dragCandidate(const Design& design, Axis axis, int size, int mouse, const DragSnap& snap) {
+    const bool across = axis == Axis::Horizontal;
+    const int grab = across ? design.grab_dx : design.grab_dy;
+    if (snap.to_objects) {
+        if (const auto line = snapToLines(design, axis, std::int64_t{mouse} - grab, size, snap.tolerance))
+            return *line;
+    }
+    const int grid = across ? design.page.grid_x : design.page.grid_y;
+    const std::int64_t v =
+        std::clamp<std::int64_t>(std::int64_t{mouse} - grab - editGridStep(grid) / 2, 0, kSnapSize - 1);
+    return (across ? design.snap_x : design.snap_y)[static_cast<std::size_t>(v)];
+}
+
+// The centre the step gives, when the object (or with a group the selection's bounds, moved by the
+// same amount) then lies inside the page; else the centre it has.
+int dragAxis(const Design& design, Axis axis, int centre, int size, int mouse, const DragSnap& snap,
+             const std::optional<ObjectBounds>& group) {
+    const bool across = axis == Axis::Horizontal;
+    const int res = across ? design.page.res_x : design.page.res_y;
+    const std::int64_t candidate = dragCandidate(design, axis, size, mouse, snap);
+    if (!fitsInt(candidate)) return centre;
+    if (!group) return insidePage(candidate, size, res) ? static_cast<int>(candidate) : centre;
+    const std::int64_t shift = candidate - centre;
+    const std::int64_t low = (across ? group->left : group->top) + shift;
+    const std::int64_t high = (across ? group->right : group->bottom) + shift;
+    return low >= 0 && high < res ? static_cast<int>(candidate) : centre;
+}
+
+// Moves one object, or the selection it belongs to, by a drag step; true when its centre changed.
+bool dragStep(Design& design, PickedObject dragged, int& pos_x, int& pos_y, int w, int h, int mx, int my,
+              const DragSnap& snap) {
+    const bool group = isSelected(design, dragged) && selectedCount(design) > 1;
+    const std::optional<ObjectBounds> bounds = group ? selectionBounds(design) : std::nullopt;
+    const int x = dragAxis(design, Axis::Horizontal, pos_x, w, mx, snap, bounds);
+    const int y = dragAxis(design, Axis::Vertical, pos_y, h, my, snap, bounds);
     if (x == pos_x && y == pos_y) return false;
-    pos_x = x;
-    pos_y = y;
+    if (group) {
+        shiftSelection(design, x - pos_x, y - pos_y);
+    } else {
+        pos_x = x;
+        pos_y = y;
+    }
     return true;
 }
 
@@ -96,7 +137,10 @@ EditResult leftPress(Design& design, int mx, int my) {
     // A drag whose release never arrived must not go on moving an object with the next press.
     design.drag_button = 0;
     design.drag_bargraph = 0;
-    const PickedObject picked = deselectAndPick(design, mx, my);
+    const PickedObject under = pickObject(design, mx, my);
+    const bool keep = selectedCount(design) > 1 && isSelected(design, under);
+    const PickedObject picked = keep ? grabSelected(design, under, mx, my) : deselectAndPick(design, mx, my);
+    if (!keep) clearSelection(design);
     EditResult result;
     result.repaint = true;
     if (picked.kind == ObjectKind::Bargraph) design.drag_bargraph = picked.slot;
@@ -107,14 +151,31 @@ EditResult leftPress(Design& design, int mx, int my) {
     return result;
 }
 
-EditResult mouseMove(Design& design, int mx, int my) {
+EditResult shiftLeftPress(Design& design, int mx, int my) {
+    design.drag_button = 0;
+    design.drag_bargraph = 0;
+    const PickedObject picked = pickObject(design, mx, my);
+    if (picked.kind == ObjectKind::None) return {};
+    toggleSelected(design, picked);
+    EditResult result;
+    result.repaint = true;
+    result.consumed = true;
+    result.selection_changed = true;
+    return result;
+}
+
+EditResult mouseMove(Design& design, int mx, int my, const DragSnap& snap) {
     if (isButtonSlot(design, design.drag_button)) {
+        const PickedObject dragged{ObjectKind::Button, design.drag_button};
         ButtonRecord& b = design.buttons[static_cast<std::size_t>(design.drag_button)];
-        if (dragStep(design, b.pos_x, b.pos_y, b.size_x, b.size_y, mx, my)) return designEdited();
+        if (dragStep(design, dragged, b.pos_x, b.pos_y, b.size_x, b.size_y, mx, my, snap))
+            return designEdited();
     }
     if (isBargraphSlot(design, design.drag_bargraph)) {
+        const PickedObject dragged{ObjectKind::Bargraph, design.drag_bargraph};
         BargraphRecord& g = design.bargraphs[static_cast<std::size_t>(design.drag_bargraph)];
-        if (dragStep(design, g.pos_x, g.pos_y, g.size_x, g.size_y, mx, my)) return designEdited();
+        if (dragStep(design, dragged, g.pos_x, g.pos_y, g.size_x, g.size_y, mx, my, snap))
+            return designEdited();
     }
     return {};
 }
@@ -128,6 +189,7 @@ EditResult leftRelease(Design& design) {
 EditResult rightPress(Design& design, int mx, int my) {
     const Selection before = selectionOf(design);
     const PickedObject picked = deselectAndPick(design, mx, my);
+    clearSelection(design);
     EditResult result;
     result.repaint = true;
     result.consumed = picked.kind != ObjectKind::None;

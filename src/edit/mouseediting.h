@@ -26,11 +26,25 @@ PickedObject pickObject(const Design& design, int mx, int my);
 // The mouse rules of the canvas. Points are client coordinates of the canvas (page pixel + 4);
 // while a button is held the canvas has the mouse, so a point may lie far outside it.
 
-// Deselects, then picks the object under the point and starts dragging it.
+// How a drag step finds its place besides the grid: with `to_objects` an axis snaps to the line of
+// another object or of the page's centre that lies within `tolerance` page pixels, in place of the
+// grid on that axis.
+struct DragSnap {
+    bool to_objects = false;
+    int tolerance = 0;
+};
+
+// Deselects, then picks the object under the point and starts dragging it. A press on an object of
+// a selection of several keeps the selection and drags all of it.
 EditResult leftPress(Design& design, int mx, int my);
+// Shift + left press: adds the object under the point to the selection or takes it away, without a
+// drag; a press on empty canvas changes nothing.
+EditResult shiftLeftPress(Design& design, int mx, int my);
 // One drag step of the dragged button, else of the dragged bargraph: the centre jumps to the grid
-// line near the mouse, on each axis only where the object then stays inside the page.
-EditResult mouseMove(Design& design, int mx, int my);
+// line near the mouse, on each axis only where the object then stays inside the page. When the
+// object belongs to a selection of several, the others keep their offsets to it and an axis moves
+// only where the selection's bounds stay inside the page.
+EditResult mouseMove(Design& design, int mx, int my, const DragSnap& snap = {});
 // Ends the drag; the object stays current.
 EditResult leftRelease(Design& design);
 // Deselects, then picks without dragging and asks for the picked object's property window.

@@ -124,6 +124,7 @@ void clearBeforeLoad(Design& design) {
     design.page.res_y = kDefaultPageHeight;
     design.page.backcolor = 1;
     design.page.subpage = 0;
+    design.selection = {};
     for (ButtonRecord& b : design.buttons) {
         b.text[0].clear();
         b.text[1].clear();
@@ -154,6 +155,7 @@ bool insertButton(Design& design, const ButtonRecord& button) {
     if (design.lastbutton < 1 || design.lastbutton >= kSlots) return false;
     design.buttons[design.lastbutton] = button;
     design.cur_button = design.lastbutton;
+    design.selection = {};
     ++design.lastbutton;
     return true;
 }
@@ -162,6 +164,7 @@ bool insertBargraph(Design& design, const BargraphRecord& bargraph) {
     if (design.lastbargraph < 1 || design.lastbargraph >= kSlots) return false;
     design.bargraphs[design.lastbargraph] = bargraph;
     design.cur_bargraph = design.lastbargraph;
+    design.selection = {};
     ++design.lastbargraph;
     return true;
 }
@@ -171,12 +174,14 @@ void deleteButton(Design& design, int slot) {
     if (old_free >= 1 && old_free < kSlots) design.buttons[old_free].key = -1;
     design.cur_button = 0;
     design.drag_button = 0;
+    design.selection = {};
 }
 
 void deleteBargraph(Design& design, int slot) {
     closeGap(design.bargraphs, slot, design.lastbargraph);
     design.cur_bargraph = 0;
     design.drag_bargraph = 0;
+    design.selection = {};
 }
 
 void restoreButton(Design& design, int slot, ButtonRecord record, int count) {
@@ -188,7 +193,9 @@ void restoreBargraph(Design& design, int slot, BargraphRecord record, int count)
 }
 
 std::string lineBreakInNames(const Design& design) {
-    const auto breaks = [](const std::string& name) { return name.find_first_of("\r\n") != std::string::npos; };
+    const auto breaks = [](const std::string& name) {
+        return name.find_first_of("\r\n") != std::string::npos;
+    };
     for (const int s : usedButtonSlots(design))
         if (breaks(design.buttons[static_cast<std::size_t>(s)].name))
             return "button " + std::to_string(s) + ": its name holds a line break";

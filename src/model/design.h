@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -181,6 +182,13 @@ struct BitmapLibrary {
     bool operator==(const BitmapLibrary&) const = default;
 };
 
+// The objects selected beside the current one, by slot; editing state, never stored or undone.
+// The selection is these and the current object, counting only slots that hold an object.
+struct ObjectSelection {
+    std::bitset<kSlots> buttons;
+    std::bitset<kSlots> bargraphs;
+};
+
 // The whole state of one design: page, objects, colours, editing and document state.
 struct Design {
     PageSettings page;
@@ -198,6 +206,7 @@ struct Design {
     int drag_bargraph = 0;
     int grab_dx = 0;
     int grab_dy = 0;
+    ObjectSelection selection;
 
     std::array<int, kSnapSize> snap_x{};
     std::array<int, kSnapSize> snap_y{};
@@ -260,13 +269,13 @@ void snapTableFor(int res, int grid, std::array<int, kSnapSize>& table);
 // Derives size_x and size_y of one bargraph from its direction, range and scale.
 void applyBargraphExtent(BargraphRecord& bargraph);
 
-// Appends a copy of `button` at slot lastbutton and selects it; false when the table is full.
+// Appends a copy of `button` at slot lastbutton and selects it alone; false when the table is full.
 bool insertButton(Design& design, const ButtonRecord& button);
 bool insertBargraph(Design& design, const BargraphRecord& bargraph);
-// Removes slot `slot`, clears the selection and ends a drag of that kind, whose slot now holds
-// another object or none: every slot from `slot` up to and including the count takes the slot
-// after it, so the free slot comes down too, and a button's old free slot then holds no key. A
-// slot past the table reads as an empty record, and a count past the table counts as a full table.
+// Removes slot `slot`, clears the selection (the objects selected with it too) and ends a drag of that kind,
+// whose slot now holds another object or none: every slot from `slot` up to and including the count takes the
+// slot after it, so the free slot comes down too, and a button's old free slot then holds no key. A slot past
+// the table reads as an empty record, and a count past the table counts as a full table.
 void deleteButton(Design& design, int slot);
 void deleteBargraph(Design& design, int slot);
 // Undoes deleteButton (deleteBargraph) of slot `slot`: the later slots move up again, `slot` takes

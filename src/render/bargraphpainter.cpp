@@ -44,6 +44,10 @@ void EraseBargraph(const Design& design, DrawSurface& surface, int slot) {
 }
 
 void DrawBargraph(const Design& design, DrawSurface& surface, int slot, bool selected, PaintView view) {
+    DrawBargraph(design, surface, slot, selected ? Marker::Filled : Marker::Plain, view);
+}
+
+void DrawBargraph(const Design& design, DrawSurface& surface, int slot, Marker marker, PaintView view) {
     const BargraphRecord* g = bargraphAt(design, slot);
     if (g == nullptr) return;
     const CanvasRect outer = bargraphRect(*g);
@@ -67,9 +71,7 @@ void DrawBargraph(const Design& design, DrawSurface& surface, int slot, bool sel
         }
     }
     if (view == PaintView::Panel) return;
-    surface.rectangle(markerRect(outer),
-                      Pen{PenStyle::Solid, kMarkerPenWidth, selected ? kMarkerSelected : kMarkerUnselected},
-                      value);
+    drawMarker(surface, outer, marker, kMarkerSelected, kMarkerUnselected, value);
 }
 
 }  // namespace vun

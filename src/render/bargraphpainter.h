@@ -16,6 +16,8 @@ namespace vun {
 // the marker out and draws the outline in the rest colour.
 void DrawBargraph(const Design& design, DrawSurface& surface, int slot, bool selected,
                   PaintView view = PaintView::Designer);
+void DrawBargraph(const Design& design, DrawSurface& surface, int slot, Marker marker,
+                  PaintView view = PaintView::Designer);
 
 // Paints the page background over the outer rectangle of bargraph `slot`.
 void EraseBargraph(const Design& design, DrawSurface& surface, int slot);

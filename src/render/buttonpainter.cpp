@@ -161,6 +161,10 @@ void DrawLibraryBitmap(const BitmapLibrary& library, DrawSurface& surface, int n
 }
 
 void DrawButton(const Design& design, DrawSurface& surface, int slot, bool selected, PaintView view) {
+    DrawButton(design, surface, slot, selected ? Marker::Filled : Marker::Plain, view);
+}
+
+void DrawButton(const Design& design, DrawSurface& surface, int slot, Marker marker, PaintView view) {
     const ButtonRecord* b = buttonAt(design, slot);
     if (b == nullptr) return;
     const int s = stateIndex(b->style_status);
@@ -169,8 +173,7 @@ void DrawButton(const Design& design, DrawSurface& surface, int slot, bool selec
     DrawButtonBitmap(design, surface, slot);
     drawText(design, surface, *b, s);
     if (view == PaintView::Panel) return;
-    surface.rectangle(markerRect(buttonRect(*b)),
-                      Pen{PenStyle::Solid, kMarkerPenWidth, kMarkerColors[selected][s]}, fill);
+    drawMarker(surface, buttonRect(*b), marker, kMarkerColors[1][s], kMarkerColors[0][s], fill);
 }
 
 }  // namespace vun

@@ -17,6 +17,9 @@ namespace vun {
 // leaves the marker out and draws a dotted frame in the fill colour.
 void DrawButton(const Design& design, DrawSurface& surface, int slot, bool selected,
                 PaintView view = PaintView::Designer);
+// The same with the marker of a selection of several objects.
+void DrawButton(const Design& design, DrawSurface& surface, int slot, Marker marker,
+                PaintView view = PaintView::Designer);
 
 // Paints the page background over the outer rectangle of button `slot`; a bitmap or text that
 // reaches beyond it stays until the page is drawn anew.

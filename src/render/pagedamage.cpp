@@ -9,6 +9,7 @@
 #include "model/buttonorder.h"
 #include "render/bargraphpainter.h"
 #include "render/buttonpainter.h"
+#include "render/objectgeometry.h"
 #include "render/pagepainter.h"
 
 namespace vun {
@@ -97,10 +98,6 @@ bool samePageSettings(const PageSettings& a, const PageSettings& b) {
 bool buttonDrawn(const Design& design, int slot) {
     return usedButtonSlots(design).contains(slot) &&
            isDrawnKey(design.buttons[static_cast<std::size_t>(slot)].key);
-}
-
-bool isSelected(int slot, int current, int dragged) {
-    return slot == current || slot == dragged;
 }
 
 // Joins areas that overlap or touch, so that no pixel is drawn twice.
@@ -200,12 +197,12 @@ void PageDamage::record(const Design& design, const ImageSurface& surface) {
         auto& b = m_buttons[static_cast<std::size_t>(slot)];
         b.used = buttonDrawn(design, slot);
         if (b.used) b.record = design.buttons[static_cast<std::size_t>(slot)];
-        b.selected = isSelected(slot, design.cur_button, design.drag_button);
+        b.marker = buttonMarker(design, slot);
         b.extent = buttonExtent(design, slot);
         auto& g = m_bargraphs[static_cast<std::size_t>(slot)];
         g.used = usedBargraphSlots(design).contains(slot);
         if (g.used) g.record = design.bargraphs[static_cast<std::size_t>(slot)];
-        g.selected = isSelected(slot, design.cur_bargraph, design.drag_bargraph);
+        g.marker = bargraphMarker(design, slot);
         g.extent = bargraphExtent(design, slot);
     }
     m_button_bound = usedButtonSlots(design).bound;
@@ -216,11 +213,11 @@ void PageDamage::record(const Design& design, const ImageSurface& surface) {
 
 bool PageDamage::findChanges(const Design& design, std::vector<CanvasRect>& damage) {
     int changed = 0;
-    auto note = [&](auto& drawn, bool used, bool selected, const auto& now, CanvasRect extent) {
+    auto note = [&](auto& drawn, bool used, Marker marker, const auto& now, CanvasRect extent) {
         damage.push_back(drawn.extent);
         damage.push_back(extent);
         drawn.used = used;
-        drawn.selected = selected;
+        drawn.marker = marker;
         if (used) drawn.record = now;
         drawn.extent = extent;
         return ++changed <= kMostChangedObjects;
@@ -231,22 +228,22 @@ bool PageDamage::findChanges(const Design& design, std::vector<CanvasRect>& dama
         auto& drawn = m_buttons[static_cast<std::size_t>(slot)];
         const ButtonRecord& now = design.buttons[static_cast<std::size_t>(slot)];
         const bool used = buttonDrawn(design, slot);
-        const bool selected = isSelected(slot, design.cur_button, design.drag_button);
-        if (used == drawn.used && (!used || (selected == drawn.selected && sameLook(now, drawn.record))))
+        const Marker marker = buttonMarker(design, slot);
+        if (used == drawn.used && (!used || (marker == drawn.marker && sameLook(now, drawn.record))))
             continue;
         // Which buttons are drawn and how they stack may change with the key.
         if (used != drawn.used || now.key != drawn.record.key) m_order_stale = true;
-        if (!note(drawn, used, selected, now, buttonExtent(design, slot))) return false;
+        if (!note(drawn, used, marker, now, buttonExtent(design, slot))) return false;
     }
     const int bargraphs = std::max(m_bargraph_bound, usedBargraphSlots(design).bound);
     for (int slot = 1; slot < bargraphs; ++slot) {
         auto& drawn = m_bargraphs[static_cast<std::size_t>(slot)];
         const BargraphRecord& now = design.bargraphs[static_cast<std::size_t>(slot)];
         const bool used = usedBargraphSlots(design).contains(slot);
-        const bool selected = isSelected(slot, design.cur_bargraph, design.drag_bargraph);
-        if (used == drawn.used && (!used || (selected == drawn.selected && sameLook(now, drawn.record))))
+        const Marker marker = bargraphMarker(design, slot);
+        if (used == drawn.used && (!used || (marker == drawn.marker && sameLook(now, drawn.record))))
             continue;
-        if (!note(drawn, used, selected, now, bargraphExtent(design, slot))) return false;
+        if (!note(drawn, used, marker, now, bargraphExtent(design, slot))) return false;
     }
     m_button_bound = usedButtonSlots(design).bound;
     m_bargraph_bound = usedBargraphSlots(design).bound;
@@ -262,12 +259,12 @@ void PageDamage::redrawArea(const Design& design, ImageSurface& surface, const C
     for (const int r : m_order) {
         if (!meets(m_buttons[static_cast<std::size_t>(r)].extent, area)) continue;
         EraseButton(design, surface, r);
-        DrawButton(design, surface, r, m_buttons[static_cast<std::size_t>(r)].selected);
+        DrawButton(design, surface, r, m_buttons[static_cast<std::size_t>(r)].marker);
     }
     for (const int r : usedBargraphSlots(design)) {
         if (!meets(m_bargraphs[static_cast<std::size_t>(r)].extent, area)) continue;
         EraseBargraph(design, surface, r);
-        DrawBargraph(design, surface, r, m_bargraphs[static_cast<std::size_t>(r)].selected);
+        DrawBargraph(design, surface, r, m_bargraphs[static_cast<std::size_t>(r)].marker);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "model/design.h"
 #include "render/drawsurface.h"
 #include "render/imagesurface.h"
+#include "render/paintview.h"
 
 namespace vun {
 
@@ -42,12 +43,12 @@ public:
     bool holdsPicture() const { return m_valid; }
 
 private:
-    // What one slot showed: its record, whether it was drawn and selected, and the pixels it covers.
+    // What one slot showed: its record, whether it was drawn, its marker, and the pixels it covers.
     template <typename Record>
     struct Drawn {
         Record record{};
         bool used = false;
-        bool selected = false;
+        Marker marker = Marker::Plain;
         CanvasRect extent{};
     };
     // What the page as a whole looked like; any change of it draws the canvas whole.

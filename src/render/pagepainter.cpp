@@ -13,6 +13,7 @@
 #include "render/bargraphpainter.h"
 #include "render/buttonpainter.h"
 #include "render/imagesurface.h"
+#include "render/objectgeometry.h"
 
 namespace vun {
 
@@ -36,10 +37,6 @@ std::vector<int> gridLines(const std::array<int, kSnapSize>& table, int res) {
     if (!std::is_sorted(lines.begin(), lines.end())) std::sort(lines.begin(), lines.end());
     lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
     return lines;
-}
-
-bool isSelected(int slot, int current, int dragged) {
-    return slot == current || slot == dragged;
 }
 
 }  // namespace
@@ -77,12 +74,12 @@ void RedrawObjects(const Design& design, DrawSurface& surface, PaintView view) {
 
     for (const int r : buttonsByKey(design)) {
         EraseButton(design, surface, r);
-        DrawButton(design, surface, r, isSelected(r, design.cur_button, design.drag_button), view);
+        DrawButton(design, surface, r, buttonMarker(design, r), view);
     }
 
     for (const int r : usedBargraphSlots(design)) {
         EraseBargraph(design, surface, r);
-        DrawBargraph(design, surface, r, isSelected(r, design.cur_bargraph, design.drag_bargraph), view);
+        DrawBargraph(design, surface, r, bargraphMarker(design, r), view);
     }
 }
 

@@ -10,4 +10,8 @@ namespace vun {
 // (a dotted outline then takes the colour of what it outlines).
 enum class PaintView { Designer, Panel };
 
+// How an object's selection marker shows: pale when not selected, filled for the current (or
+// dragged) object, hollow for the others of a selection of several.
+enum class Marker { Plain, Filled, Hollow };
+
 }  // namespace vun

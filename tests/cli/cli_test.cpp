@@ -5,6 +5,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "support/notafile.h"
 #include "support/runcli.h"
 
@@ -186,11 +191,21 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_NE(version.out.find("VUN-Design V1.77"), std::string::npos);
     const test::CliRun help = run("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* command : {"dump", "resave", "generate", "render", "preview"}) {
-        EXPECT_NE(help.out.find(command), std::string::npos) << command;
-        const test::CliRun own = run(std::string(command) + " --help");
-        EXPECT_EQ(own.status, 0) << command;
-        EXPECT_EQ(own.out.rfind(std::string("Usage: vun-cli ") + command, 0), 0u) << own.out;
+    // Every command that the help lists answers -h and --help with its own usage, and offers no
+    // options of the toolkit's.
+    std::istringstream lines(help.out.substr(help.out.find("Commands:\n") + 10));
+    std::vector<std::string> commands;
+    for (std::string line; std::getline(lines, line) && !line.empty();)
+        commands.push_back(line.substr(2, line.find(' ', 2) - 2));
+    for (const char* command : {"dump", "resave", "generate", "render", "check", "preview"})
+        EXPECT_NE(std::find(commands.begin(), commands.end(), command), commands.end()) << command;
+    for (const std::string& command : commands) {
+        for (const char* option : {" --help", " -h"}) {
+            const test::CliRun own = run(command + option);
+            EXPECT_EQ(own.status, 0) << command << option;
+            EXPECT_EQ(own.out.rfind("Usage: vun-cli " + command, 0), 0u) << own.out;
+            EXPECT_EQ(own.out.find("-all"), std::string::npos) << own.out;
+        }
     }
 }
 

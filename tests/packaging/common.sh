@@ -26,6 +26,8 @@ need() {
 }
 
 icon_sizes=(16 22 24 32 48 64 128 256)
+# The name of the desktop entry and of the AppStream component.
+app_id=invalid.vun_design.vun_design
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -37,9 +39,15 @@ expected_files() {
         echo "$prefix/bin/vun-cli"
         echo "$prefix/share/man/man1/vun-cli.1.gz"
         echo "$prefix/share/mime/packages/vun-design.xml"
+        echo "$prefix/share/bash-completion/completions/vun-cli"
+        echo "$prefix/share/doc/vun-design/copyright"
+        echo "$prefix/share/doc/vun-design/changelog.Debian.gz"
+        echo "$prefix/share/lintian/overrides/vun-design"
+        (cd "$VUN_SOURCE_DIR/examples" && find . -type f \( -name '*.vun' -o -name '*.hok' -o -name '*.hob' -o -name '*.txt' \) -printf "$prefix/share/doc/vun-design/examples/%P\n")
         if [[ $VUN_WITH_DESIGNER == 1 ]]; then
             echo "$prefix/bin/vun-design"
-            echo "$prefix/share/applications/vun-design.desktop"
+            echo "$prefix/share/applications/$app_id.desktop"
+            echo "$prefix/share/metainfo/$app_id.metainfo.xml"
             echo "$prefix/share/man/man1/vun-design.1.gz"
             echo "$prefix/share/icons/hicolor/scalable/apps/vun-design.svg"
             for size in "${icon_sizes[@]}"; do

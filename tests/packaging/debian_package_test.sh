@@ -5,7 +5,7 @@
 # Builds the Debian package of this build with CPack and checks its control fields and file list,
 # then unpacks it and runs the programs it holds.
 source "$(dirname "$0")/common.sh"
-need dpkg-deb dpkg-shlibdeps file
+need dpkg-deb dpkg-shlibdeps file lintian
 
 if ! "$CPACK_COMMAND" -G DEB --config "$VUN_BUILD_DIR/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1; then
     cat "$scratch/cpack.log" >&2
@@ -50,6 +50,12 @@ awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' "$scratch/contents" | LC_ALL
 compare_lists "the package" "$scratch/expected" "$scratch/actual"
 while read -r line; do fail "$line"; done < <(awk '$2 != "root/root" { print $6 " is owned by " $2 }' "$scratch/contents")
 
+# Lintian finds no error and no warning; what it tells is shown, to keep the package tidy.
+if ! lintian --fail-on error,warning --info "$deb" >"$scratch/lintian.log" 2>&1; then
+    cat "$scratch/lintian.log" >&2
+    fail "lintian reports errors or warnings"
+fi
+
 # The unpacked programs run, and vun-cli does its main job on the example page.
 dpkg -x "$deb" "$scratch/root"
 bin=$scratch/root/usr/bin
@@ -59,4 +65,13 @@ cp "$VUN_SOURCE_DIR/examples/start.vun" "$scratch/page/"
 "$bin/vun-cli" generate "$scratch/page/start.vun" || fail "unpacked vun-cli generate exits with $?"
 cmp -s "$scratch/page/start.hok" "$VUN_SOURCE_DIR/examples/start.hok" ||
     fail "unpacked vun-cli generate writes another start.hok than the example's"
+
+# The changelog's latest entry is this version, and the copyright file is machine-readable with
+# the licence of the programs.
+doc=$scratch/root/usr/share/doc/vun-design
+latest=$(zcat "$doc/changelog.Debian.gz" | head -n1)
+[[ $latest == "vun-design ($VUN_VERSION-1) "* ]] || fail "the changelog's latest entry is: $latest"
+[[ $(head -n1 "$doc/copyright") == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "the copyright file is not in the machine-readable format"
+grep -qx "License: Apache-2.0" "$doc/copyright" || fail "the copyright file names no Apache-2.0 licence"
 finish

@@ -7,7 +7,7 @@
 source "$(dirname "$0")/common.sh"
 need desktop-file-validate xmllint
 packaging=$VUN_SOURCE_DIR/packaging
-entry=$packaging/vun-design.desktop
+entry=$packaging/$app_id.desktop
 
 desktop-file-validate "$entry" >"$scratch/validate.log" 2>&1 || true
 if [[ -s $scratch/validate.log ]]; then

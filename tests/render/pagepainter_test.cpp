@@ -158,6 +158,26 @@ TEST_F(PagePaint, CurrentAndDraggedObjectsAreDrawnSelected) {
     EXPECT_EQ(canvas->colorAt(202, 148), kGreen);
 }
 
+TEST_F(PagePaint, ObjectsSelectedBesideTheCurrentOneShowAHollowMarker) {
+    for (int i = 0; i < 3; ++i) addButton(40 + i, 50 + 90 * i, 50, kWhite);
+    for (int i = 0; i < 2; ++i) test::addBargraph(*design, 50 + 90 * i, 150);
+    design->cur_button = 1;
+    design->selection.buttons.set(2);
+    design->selection.bargraphs.set(2);
+    redraw();
+    // The filled 5 × 5 square of the current one; the outline of the same square around the
+    // object's own colour for the others; the pale marker for what is not selected.
+    EXPECT_EQ(canvas->colorAt(16, 36), kBlue);
+    EXPECT_EQ(canvas->colorAt(18, 38), kBlue);
+    EXPECT_EQ(canvas->colorAt(106, 36), kBlue);
+    EXPECT_EQ(canvas->colorAt(110, 40), kBlue);
+    EXPECT_EQ(canvas->colorAt(108, 38), kWhite);
+    EXPECT_EQ(canvas->colorAt(196, 36), 0xFFC8C8);
+    EXPECT_EQ(canvas->colorAt(22, 148), 0xC8FFC8);
+    EXPECT_EQ(canvas->colorAt(110, 146), kGreen);
+    EXPECT_NE(canvas->colorAt(112, 148), kGreen);
+}
+
 // RedrawObjects leaves the page as it is outside the objects; only DrawPage removes traces.
 TEST_F(PagePaint, OnlyThePageRedrawRemovesTraces) {
     addButton(40, 100, 100, kWhite);
