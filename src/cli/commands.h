@@ -40,6 +40,7 @@ int runPages(Invocation& call);
 int runRename(Invocation& call);
 int runDuplicate(Invocation& call);
 int runDelete(Invocation& call);
+int runDiff(Invocation& call);
 
 // Reports a failure on standard error as one line and returns the error exit status.
 int fail(const std::string& message);

@@ -24,7 +24,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"dump", "dump PROJECT.vun              print the design as JSON", vun::cli::runDump},
+    {"dump", "dump PROJECT.vun [--text]     print the design as JSON, or as text for comparing versions",
+     vun::cli::runDump},
     {"resave", "resave IN.vun -o OUT.vun      read a project and write it again", vun::cli::runResave},
     {"generate", "generate PROJECT.vun|FOLDER   write the page's script files beside it, or every page's",
      vun::cli::runGenerate},
@@ -39,6 +40,8 @@ const Command kCommands[] = {
      vun::cli::runDuplicate},
     {"delete", "delete PAGE.vun               delete a page, its scripts and its defines entries",
      vun::cli::runDelete},
+    {"diff", "diff A.vun B.vun [--json] [-o OUT.png] list what changed between two designs",
+     vun::cli::runDiff},
 };
 
 void printHelp(std::FILE* out) {

@@ -11,6 +11,7 @@
 #include "files/atomicfile.h"
 #include "project/projectload.h"
 #include "render/pagepainter.h"
+#include "render/pngwriter.h"
 
 namespace vun::cli {
 
@@ -23,10 +24,6 @@ void reportSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QS
         std::fprintf(stderr, "vun-cli: %s\n", message.toLocal8Bit().constData());
 }
 
-// zlib's fastest level, as Qt's scale of 0 to 100 names it: pictures of few colours in long runs
-// pack nearly as well at it as at the default.
-constexpr int kFastPngCompression = 11;
-
 }  // namespace
 
 const char* pictureFormatFor(const QString& path) {
@@ -37,17 +34,16 @@ const char* pictureFormatFor(const QString& path) {
 
 std::optional<FileError> writePicture(const QImage& picture, const QRect& area, const std::string& path,
                                       const char* format) {
+    if (QByteArray(format) == "PNG") {
+        const std::string png = encodePng(picture, area);
+        if (png.empty()) return FileError{path, "the picture cannot be encoded"};
+        return writeFileAtomically(path, png);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    std::optional<QImage> indexed;
-    if (QByteArray(format) == "PNG") {
-        writer.setCompression(kFastPngCompression);
-        indexed = indexedPicture(picture, area);
-    }
-    const bool written = writer.write(indexed ? *indexed : picture.copy(area));
-    if (!written) return FileError{path, "the picture cannot be encoded"};
+    if (!writer.write(picture.copy(area))) return FileError{path, "the picture cannot be encoded"};
     return writeFileAtomically(path,
                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
