@@ -64,7 +64,13 @@ std::optional<FileError> generateScripts(Design& design, const std::string& proj
     const PageOutputs outputs = pageOutputs(project_path);
     if (auto error = checkPageOutputs(project_path, outputs)) return error;
     // A line break in a name would end a script's comment line and shift the defines file's triples.
-    if (std::string refused = lineBreakInNames(design); !refused.empty()) return FileError{project_path, refused};
+    if (std::string refused = lineBreakInNames(design); !refused.empty())
+        return FileError{project_path, refused};
+    // Every target is looked at before the first file is written, and the five are replaced as
+    // one set when the save ends.
+    for (const std::string* output : outputs.inWriteOrder()) {
+        if (auto error = FolderSave::check(*output)) return error;
+    }
     // The defines file is read and replaced under the lock, which must be held before the first
     // file is written: a save that cannot have it writes nothing.
     if (auto error = save.lockFor(outputs.defines_file)) return error;

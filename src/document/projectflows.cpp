@@ -15,7 +15,8 @@
 namespace vun {
 
 QString errorText(const FileError& error) {
-    return displayName(error.path) + QStringLiteral(": ") + QString::fromLocal8Bit(error.reason);
+    return displayName(error.path) + QString::fromLocal8Bit(error.joint) +
+           QString::fromLocal8Bit(error.reason);
 }
 
 ProjectFlows::ProjectFlows(DesignDocument& document, Prompts& prompts)

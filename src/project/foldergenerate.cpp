@@ -98,10 +98,10 @@ std::string folderDefines(const std::vector<MadePage>& pages, const ForeignDefin
     return out;
 }
 
-// Writes one page's two scripts; the error of the first that cannot be written.
-std::optional<FileError> writePage(const MadePage& page, FolderSave& save) {
-    if (auto error = save.write(page.outputs.page_defines, page.page_defines, true)) return error;
-    return save.write(page.outputs.page_script, page.page_script, true);
+// Why a page's two scripts could not be written, before either is.
+std::optional<FileError> scriptsRefused(const MadePage& page) {
+    if (auto error = FolderSave::check(page.outputs.page_defines)) return error;
+    return FolderSave::check(page.outputs.page_script);
 }
 
 }  // namespace
@@ -141,7 +141,11 @@ std::optional<FileError> generateFolder(const std::string& folder_path, bool pru
                 return error;
             shared_written = true;
         }
-        page.error = writePage(page, save);
+        // A page whose scripts cannot go where they belong fails alone; a write that fails past
+        // that check (a full disk) fails the whole set, which then replaces nothing.
+        if ((page.error = scriptsRefused(page))) continue;
+        if (auto error = save.write(page.outputs.page_defines, page.page_defines, true)) return error;
+        if (auto error = save.write(page.outputs.page_script, page.page_script, true)) return error;
     }
     for (const MadePage& page : pages) {
         if (!page.is_page) continue;

@@ -23,8 +23,9 @@ struct FolderGenerateReport {
 // Writes the scripts of every page of `folder` under one lock of it, with the bytes that
 // generating the pages one after another in name order gives; the pages are read and their
 // scripts made side by side, and the defines file is written once, at the end. A page that fails
-// is reported and the others are still generated. With `prune` the defines file also loses the
-// entries of pages that the folder no longer holds. An error when the folder or its defines
+// is reported and the others are still generated; the files are replaced as one set at the end,
+// so a write that fails for another reason (a full disk) replaces none of them. With `prune` the defines file
+// also loses the entries of pages that the folder no longer holds. An error when the folder or its defines
 // file cannot be read, or its lock not taken: then nothing is written.
 std::optional<FileError> generateFolder(const std::string& folder, bool prune, FolderGenerateReport& report);
 

@@ -51,7 +51,9 @@ public:
         Step step{Step::Wrote, path, {}, false, {}, 0};
         if (auto error = remember(step)) return error;
         if (step.existed && step.bytes == contents) return std::nullopt;
+        // Each step takes effect at once, so that a later failure knows what to put back.
         if (auto error = m_save.write(path, contents)) return error;
+        if (auto error = m_save.commit()) return error;
         return done(std::move(step), path);
     }
 
@@ -71,6 +73,7 @@ public:
 
     // Puts back what the steps changed, last first; the first failure of that, if any.
     std::optional<FileError> undo() {
+        m_save.clearFailure();
         std::optional<FileError> first;
         for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step) {
             std::optional<FileError> error;
@@ -78,7 +81,9 @@ public:
                 error = m_save.move(step->to, step->path);
             } else if (step->existed) {
                 error = m_save.write(step->path, step->bytes);
+                if (!error) error = m_save.commit();
                 if (!error) ::chmod(step->path.c_str(), step->mode);
+                m_save.clearFailure();
             } else {
                 error = m_save.remove(step->path);
             }

@@ -88,12 +88,20 @@ std::optional<FileError> saveProject(Design& design, const std::string& path) {
     // before anything changes, on disk or in the design; so is a folder that another save holds.
     const PageOutputs outputs = pageOutputs(path);
     if (auto error = checkPageOutputs(path, outputs)) return error;
+    // A script that is a link out of the folder is refused before the project file is written too.
+    for (const std::string* output : outputs.inWriteOrder()) {
+        if (auto error = outsideLink(*output)) return error;
+    }
     FolderSave save;
     if (auto error = save.lockFor(outputs.defines_file)) return error;
     design.project_path = path;
     design.project_title = fileNameOf(path);
     FileStamp written;
-    if (auto error = save.write(path, projectFileText(design), false, &written)) return error;
+    // The project file, which the user names, may be a link to anywhere; it is saved on its own,
+    // ahead of the scripts, so that a failed script save keeps the design on disk.
+    if (auto error = save.write(path, projectFileText(design), false, &written, LinkRule::Anywhere))
+        return error;
+    if (auto error = save.commit()) return error;
     design.saved = 1;
     design.stamp_path = resolvedPath(path);
     design.project_stamp = written;

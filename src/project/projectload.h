@@ -34,7 +34,8 @@ LoadResult loadProjectText(Design& design, const std::string& path, std::string_
 // scripts beside it, all under the lock of the folder: while another program saves there longer
 // than the lock's wait, nothing changes. When the project file cannot be written the earlier file
 // stays whole and `saved` is unchanged; a script that cannot be written is reported after the
-// project is saved.
+// project is saved, and leaves every script as it was. A script that is a link out of the folder
+// stops the save before anything is written.
 std::optional<FileError> saveProject(Design& design, const std::string& path);
 
 // Whether a save to `path` would replace a project file that another program changed since the
