@@ -36,26 +36,27 @@ std::size_t heapInUse() {
 }
 
 // One drag of button `slot` by a few grid steps, press to release.
-void drag(DesignDocument& document, int slot, int dx) {
+void drag(vun::CanvasTool& tool, const DesignDocument& document, int slot, int dx) {
     const vun::ButtonRecord& b = document.design().buttons[static_cast<std::size_t>(slot)];
     const int x = b.pos_x + vun::kPageOffset;
     const int y = b.pos_y + vun::kPageOffset;
-    document.pressLeft(x, y);
-    document.moveMouse(x + dx, y);
-    document.moveMouse(x + 2 * dx, y);
-    document.releaseLeft();
+    tool.pressLeft(x, y);
+    tool.moveMouse(x + dx, y);
+    tool.moveMouse(x + 2 * dx, y);
+    tool.releaseLeft();
 }
 
 // 10 000 steps on the full page, drags and field edits by turns: what the stack holds.
 void BM_UndoStackMemory10000Steps(benchmark::State& state) {
     for (auto _ : state) {
         DesignDocument document;
+        vun::CanvasTool tool(document);
         document.adopt(fullPage());
         const std::size_t before = heapInUse();
         for (int i = 0; i < 10000; ++i) {
             const int slot = 1 + i % 299;
             if (i % 2 == 0) {
-                drag(document, slot, i % 4 == 0 ? 20 : -20);
+                drag(tool, document, slot, i % 4 == 0 ? 20 : -20);
             } else {
                 vun::ButtonRecord b = document.design().buttons[static_cast<std::size_t>(slot)];
                 b.text[0] = "Step " + std::to_string(i);
@@ -76,12 +77,13 @@ void BM_UndoStackMemoryDeleteAllButtons(benchmark::State& state) {
     const bool from_first = state.range(0) == 0;
     for (auto _ : state) {
         DesignDocument document;
+        vun::CanvasTool tool(document);
         document.adopt(fullPage());
         const std::size_t before = heapInUse();
         while (document.design().lastbutton > 1) {
             const int slot = from_first ? 1 : document.design().lastbutton - 1;
             document.changeEditingState([slot](vun::EditingState& s) { s.cur_button = slot; });
-            document.pressKey(vun::EditKey::Delete, false);
+            tool.pressKey(vun::EditKey::Delete, false);
         }
         const std::size_t after = heapInUse();
         state.counters["steps"] = document.undoStack().count();
@@ -99,7 +101,7 @@ void undoRedoDrag(benchmark::State& state, bool redo) {
     vun::CanvasWindow window(document, prompts, settings);
     window.start(std::nullopt);
     document.adopt(fullPage());
-    drag(document, 150, 6);
+    drag(window.tool(), document, 150, 6);
     vun::CanvasWidget* canvas = window.canvas();
     benchmark::DoNotOptimize(canvas->picture().constBits());
     for (auto _ : state) {

@@ -343,6 +343,53 @@
     </message>
 </context>
 <context>
+    <name>vun::CanvasTool</name>
+    <message>
+        <source>Move Button %1</source>
+        <translation>Button %1 verschieben</translation>
+    </message>
+    <message>
+        <source>Move Bargraph %1</source>
+        <translation>Bargraph %1 verschieben</translation>
+    </message>
+    <message>
+        <source>Delete Button %1</source>
+        <translation>Button %1 löschen</translation>
+    </message>
+    <message>
+        <source>Resize Button %1</source>
+        <translation>Größe von Button %1 ändern</translation>
+    </message>
+    <message>
+        <source>Move and Resize Button %1</source>
+        <translation>Button %1 verschieben und seine Größe ändern</translation>
+    </message>
+    <message>
+        <source>Clipboard Style</source>
+        <translation>Stil aus der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Clipboard Size</source>
+        <translation>Größe aus der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Move Selection</source>
+        <translation>Auswahl verschieben</translation>
+    </message>
+    <message>
+        <source>Resize Selection</source>
+        <translation>Größe der Auswahl ändern</translation>
+    </message>
+    <message>
+        <source>Move and Resize Selection</source>
+        <translation>Auswahl verschieben und ihre Größe ändern</translation>
+    </message>
+    <message>
+        <source>Delete Selection</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+</context>
+<context>
     <name>vun::CanvasWindow</name>
     <message>
         <source>Designer of touch panel pages and their scripts.</source>
@@ -522,14 +569,6 @@
 <context>
     <name>vun::DesignDocument</name>
     <message>
-        <source>Move Button %1</source>
-        <translation>Button %1 verschieben</translation>
-    </message>
-    <message>
-        <source>Move Bargraph %1</source>
-        <translation>Bargraph %1 verschieben</translation>
-    </message>
-    <message>
         <source>User Colours</source>
         <translation>Benutzerfarben</translation>
     </message>
@@ -562,14 +601,6 @@
         <translation>Bargraph %1 löschen</translation>
     </message>
     <message>
-        <source>Delete Button %1</source>
-        <translation>Button %1 löschen</translation>
-    </message>
-    <message>
-        <source>Resize Button %1</source>
-        <translation>Größe von Button %1 ändern</translation>
-    </message>
-    <message>
         <source>Key %1 is outside %2: %3 stored</source>
         <translation>Key %1 liegt außerhalb %2: %3 gespeichert</translation>
     </message>
@@ -596,14 +627,6 @@
     <message>
         <source>Page height %1 is outside %2: %3 stored</source>
         <translation>Seitenhöhe %1 liegt außerhalb %2: %3 gespeichert</translation>
-    </message>
-    <message>
-        <source>Clipboard Style</source>
-        <translation>Stil aus der Zwischenablage</translation>
-    </message>
-    <message>
-        <source>Clipboard Size</source>
-        <translation>Größe aus der Zwischenablage</translation>
     </message>
 </context>
 <context>

@@ -16,8 +16,8 @@
 
 namespace vun {
 
-CanvasWidget::CanvasWidget(DesignDocument& document, QWidget* parent)
-    : QWidget(parent), m_document(document), m_surface(0, 0) {
+CanvasWidget::CanvasWidget(DesignDocument& document, CanvasTool& tool, QWidget* parent)
+    : QWidget(parent), m_document(document), m_tool(tool), m_surface(0, 0) {
     setObjectName(QStringLiteral("canvas"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -90,9 +90,9 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint at = canvasPoint(event->position());
     bool consumed = false;
     if (event->button() == Qt::LeftButton) {
-        consumed = carryOut(m_document.pressLeft(at.x(), at.y()));
+        consumed = carryOut(m_tool.pressLeft(at.x(), at.y()));
     } else if (event->button() == Qt::RightButton) {
-        consumed = carryOut(m_document.pressRight(at.x(), at.y()));
+        consumed = carryOut(m_tool.pressRight(at.x(), at.y()));
     }
     setFocus(Qt::MouseFocusReason);
     if (!consumed) QWidget::mousePressEvent(event);
@@ -101,15 +101,14 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = canvasPoint(event->position());
     emit pointerMoved(at.x() - kCanvasBorder, at.y() - kCanvasBorder);
-    if (!carryOut(m_document.moveMouse(at.x(), at.y())))
-        QWidget::mouseMoveEvent(event);
+    if (!carryOut(m_tool.moveMouse(at.x(), at.y()))) QWidget::mouseMoveEvent(event);
 }
 
 void CanvasWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        carryOut(m_document.releaseLeft());
+        carryOut(m_tool.releaseLeft());
     } else if (event->button() == Qt::RightButton) {
-        carryOut(m_document.releaseRight());
+        carryOut(m_tool.releaseRight());
     }
     QWidget::mouseReleaseEvent(event);
 }
@@ -153,7 +152,7 @@ EditKey editKeyOf(const QKeyEvent& event) {
 void CanvasWidget::keyPressEvent(QKeyEvent* event) {
     const EditKey key = editKeyOf(*event);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
-    if (carryOut(m_document.pressKey(key, shift))) return;
+    if (carryOut(m_tool.pressKey(key, shift))) return;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit closeRequested();
         return;

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "document/designdocument.h"
+#include "document/canvastool.h"
 #include "edit/editresult.h"
 #include "render/imagesurface.h"
 #include "render/pagedamage.h"
@@ -20,7 +20,7 @@ class CanvasWidget : public QWidget {
     Q_OBJECT
 
 public:
-    CanvasWidget(DesignDocument& document, QWidget* parent);
+    CanvasWidget(DesignDocument& document, CanvasTool& tool, QWidget* parent);
 
     // The picture that the canvas shows, brought up to date first.
     const QImage& picture();
@@ -59,6 +59,7 @@ private:
     bool carryOut(const EditResult& result);
 
     DesignDocument& m_document;
+    CanvasTool& m_tool;
     ImageSurface m_surface;
     PageDamage m_damage;
     int m_zoom = 1;

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "app/canvasview.h"
 #include "app/canvaswidget.h"
@@ -89,10 +90,14 @@ QString placeName(const QWidget* window) {
 }  // namespace
 
 CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings& settings)
-    : m_document(document), m_prompts(prompts), m_remembered(settings), m_flows(document, prompts) {
+    : m_document(document),
+      m_tool(document),
+      m_prompts(prompts),
+      m_remembered(settings),
+      m_flows(document, prompts) {
     setObjectName(QStringLiteral("CanvasWindow"));
     setAcceptDrops(true);
-    m_canvas = new CanvasWidget(document, this);
+    m_canvas = new CanvasWidget(document, m_tool, this);
     m_view = new CanvasView(m_canvas, this);
     setCentralWidget(m_view);
     m_canvas->setZoom(m_remembered.zoom().value_or(kMinZoom));
@@ -347,7 +352,13 @@ void CanvasWindow::openSettingsWindow() {
 template <typename Window>
 void CanvasWindow::openPropertyWindow(Window*& window) {
     const bool is_new = window == nullptr;
-    if (is_new) window = new Window(m_document, m_prompts, this);
+    if (is_new) {
+        if constexpr (std::is_same_v<Window, ButtonWindow>) {
+            window = new Window(m_document, m_tool, m_prompts, this);
+        } else {
+            window = new Window(m_document, m_prompts, this);
+        }
+    }
     showToolWindow(window, is_new);
 }
 
@@ -502,8 +513,10 @@ void CanvasWindow::fitWindow(bool centre) {
         outer.moveCenter(area.center());
     } else {
         // Kept inside the available area, as near as it was.
-        outer.moveLeft(std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() - outer.width() + 1)));
-        outer.moveTop(std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() - outer.height() + 1)));
+        outer.moveLeft(
+            std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() - outer.width() + 1)));
+        outer.moveTop(
+            std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() - outer.height() + 1)));
     }
     move(outer.topLeft());
 }
@@ -526,7 +539,7 @@ void CanvasWindow::showCurrentObject() {
     if (usedBargraphSlots(d).contains(d.cur_bargraph)) {
         const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
         m_current->setForms(forms(tr("Bargraph"), d.cur_bargraph, fromWindows1252(g.name), g.pos_x, g.pos_y,
-                                    g.size_x, g.size_y));
+                                  g.size_x, g.size_y));
     } else if (usedButtonSlots(d).contains(d.cur_button)) {
         const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
         const QString label = b.name.empty() ? tr("key %1").arg(b.key) : fromWindows1252(b.name);

@@ -12,10 +12,10 @@
 
 #include "app/designersettings.h"
 #include "app/selectionwindow.h"
+#include "dialogs/projectflows.h"
+#include "dialogs/prompts.h"
 #include "dialogs/toolwindow.h"
-#include "document/designdocument.h"
-#include "document/projectflows.h"
-#include "document/prompts.h"
+#include "document/canvastool.h"
 
 class QAction;
 class QLabel;
@@ -49,6 +49,7 @@ public:
     void start(const std::optional<std::string>& path);
 
     CanvasWidget* canvas() const { return m_canvas; }
+    CanvasTool& tool() { return m_tool; }
     CanvasView* view() const { return m_view; }
     ProjectFlows& flows() { return m_flows; }
     DesignerSettings& remembered() { return m_remembered; }
@@ -119,6 +120,7 @@ private:
     void openWindowOf(CheckObject object);
 
     DesignDocument& m_document;
+    CanvasTool m_tool;
     Prompts& m_prompts;
     DesignerSettings m_remembered;
     ProjectFlows m_flows;

@@ -44,15 +44,19 @@ constexpr std::array kControls = {
 constexpr std::array kTips = {
     ControlTip{kBarStyle1, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Bargraph style 1")},
     ControlTip{kBarStyle2, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Bargraph style 2")},
-    ControlTip{kInsertBargraph, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Insert a copy of this bargraph at 50, 50")},
+    ControlTip{kInsertBargraph,
+               QT_TRANSLATE_NOOP("vun::BargraphWindow", "Insert a copy of this bargraph at 50, 50")},
     ControlTip{kMaxField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "The value that fills the bargraph")},
-    ControlTip{kMinField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "The value that leaves the bargraph empty")},
-    ControlTip{kThicknessField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "The bargraph's thickness in pixels")},
+    ControlTip{kMinField,
+               QT_TRANSLATE_NOOP("vun::BargraphWindow", "The value that leaves the bargraph empty")},
+    ControlTip{kThicknessField,
+               QT_TRANSLATE_NOOP("vun::BargraphWindow", "The bargraph's thickness in pixels")},
     ControlTip{kPreviewField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "A test value that the canvas shows")},
     ControlTip{kPreviewPlus, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Raise the test value")},
     ControlTip{kPreviewMinus, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Lower the test value")},
     ControlTip{kMultiField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "The factor of the bargraph's length")},
-    ControlTip{kBarNameField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "The script variable that the bargraph shows")},
+    ControlTip{kBarNameField,
+               QT_TRANSLATE_NOOP("vun::BargraphWindow", "The script variable that the bargraph shows")},
     ControlTip{kDeleteBargraph, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Delete this bargraph")},
     ControlTip{kColorValue, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Choose the colour of the value part")},
     ControlTip{kColorRest, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Choose the colour of the rest")},
@@ -141,22 +145,25 @@ void BargraphWindow::enterPressed() {
         field->setModified(false);
     }
     editBargraph(tr("Values"), [&](BargraphRecord& g) {
-        for (std::size_t i = 0; i < kNumberFields.size(); ++i) setBargraphNumber(g, kNumberFields[i].number, values[i]);
+        for (std::size_t i = 0; i < kNumberFields.size(); ++i)
+            setBargraphNumber(g, kNumberFields[i].number, values[i]);
     });
     Refresh(design().cur_bargraph);
 }
 
 void BargraphWindow::stepPreview(int step) {
     if (m_target == 0) return;
-    editBargraph(tr("Test Value"), [step](BargraphRecord& g) {
-        if (const std::optional<int> test = previewStepped(g, step)) g.test = *test;
-    }, {MergeKind::PreviewButtons, m_target, m_document.mergeRun()});
+    editBargraph(tr("Test Value"),
+                 [step](BargraphRecord& g) {
+                     if (const std::optional<int> test = previewStepped(g, step)) g.test = *test;
+                 },
+                 {MergeKind::TestValueButtons, m_target, m_document.mergeRun()});
     m_preview->setText(fieldText(target().test));
 }
 
 void BargraphWindow::chooseColor(ColorRef BargraphRecord::*property) {
     const int slot = m_target;
-    const ColorChoice choice = m_document.chooseColor(m_prompts, this, target().*property);
+    const ColorChoice choice = vun::chooseColor(m_prompts, this, design(), target().*property);
     ownStep([&] {
         if (!choice.color) {
             m_document.changeUserColors(choice.user_colors);
@@ -194,7 +201,8 @@ void BargraphWindow::Refresh(int slot) {
     const Design& d = design();
     m_target = bargraphSlotOrTemplate(d, slot);
     if (m_target == 0) {
-        for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_preview, m_name}) field->setText(QString());  // clear() would count as an edit
+        for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_preview, m_name})
+            field->setText(QString());  // clear() would count as an edit
         return;
     }
     const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(slot)];

@@ -40,8 +40,8 @@ Control* control(const QWidget* window, int id) {
 
 }  // namespace
 
-ButtonWindow::ButtonWindow(DesignDocument& document, Prompts& prompts, QWidget* owner)
-    : PropertyWindow(document, prompts, QStringLiteral("Button"), 102, 316, owner) {
+ButtonWindow::ButtonWindow(DesignDocument& document, CanvasTool& tool, Prompts& prompts, QWidget* owner)
+    : PropertyWindow(document, prompts, QStringLiteral("Button"), 102, 316, owner), m_tool(tool) {
     placeControls(this, buttonWindowControls());
     setToolTips(this, "vun::ButtonWindow", buttonWindowTips());
     m_size_x = control<FieldEdit>(this, kSizeX);
@@ -110,7 +110,8 @@ void ButtonWindow::connectCommands() {
     for (const auto& [style, button] : m_styles) {
         const int chosen = style;
         connect(button, &QPushButton::clicked, this, [this, chosen] {
-            thenRefresh([&] { editButton(tr("Style"), [&](ButtonRecord& b, int) { setButtonStyle(b, chosen); }); });
+            thenRefresh(
+                [&] { editButton(tr("Style"), [&](ButtonRecord& b, int) { setButtonStyle(b, chosen); }); });
         });
     }
     onClick(kStateButton, [this] { thenRefresh([this] { switchState(); }); });
@@ -136,11 +137,14 @@ void ButtonWindow::connectCommands() {
     for (const auto& [style, button] : m_textstyles) {
         const int chosen = style;
         connect(button, &QPushButton::clicked, this, [this, chosen] {
-            thenRefresh([&] { editButton(tr("Text Style"), [&](ButtonRecord& b, int) { setPlainTextStyle(b, chosen); }); });
+            thenRefresh([&] {
+                editButton(tr("Text Style"), [&](ButtonRecord& b, int) { setPlainTextStyle(b, chosen); });
+            });
         });
     }
     onClick(kNormal, [this] {
-        thenRefresh([this] { editButton(tr("Text Style"), [](ButtonRecord& b, int) { makeTextNormal(b); }); });
+        thenRefresh(
+            [this] { editButton(tr("Text Style"), [](ButtonRecord& b, int) { makeTextNormal(b); }); });
     });
     onClick(kBold, [this] {
         thenRefresh([this] { editButton(tr("Text Style"), [](ButtonRecord& b, int) { makeTextBold(b); }); });
@@ -157,25 +161,34 @@ void ButtonWindow::connectCommands() {
     onClick(kColorBitmap, [this] { chooseColor(&ButtonRecord::bitmap_color); });
     onClick(kColorFrame, [this] { chooseColor(&ButtonRecord::style_color1); });
     onClick(kSaveOn, [this] {
-        thenRefresh([this] { editButton(tr("Saved State"), [](ButtonRecord& b, int) { b.save_status = 1; }); });
+        thenRefresh(
+            [this] { editButton(tr("Saved State"), [](ButtonRecord& b, int) { b.save_status = 1; }); });
     });
     onClick(kSaveOff, [this] {
-        thenRefresh([this] { editButton(tr("Saved State"), [](ButtonRecord& b, int) { b.save_status = 0; }); });
+        thenRefresh(
+            [this] { editButton(tr("Saved State"), [](ButtonRecord& b, int) { b.save_status = 0; }); });
     });
 
-    onClick(kGetStyle, [this] { ownStep([this] { m_document.takeStyleAndSize(); }); });
-    onClick(kApplySize, [this] { thenRefresh([this] { ownStep([this] { m_document.giveSize(); }); }); });
-    onClick(kApplyStyle, [this] { thenRefresh([this] { ownStep([this] { m_document.giveStyle(); }); }); });
-    onClick(kDeleteButton, [this] { thenRefresh([this] { ownStep([this] { m_document.removeCurrentButton(); }); }); });
+    // The buttons of G, W, S and Delete do what the keys of the canvas do.
+    onClick(kGetStyle, [this] { ownStep([this] { m_tool.pressKey(EditKey::G, false); }); });
+    onClick(kApplySize,
+            [this] { thenRefresh([this] { ownStep([this] { m_tool.pressKey(EditKey::W, false); }); }); });
+    onClick(kApplyStyle,
+            [this] { thenRefresh([this] { ownStep([this] { m_tool.pressKey(EditKey::S, false); }); }); });
+    onClick(kDeleteButton, [this] {
+        thenRefresh([this] { ownStep([this] { m_tool.pressKey(EditKey::Delete, false); }); });
+    });
     onClick(kInsertButton, [this] { insertNewButton(); });
 }
 
 void ButtonWindow::stepSize(bool width, int direction) {
     if (m_target == 0) return;
-    editButton(tr("Size"), [&](ButtonRecord& b, int) {
-        int& size = width ? b.size_x : b.size_y;
-        if (const std::optional<int> resized = resizedBy(size, direction > 0)) size = *resized;
-    }, {MergeKind::SizeButtons, m_target, m_document.mergeRun()});
+    editButton(tr("Size"),
+               [&](ButtonRecord& b, int) {
+                   int& size = width ? b.size_x : b.size_y;
+                   if (const std::optional<int> resized = resizedBy(size, direction > 0)) size = *resized;
+               },
+               {MergeKind::SizeButtons, m_target, m_document.mergeRun()});
     (width ? m_size_x : m_size_y)->setText(fieldText(width ? target().size_x : target().size_y));
 }
 
@@ -183,8 +196,8 @@ void ButtonWindow::sizeFieldLeft(bool width) {
     FieldEdit* field = width ? m_size_x : m_size_y;
     const int stored = width ? target().size_x : target().size_y;
     std::optional<RuleNote> note;
-    const std::optional<int> value = sizeFromField(fieldNumber(field->text()), width ? design().page.res_x : design().page.res_y,
-                                                   width, stored, note);
+    const std::optional<int> value = sizeFromField(
+        fieldNumber(field->text()), width ? design().page.res_x : design().page.res_y, width, stored, note);
     if (!value) {
         field->setText(fieldText(stored));
         if (note) m_document.report(*note);
@@ -249,7 +262,8 @@ void ButtonWindow::switchState() {
 void ButtonWindow::chooseColor(OnOffPair<ColorRef> ButtonRecord::*property) {
     const int slot = m_target;
     const int s = stateIndex(target().style_status);
-    const ColorChoice choice = m_document.chooseColor(m_prompts, this, (target().*property)[static_cast<std::size_t>(s)]);
+    const ColorChoice choice =
+        vun::chooseColor(m_prompts, this, design(), (target().*property)[static_cast<std::size_t>(s)]);
     ownStep([&] {
         if (!choice.color) {
             m_document.changeUserColors(choice.user_colors);
@@ -283,7 +297,8 @@ void ButtonWindow::Refresh(int slot) {
     const Design& d = design();
     m_target = buttonSlotOrTemplate(d, slot);
     if (m_target == 0) {
-        for (QLineEdit* field : {m_key, m_name, m_size_x, m_size_y, m_bitmap}) field->setText(QString());  // clear() would count as an edit
+        for (QLineEdit* field : {m_key, m_name, m_size_x, m_size_y, m_bitmap})
+            field->setText(QString());  // clear() would count as an edit
         m_text->setFieldText(QString());
         m_line_distance->setText(QString());
         return;
@@ -316,9 +331,11 @@ void ButtonWindow::CheckKeyAndName(int slot) {
     m_key_label->setText(QStringLiteral("Key"));
     m_name_label->setText(QStringLiteral("Name"));
     m_style_label->setText(QStringLiteral("Button Style"));
-    const DoubleUse found = findDoubleUse(design(), slot, fieldNumber(m_key->text()), designLine(m_name->text()));
+    const DoubleUse found =
+        findDoubleUse(design(), slot, fieldNumber(m_key->text()), designLine(m_name->text()));
     if (found.what == DoubleUse::What::None) return;
-    m_style_label->setText(found.this_page ? displayName(design().project_title) : fromWindows1252(found.page));
+    m_style_label->setText(found.this_page ? displayName(design().project_title)
+                                           : fromWindows1252(found.page));
     m_name_label->setText(found.what == DoubleUse::What::Key ? QStringLiteral("double Key !")
                                                              : QStringLiteral("double Name !"));
 }

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "dialogs/propertywindow.h"
+#include "document/canvastool.h"
 
 class QLabel;
 class QPushButton;
@@ -24,7 +25,7 @@ class ButtonWindow : public PropertyWindow {
     Q_OBJECT
 
 public:
-    ButtonWindow(DesignDocument& document, Prompts& prompts, QWidget* owner);
+    ButtonWindow(DesignDocument& document, CanvasTool& tool, Prompts& prompts, QWidget* owner);
 
     // Shows the values of button slot `slot`; slot 0 empties the fields.
     void Refresh(int slot);
@@ -54,6 +55,7 @@ private:
     void chooseColor(OnOffPair<ColorRef> ButtonRecord::*property);
     void insertNewButton();
 
+    CanvasTool& m_tool;
     // The slot that the fields were filled from: the current button, or the template slot 0.
     int m_target = 0;
     FieldEdit* m_size_x;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "dialogs/prompts.h"
 #include "dialogs/toolwindow.h"
 #include "document/designdocument.h"
 

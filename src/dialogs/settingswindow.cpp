@@ -13,7 +13,7 @@
 #include "dialogs/dialoglayout.h"
 #include "dialogs/fieldvalues.h"
 #include "dialogs/helpwindow.h"
-#include "document/projectflows.h"
+#include "dialogs/projectflows.h"
 #include "files/bitmaplibrary.h"
 #include "files/paths.h"
 
@@ -50,20 +50,31 @@ constexpr std::array kControls = {
 
 // What each control does, for its tooltip.
 constexpr std::array kTips = {
-    ControlTip{kGridX, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Grid step across, in pixels; \"set\" applies it")},
-    ControlTip{kGridY, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Grid step down, in pixels; \"set\" applies it")},
-    ControlTip{kGridSet, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Apply the grid steps and snap to the new grid")},
-    ControlTip{kGridOff, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Switch the grid off: objects move pixel by pixel")},
-    ControlTip{kPageWidth, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Page width in pixels; \"set\" applies it")},
-    ControlTip{kPageHeight, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Page height in pixels; \"set\" applies it")},
+    ControlTip{kGridX,
+               QT_TRANSLATE_NOOP("vun::SettingsWindow", "Grid step across, in pixels; \"set\" applies it")},
+    ControlTip{kGridY,
+               QT_TRANSLATE_NOOP("vun::SettingsWindow", "Grid step down, in pixels; \"set\" applies it")},
+    ControlTip{kGridSet,
+               QT_TRANSLATE_NOOP("vun::SettingsWindow", "Apply the grid steps and snap to the new grid")},
+    ControlTip{kGridOff,
+               QT_TRANSLATE_NOOP("vun::SettingsWindow", "Switch the grid off: objects move pixel by pixel")},
+    ControlTip{kPageWidth,
+               QT_TRANSLATE_NOOP("vun::SettingsWindow", "Page width in pixels; \"set\" applies it")},
+    ControlTip{kPageHeight,
+               QT_TRANSLATE_NOOP("vun::SettingsWindow", "Page height in pixels; \"set\" applies it")},
     ControlTip{kSizeSet, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Apply the page size")},
-    ControlTip{kSetBackcolor, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Choose the page's background colour")},
+    ControlTip{kSetBackcolor,
+               QT_TRANSLATE_NOOP("vun::SettingsWindow", "Choose the page's background colour")},
     ControlTip{kNormalPage, QT_TRANSLATE_NOOP("vun::SettingsWindow", "The page is a normal page")},
     ControlTip{kSubpage, QT_TRANSLATE_NOOP("vun::SettingsWindow", "The page is a subpage")},
-    ControlTip{kLoadLibrary, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Read a bitmap library (.hob) for the buttons' bitmaps")},
-    ControlTip{kLibraryPath, QT_TRANSLATE_NOOP("vun::SettingsWindow", "The bitmap library that the page uses")},
-    ControlTip{kPanelLcd, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Show the page as the black-and-white LCD panel does")},
-    ControlTip{kPanelTft, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Show the page as the 64-colour TFT panel does")},
+    ControlTip{kLoadLibrary, QT_TRANSLATE_NOOP("vun::SettingsWindow",
+                                               "Read a bitmap library (.hob) for the buttons' bitmaps")},
+    ControlTip{kLibraryPath,
+               QT_TRANSLATE_NOOP("vun::SettingsWindow", "The bitmap library that the page uses")},
+    ControlTip{kPanelLcd, QT_TRANSLATE_NOOP("vun::SettingsWindow",
+                                            "Show the page as the black-and-white LCD panel does")},
+    ControlTip{kPanelTft,
+               QT_TRANSLATE_NOOP("vun::SettingsWindow", "Show the page as the 64-colour TFT panel does")},
     ControlTip{kHelp, QT_TRANSLATE_NOOP("vun::SettingsWindow", "Show the keys of the canvas and the menus")},
 };
 
@@ -120,7 +131,7 @@ void SettingsWindow::setSize() {
 }
 
 void SettingsWindow::chooseBackground() {
-    const ColorChoice choice = m_document.chooseColor(m_prompts, this, design().page.backcolor);
+    const ColorChoice choice = vun::chooseColor(m_prompts, this, design(), design().page.backcolor);
     PageSettings page = design().page;
     if (choice.color) page.backcolor = *choice.color;
     ownStep([&] { m_document.changePage(page, tr("Background Colour"), choice.user_colors); });

@@ -3,6 +3,8 @@
 
 #include "document/designcommands.h"
 
+#include <cassert>
+
 namespace vun {
 
 namespace {
@@ -16,8 +18,6 @@ struct Table<ButtonRecord> {
     static auto& records(Design& d) { return d.buttons; }
     static int& count(Design& d) { return d.lastbutton; }
     static constexpr StepFocus::Kind kFocus = StepFocus::Kind::Button;
-    static void remove(Design& d, int slot) { deleteButton(d, slot); }
-    static void restore(Design& d, int slot, ButtonRecord r, int count) { restoreButton(d, slot, std::move(r), count); }
 };
 
 template <>
@@ -25,29 +25,29 @@ struct Table<BargraphRecord> {
     static auto& records(Design& d) { return d.bargraphs; }
     static int& count(Design& d) { return d.lastbargraph; }
     static constexpr StepFocus::Kind kFocus = StepFocus::Kind::Bargraph;
-    static void remove(Design& d, int slot) { deleteBargraph(d, slot); }
-    static void restore(Design& d, int slot, BargraphRecord r, int count) {
-        restoreBargraph(d, slot, std::move(r), count);
-    }
 };
 
 }  // namespace
 
-DesignCommand::DesignCommand(DesignDocument& document, const QString& text) : m_document(document) {
+DesignCommand::DesignCommand(StepTarget& target, const QString& text) : m_target(target) {
     setText(text);
 }
 
-PatchCommand::PatchCommand(DesignDocument& document, const QString& text, DesignPatch patch, StepFocus focus,
-                           MergeKey merge)
-    : DesignCommand(document, text), m_patch(std::move(patch)), m_focus(focus), m_merge(merge) {}
+PatchCommand::PatchCommand(StepTarget& target, const QString& text, DesignPatch patch, StepFocus done,
+                           StepFocus undone, MergeKey merge)
+    : DesignCommand(target, text),
+      m_patch(std::move(patch)),
+      m_done(done),
+      m_undone(undone),
+      m_merge(merge) {}
 
-void PatchCommand::swap() {
+void PatchCommand::swap(StepFocus focus) {
     DesignChanges what;
     if (m_patch.hasObjects()) what |= DesignChange::Objects;
     if (m_patch.hasPage()) what |= DesignChange::Page;
     if (m_patch.changesPageSize(design())) what |= DesignChange::PageSize;
     m_patch.swapWith(design());
-    applied(what, m_focus);
+    applied(what, focus);
 }
 
 bool PatchCommand::mergeWith(const QUndoCommand* other) {
@@ -57,17 +57,21 @@ bool PatchCommand::mergeWith(const QUndoCommand* other) {
         return false;
     // The stack keeps the later command only until this call returns: its patch can be taken.
     m_patch.absorb(std::move(const_cast<PatchCommand*>(later)->m_patch));
+    // A later step of the run is named after the whole run, as moves that end in a resize are.
+    setText(later->text());
     // Steps that end where they began leave nothing to undo.
     setObsolete(m_patch.matches(design()));
     return true;
 }
 
 template <typename Record>
-InsertCommand<Record>::InsertCommand(DesignDocument& document, const QString& text, int slot, Record record)
-    : DesignCommand(document, text), m_slot(slot), m_record(std::move(record)) {}
+InsertCommand<Record>::InsertCommand(StepTarget& target, const QString& text, int slot, Record record)
+    : DesignCommand(target, text), m_slot(slot), m_record(std::move(record)) {}
 
 template <typename Record>
 void InsertCommand<Record>::redo() {
+    // The new object takes the free slot; any other slot would lose the object it holds.
+    assert(Table<Record>::count(design()) == m_slot);
     std::swap(Table<Record>::records(design())[static_cast<std::size_t>(m_slot)], m_record);
     Table<Record>::count(design()) = m_slot + 1;
     applied(DesignChange::Objects, {Table<Record>::kFocus, m_slot});
@@ -80,27 +84,7 @@ void InsertCommand<Record>::undo() {
     applied(DesignChange::Objects, {StepFocus::Kind::None, 0});
 }
 
-template <typename Record>
-DeleteCommand<Record>::DeleteCommand(DesignDocument& document, const QString& text, int slot)
-    : DesignCommand(document, text), m_slot(slot) {}
-
-template <typename Record>
-void DeleteCommand<Record>::redo() {
-    m_record = std::move(Table<Record>::records(design())[static_cast<std::size_t>(m_slot)]);
-    m_count = Table<Record>::count(design());
-    Table<Record>::remove(design(), m_slot);
-    applied(DesignChange::Objects, {StepFocus::Kind::None, 0});
-}
-
-template <typename Record>
-void DeleteCommand<Record>::undo() {
-    Table<Record>::restore(design(), m_slot, m_record, m_count);
-    applied(DesignChange::Objects, {Table<Record>::kFocus, m_slot});
-}
-
 template class InsertCommand<ButtonRecord>;
 template class InsertCommand<BargraphRecord>;
-template class DeleteCommand<ButtonRecord>;
-template class DeleteCommand<BargraphRecord>;
 
 }  // namespace vun

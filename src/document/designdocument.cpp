@@ -9,13 +9,28 @@
 
 #include "document/designcommands.h"
 #include "document/filenames.h"
-#include "edit/mouseediting.h"
 #include "edit/objectinsert.h"
 #include "files/bitmaplibrary.h"
 
 namespace vun {
 
 namespace {
+
+#ifndef NDEBUG
+// Takes the design as it was before a rule, to verify afterwards that the rule kept to its scope.
+class ScopeGuard {
+public:
+    ScopeGuard(const Design& design, const EditScope& scope) : m_before(design), m_scope(scope) {}
+    void verify(const Design& after) const {
+        if (const auto part = changedOutside(m_before, after, m_scope))
+            qFatal("an editing rule changed %s outside its scope", part->c_str());
+    }
+
+private:
+    Design m_before;
+    const EditScope& m_scope;
+};
+#endif
 
 QString buttonStep(const QString& what, int slot) {
     return QObject::tr("%1 of Button %2").arg(what).arg(slot);
@@ -44,10 +59,12 @@ void DesignDocument::push(QUndoCommand* command) {
     m_stack.push(command);
 }
 
-void DesignDocument::changeEditingState(const std::function<void(EditingState&)>& change, DesignChanges what) {
+void DesignDocument::changeEditingState(const std::function<void(EditingState&)>& change,
+                                        DesignChanges what) {
     commitPendingEdits();
     endMergeRun();
-    EditingState state{m_design->cur_button, m_design->cur_bargraph, m_design->buttons[0], m_design->bargraphs[0]};
+    EditingState state{m_design->cur_button, m_design->cur_bargraph, m_design->buttons[0],
+                       m_design->bargraphs[0]};
     change(state);
     announce(what);
 }
@@ -67,28 +84,69 @@ void DesignDocument::redo() {
 void DesignDocument::commitPendingEdits() {
     if (m_committing) return;
     const QScopedValueRollback<bool> committing(m_committing, true);
-    finishDrag();
+    emit gestureEnding();
     emit aboutToChange();
 }
 
 void DesignDocument::pushPatch(DesignPatch patch, const QString& what, StepFocus focus, MergeKey merge) {
     patch.dropUnchanged(*m_design);
     if (patch.empty()) return;
-    push(new PatchCommand(*this, what, std::move(patch), focus, merge));
+    push(new PatchCommand(*this, what, std::move(patch), focus, focus, merge));
 }
 
-template <typename Rule>
-bool DesignDocument::record(const QString& what, const EditScope& scope, StepFocus focus, MergeKey merge,
-                            Rule&& rule) {
+bool DesignDocument::apply(const RuleStep& step, const std::function<void(Design&)>& rule) {
     commitPendingEdits();
-    DesignPatch patch = DesignPatch::capture(*m_design, scope);
+    const int button = m_design->cur_button;
+    const int bargraph = m_design->cur_bargraph;
+    DesignPatch patch = DesignPatch::capture(*m_design, step.scope);
+#ifndef NDEBUG
+    const ScopeGuard guard(*m_design, step.scope);
+#endif
     rule(*m_design);
+#ifndef NDEBUG
+    guard.verify(*m_design);
+#endif
     patch.dropUnchanged(*m_design);
-    if (patch.empty()) return false;
+    DesignChanges what;
+    if (patch.forgetTemplateSlots()) what |= DesignChange::Objects;
+    if (m_design->cur_button != button || m_design->cur_bargraph != bargraph) what |= DesignChange::Selection;
+    if (patch.empty()) {
+        announce(what);
+        return false;
+    }
+    pushStep(std::move(patch), step);
+    return true;
+}
+
+void DesignDocument::applyLive(const EditScope& scope, const std::function<void(Design&)>& rule) {
+    DesignPatch before = DesignPatch::capture(*m_design, scope);
+#ifndef NDEBUG
+    const ScopeGuard guard(*m_design, scope);
+#endif
+    rule(*m_design);
+#ifndef NDEBUG
+    guard.verify(*m_design);
+#endif
+    if (!before.matches(*m_design)) announce(DesignChange::Objects);
+}
+
+void DesignDocument::pushGesture(DesignPatch before, const RuleStep& step) {
+    m_design->drag_button = 0;
+    m_design->drag_bargraph = 0;
+    before.dropUnchanged(*m_design);
+    if (!before.empty()) pushStep(std::move(before), step);
+}
+
+void DesignDocument::pushStep(DesignPatch patch, const RuleStep& step) {
     // Back to the state before, so that the command does the step as every redo does it.
     patch.swapWith(*m_design);
-    push(new PatchCommand(*this, what, std::move(patch), focus, merge));
-    return true;
+    m_stack.push(new PatchCommand(*this, step.what, std::move(patch), step.done,
+                                  step.undone.value_or(step.done), step.merge));
+}
+
+void DesignDocument::markPicked() {
+    m_marked_unsaved = true;
+    announce({});
 }
 
 void DesignDocument::stepApplied(DesignChanges what, StepFocus focus) {
@@ -115,26 +173,13 @@ void DesignDocument::stepApplied(DesignChanges what, StepFocus focus) {
     announce(what);
 }
 
-void DesignDocument::finishDrag() {
-    m_design->drag_button = 0;
-    m_design->drag_bargraph = 0;
-    if (!m_drag) return;
-    DesignPatch patch = std::move(*m_drag);
-    m_drag.reset();
-    patch.dropUnchanged(*m_design);
-    if (patch.empty()) return;
-    patch.swapWith(*m_design);
-    const QString what = m_drag_focus.kind == StepFocus::Kind::Button ? tr("Move Button %1").arg(m_drag_focus.slot)
-                                                                       : tr("Move Bargraph %1").arg(m_drag_focus.slot);
-    m_stack.push(new PatchCommand(*this, what, std::move(patch), m_drag_focus, {}));
-}
-
 void DesignDocument::changeButton(int slot, const ButtonRecord& button, const QString& what, MergeKey merge,
                                   const std::optional<std::array<ColorRef, kUserColors>>& user_colors) {
     if (isTemplateSlot(slot)) {
         if (user_colors) changeUserColors(*user_colors);
         if (button != m_design->buttons[0])
-            changeEditingState([&button](EditingState& s) { s.template_button = button; }, DesignChange::Objects);
+            changeEditingState([&button](EditingState& s) { s.template_button = button; },
+                               DesignChange::Objects);
         return;
     }
     DesignPatch patch;
@@ -143,7 +188,8 @@ void DesignDocument::changeButton(int slot, const ButtonRecord& button, const QS
     pushPatch(std::move(patch), buttonStep(what, slot), {StepFocus::Kind::Button, slot}, merge);
 }
 
-void DesignDocument::changeBargraph(int slot, const BargraphRecord& bargraph, const QString& what, MergeKey merge,
+void DesignDocument::changeBargraph(int slot, const BargraphRecord& bargraph, const QString& what,
+                                    MergeKey merge,
                                     const std::optional<std::array<ColorRef, kUserColors>>& user_colors) {
     if (isTemplateSlot(slot)) {
         if (user_colors) changeUserColors(*user_colors);
@@ -174,19 +220,20 @@ void DesignDocument::changeUserColors(const std::array<ColorRef, kUserColors>& c
 
 void DesignDocument::setGrid(int typed_x, int typed_y) {
     std::vector<RuleNote> notes;
-    record(tr("Grid"), EditScope::pageSettings(true, false), {}, {},
-           [&](Design& d) { setGridSteps(d, typed_x, typed_y, notes); });
+    apply({.what = tr("Grid"), .scope = EditScope::pageSettings(true, false)},
+          [&](Design& d) { setGridSteps(d, typed_x, typed_y, notes); });
     noticeAll(notes);
 }
 
 void DesignDocument::switchGridOff() {
-    record(tr("Grid Off"), EditScope::pageSettings(true, false), {}, {}, [](Design& d) { turnGridOff(d); });
+    apply({.what = tr("Grid Off"), .scope = EditScope::pageSettings(true, false)},
+          [](Design& d) { turnGridOff(d); });
 }
 
 void DesignDocument::setPageSize(int typed_w, int typed_h) {
     std::vector<RuleNote> notes;
-    record(tr("Page Size"), EditScope::pageSettings(true, false), {}, {},
-           [&](Design& d) { resizePage(d, typed_w, typed_h, notes); });
+    apply({.what = tr("Page Size"), .scope = EditScope::pageSettings(true, false)},
+          [&](Design& d) { resizePage(d, typed_w, typed_h, notes); });
     noticeAll(notes);
 }
 
@@ -195,7 +242,7 @@ std::optional<FileError> DesignDocument::loadBitmapLibrary(const std::string& pa
     BitmapLibrary library = m_design->bitmaps;
     std::optional<FileError> error = readBitmapLibrary(library, path);
     // The bitmaps themselves live in their file; the project file names it.
-    record(tr("Bitmap Library"), EditScope::pageSettings(false, true), {}, {}, [&](Design& d) {
+    apply({.what = tr("Bitmap Library"), .scope = EditScope::pageSettings(false, true)}, [&](Design& d) {
         d.bitmaps = std::move(library);
         d.page.last_bmp_filename = path;
     });
@@ -216,132 +263,18 @@ bool DesignDocument::insertBargraphFrom(int source) {
     std::optional<BargraphRecord> bargraph = newBargraph(*m_design, source);
     if (!bargraph) return false;
     const int slot = m_design->lastbargraph;
-    push(new InsertCommand<BargraphRecord>(*this, tr("Insert Bargraph %1").arg(slot), slot, std::move(*bargraph)));
+    push(new InsertCommand<BargraphRecord>(*this, tr("Insert Bargraph %1").arg(slot), slot,
+                                           std::move(*bargraph)));
     return true;
 }
 
 void DesignDocument::removeBargraph(int slot) {
     if (!usedBargraphSlots(*m_design).contains(slot)) return;
-    push(new DeleteCommand<BargraphRecord>(*this, tr("Delete Bargraph %1").arg(slot), slot));
-}
-
-EditResult DesignDocument::removeCurrentButton() {
-    EditResult result{.consumed = true};
-    const int slot = m_design->cur_button;
-    if (slot == 0) return result;
-    result.repaint = true;
-    result.selection_changed = true;
-    if (usedButtonSlots(*m_design).contains(slot)) {
-        result.changed = true;
-        push(new DeleteCommand<ButtonRecord>(*this, tr("Delete Button %1").arg(slot), slot));
-    } else {
-        changeEditingState([](EditingState& s) { s.cur_button = 0; });
-    }
-    return result;
-}
-
-EditResult DesignDocument::takeStyleAndSize() {
-    return GetStyleAndSize(*m_design, m_clipboard);
-}
-
-EditResult DesignDocument::giveStyle() {
-    return giveFromClipboard(tr("Clipboard Style"), copyClipboardStyle);
-}
-
-EditResult DesignDocument::giveSize() {
-    return giveFromClipboard(tr("Clipboard Size"), copyClipboardSize);
-}
-
-EditResult DesignDocument::giveFromClipboard(const QString& what,
-                                             void (*copy)(const StyleClipboard&, ButtonRecord&)) {
-    EditResult result{.consumed = true};
-    // S and W give to the current button, or to the template slot when none is current.
-    const int slot = m_design->cur_button;
-    if (slot != 0 && !usedButtonSlots(*m_design).contains(slot)) return result;
-    ButtonRecord button = m_design->buttons[static_cast<std::size_t>(slot)];
-    copy(m_clipboard, button);
-    changeButton(slot, button, what);
-    result.changed = slot != 0;
-    result.repaint = true;
-    result.current_button_changed = true;
-    return result;
-}
-
-EditResult DesignDocument::pressLeft(int mx, int my) {
-    commitPendingEdits();
-    endMergeRun();
-    const EditResult result = leftPress(*m_design, mx, my);
-    // A press that picks counts as a change of the design, as it always has.
-    if (result.changed) m_marked_unsaved = true;
-    const Design& d = *m_design;
-    if (usedButtonSlots(d).contains(d.drag_button)) {
-        m_drag = DesignPatch::capture(d, EditScope::button(d.drag_button));
-        m_drag_focus = {StepFocus::Kind::Button, d.drag_button};
-    } else if (usedBargraphSlots(d).contains(d.drag_bargraph)) {
-        m_drag = DesignPatch::capture(d, EditScope::bargraph(d.drag_bargraph));
-        m_drag_focus = {StepFocus::Kind::Bargraph, d.drag_bargraph};
-    }
-    announce(DesignChange::Selection);
-    return result;
-}
-
-EditResult DesignDocument::pressRight(int mx, int my) {
-    commitPendingEdits();
-    endMergeRun();
-    const EditResult result = rightPress(*m_design, mx, my);
-    announce(DesignChange::Selection);
-    return result;
-}
-
-EditResult DesignDocument::moveMouse(int mx, int my) {
-    if (!m_drag) return {};
-    // The live steps of a drag; its release makes them one undo step.
-    const EditResult result = mouseMove(*m_design, mx, my);
-    if (result.changed) announce(DesignChange::Objects);
-    return result;
-}
-
-EditResult DesignDocument::releaseLeft() {
-    const EditResult result = leftRelease(*m_design);
-    finishDrag();
-    return result;
-}
-
-EditResult DesignDocument::releaseRight() {
-    return rightRelease(*m_design);
-}
-
-EditResult DesignDocument::pressKey(EditKey key, bool shift) {
-    switch (key) {
-        case EditKey::Delete:
-            return removeCurrentButton();
-        case EditKey::G:
-            return takeStyleAndSize();
-        case EditKey::S:
-            return giveStyle();
-        case EditKey::W:
-            return giveSize();
-        case EditKey::Left:
-        case EditKey::Right:
-        case EditKey::Up:
-        case EditKey::Down:
-            break;
-        default:
-            return keyDown(*m_design, m_clipboard, key, shift);
-    }
-    const int slot = m_design->cur_button;
-    EditResult result;
-    const QString what = shift ? tr("Resize Button %1").arg(slot) : tr("Move Button %1").arg(slot);
-    record(what, EditScope::button(slot), {StepFocus::Kind::Button, slot}, {MergeKind::CursorKeys, slot, m_merge_run},
-           [&](Design& d) { result = keyDown(d, m_clipboard, key, shift); });
-    return result;
-}
-
-ColorChoice DesignDocument::chooseColor(Prompts& prompts, QWidget* parent, ColorRef initial) const {
-    ColorChoice choice;
-    choice.user_colors = m_design->user_color;
-    choice.color = prompts.chooseColor(parent, initial, choice.user_colors);
-    return choice;
+    apply({.what = tr("Delete Bargraph %1").arg(slot),
+           .scope = EditScope::bargraphRemoval(slot),
+           .done = {StepFocus::Kind::None, 0},
+           .undone = StepFocus{StepFocus::Kind::Bargraph, slot}},
+          [slot](Design& d) { deleteBargraph(d, slot); });
 }
 
 bool DesignDocument::isSaved() const {
@@ -369,7 +302,6 @@ LoadResult DesignDocument::load(const std::string& path) {
 void DesignDocument::adopt(std::unique_ptr<Design> opened) {
     commitPendingEdits();
     m_design = std::move(opened);
-    m_drag.reset();
     m_marked_unsaved = false;
     endMergeRun();
     m_stack.clear();
@@ -422,15 +354,30 @@ QString ruleNoteText(const RuleNote& note) {
     const QString range = QStringLiteral("%1 … %2").arg(note.low).arg(note.high);
     switch (note.field) {
         case F::Key:
-            return DesignDocument::tr("Key %1 is outside %2: %3 stored").arg(note.typed).arg(range).arg(note.stored);
+            return DesignDocument::tr("Key %1 is outside %2: %3 stored")
+                .arg(note.typed)
+                .arg(range)
+                .arg(note.stored);
         case F::Width:
-            return DesignDocument::tr("Width %1 is outside %2: %3 kept").arg(note.typed).arg(range).arg(note.stored);
+            return DesignDocument::tr("Width %1 is outside %2: %3 kept")
+                .arg(note.typed)
+                .arg(range)
+                .arg(note.stored);
         case F::Height:
-            return DesignDocument::tr("Height %1 is outside %2: %3 kept").arg(note.typed).arg(range).arg(note.stored);
+            return DesignDocument::tr("Height %1 is outside %2: %3 kept")
+                .arg(note.typed)
+                .arg(range)
+                .arg(note.stored);
         case F::GridX:
-            return DesignDocument::tr("Grid X %1 is outside %2: %3 stored").arg(note.typed).arg(range).arg(note.stored);
+            return DesignDocument::tr("Grid X %1 is outside %2: %3 stored")
+                .arg(note.typed)
+                .arg(range)
+                .arg(note.stored);
         case F::GridY:
-            return DesignDocument::tr("Grid Y %1 is outside %2: %3 stored").arg(note.typed).arg(range).arg(note.stored);
+            return DesignDocument::tr("Grid Y %1 is outside %2: %3 stored")
+                .arg(note.typed)
+                .arg(range)
+                .arg(note.stored);
         case F::PageWidth:
             return DesignDocument::tr("Page width %1 is outside %2: %3 stored")
                 .arg(note.typed)
@@ -439,7 +386,10 @@ QString ruleNoteText(const RuleNote& note) {
         case F::PageHeight:
             break;
     }
-    return DesignDocument::tr("Page height %1 is outside %2: %3 stored").arg(note.typed).arg(range).arg(note.stored);
+    return DesignDocument::tr("Page height %1 is outside %2: %3 stored")
+        .arg(note.typed)
+        .arg(range)
+        .arg(note.stored);
 }
 
 }  // namespace vun

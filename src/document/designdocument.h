@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QFlags>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -14,11 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "document/prompts.h"
-#include "edit/designpatch.h"
-#include "edit/editresult.h"
-#include "edit/keyboardediting.h"
-#include "edit/styleclipboard.h"
+#include "document/designchange.h"
 #include "edit/windowrules.h"
 #include "files/atomicfile.h"
 #include "model/design.h"
@@ -26,37 +21,8 @@
 
 namespace vun {
 
-// What a change of the design touched, so that every window refreshes only what it shows.
-enum class DesignChange {
-    Objects = 0x1,    // buttons or bargraphs: positions, sizes, styles, texts, counts
-    Selection = 0x2,  // the current or dragged object
-    Page = 0x4,       // page settings other than the size: grid, background, panel, library
-    PageSize = 0x8,   // the page size, and with it the canvas size
-};
-Q_DECLARE_FLAGS(DesignChanges, DesignChange)
-Q_DECLARE_OPERATORS_FOR_FLAGS(DesignChanges)
-
-inline constexpr DesignChanges kWholeDesign =
-    DesignChange::Objects | DesignChange::Selection | DesignChange::Page | DesignChange::PageSize;
-
-// Which object an undo step makes current once it is done or undone.
-struct StepFocus {
-    enum class Kind { Keep, None, Button, Bargraph };
-    Kind kind = Kind::Keep;
-    int slot = 0;
-};
-
-// Steps of one gesture that merge into one undo step: the same kind of step on the same slot, in
-// one run that a focus change or another step ends.
-enum class MergeKind { None = -1, CursorKeys = 1, Typing, SizeButtons, PreviewButtons };
-struct MergeKey {
-    MergeKind kind = MergeKind::None;
-    int slot = 0;
-    quint64 run = 0;
-};
-
-// The editing state that is not stored and not undone: what is selected and dragged, the
-// template slots that "insert" copies, and the style clipboard. It changes through its own door.
+// The editing state that is not stored and not undone: what is selected, the template slots that
+// "insert" copies. It changes through its own door.
 struct EditingState {
     int& cur_button;
     int& cur_bargraph;
@@ -64,17 +30,17 @@ struct EditingState {
     BargraphRecord& template_bargraph;
 };
 
-// What the colour chooser gave: the colour, nothing on Cancel, and the user colours after it.
-struct ColorChoice {
-    std::optional<ColorRef> color;
-    std::array<ColorRef, kUserColors> user_colors{};
-};
-
-// The one design of the designer. Every change of what the project file stores goes in as an undo
-// command through `push`; the editing state changes through `changeEditingState`. It marks the
-// design unsaved as the undo stack leaves its clean state, and every change it announces makes the
-// canvas repaint and the tool windows refresh what they show.
-class DesignDocument : public QObject {
+// The one design of the designer, with its undo stack. It has two doors:
+// - stored data (what the project file keeps) changes only as an undo command: `push` of a
+//   command, or `apply` of an editing rule of src/edit, which becomes one;
+// - the editing state (cur_*, drag_*, grab_*, the template slots) changes only through
+//   `changeEditingState`, or inside a rule that `apply` runs, or as an undo step makes its object
+//   current.
+// A gesture (a drag) shows its live steps through `applyLive` and ends with `pushGesture`, one
+// step for the whole gesture. The design counts as saved while the undo stack is at its clean
+// state and no press has picked since the last save or load. Every change is announced, so the
+// canvas repaints and the tool windows refresh what they show.
+class DesignDocument : public QObject, private StepTarget {
     Q_OBJECT
 
 public:
@@ -82,18 +48,30 @@ public:
     ~DesignDocument() override;
 
     const Design& design() const { return *m_design; }
-    const StyleClipboard& styleClipboard() const { return m_clipboard; }
     QUndoStack& undoStack() { return m_stack; }
 
     // The door for stored data: the command is done at once and becomes the next undo step. Fields
-    // being edited and a drag in progress are committed first.
+    // being edited and a gesture in progress are committed first.
     void push(QUndoCommand* command);
+    // Runs `rule` on the design; what it changed of the parts that `step.scope` names becomes one
+    // undo step, the editing state it changed stays as it left it, and a change of a template slot
+    // stays without a step. True when there was a step. In debug builds it verifies that the rule
+    // changed nothing outside its scope.
+    bool apply(const RuleStep& step, const std::function<void(Design&)>& rule);
+    // A live step of a gesture: `rule` changes the parts that `scope` names at once, with no undo
+    // step of its own; the gesture's end makes one of them all.
+    void applyLive(const EditScope& scope, const std::function<void(Design&)>& rule);
+    // Ends a gesture whose parts were `before` when it began: what differs now becomes one undo
+    // step, and no object is dragged any more.
+    void pushGesture(DesignPatch before, const RuleStep& step);
     // The door for the editing state; announced as `what`, never an undo step.
     void changeEditingState(const std::function<void(EditingState&)>& change,
                             DesignChanges what = DesignChange::Selection);
+    // A left press that picked marks the design unsaved until the next save or load.
+    void markPicked();
     void undo();
     void redo();
-    // Asks every window to apply the field being edited, and ends a drag in progress, as every
+    // Ends a gesture in progress and asks every window to apply the field being edited, as every
     // flow does before it saves, loads or closes.
     void commitPendingEdits();
     // Ends the run of steps that merge: the next edit is a step of its own.
@@ -119,26 +97,9 @@ public:
     bool insertButtonFrom(int source);
     bool insertBargraphFrom(int source);
     void removeBargraph(int slot);
-    // The button operations of the Delete, G, S and W keys, shared with the button window.
-    EditResult removeCurrentButton();
-    EditResult takeStyleAndSize();
-    EditResult giveStyle();
-    EditResult giveSize();
-
-    // The canvas's mouse and keys: each runs its editing rule; a drag shows its steps at once
-    // and becomes one undo step on release.
-    EditResult pressLeft(int mx, int my);
-    EditResult pressRight(int mx, int my);
-    EditResult moveMouse(int mx, int my);
-    EditResult releaseLeft();
-    EditResult releaseRight();
-    EditResult pressKey(EditKey key, bool shift);
 
     // Tells the status bar that a value was not taken as typed.
     void report(const RuleNote& note) { noticeAll({note}); }
-
-    // Opens the colour chooser on `initial` with the design's 16 user colours.
-    ColorChoice chooseColor(Prompts& prompts, QWidget* parent, ColorRef initial) const;
 
     bool isSaved() const;
     // The window title with the "[*]" that stands for the unsaved mark: the program's name, and the
@@ -164,33 +125,25 @@ signals:
     void changed(vun::DesignChanges what);
     void titleChanged(const QString& title);
     void savedChanged(bool saved);
-    // Emitted before anything changes the design or the selection: a window applies the field being
-    // edited to the object it was filled from.
+    // Emitted before anything changes the design or the selection: first a gesture in progress
+    // ends, then a window applies the field being edited to the object it was filled from.
+    void gestureEnding();
     void aboutToChange();
     // A value was not taken as typed; the status bar says what was stored.
     void notice(const QString& text);
 
 private:
-    friend class DesignCommand;
-
-    // Runs `rule` on the parts of the design that `scope` names and pushes what it changed as one
-    // step named `what`; the editing state that the rule changes stays as it left it.
-    template <typename Rule>
-    bool record(const QString& what, const EditScope& scope, StepFocus focus, MergeKey merge, Rule&& rule);
     void pushPatch(DesignPatch patch, const QString& what, StepFocus focus, MergeKey merge);
+    // The patch's step: `patch` holds the state before, the design the state after.
+    void pushStep(DesignPatch patch, const RuleStep& step);
     // Called by the commands once they are done or undone.
-    void stepApplied(DesignChanges what, StepFocus focus);
-    void finishDrag();
-    EditResult giveFromClipboard(const QString& what, void (*copy)(const StyleClipboard&, ButtonRecord&));
+    Design& stepDesign() override { return *m_design; }
+    void stepApplied(DesignChanges what, StepFocus focus) override;
     void announce(DesignChanges what);
     void noticeAll(const std::vector<RuleNote>& notes);
 
     std::unique_ptr<Design> m_design;
-    StyleClipboard m_clipboard;
     QUndoStack m_stack;
-    // The dragged object's record as it was at the press, while a drag goes on.
-    std::optional<DesignPatch> m_drag;
-    StepFocus m_drag_focus;
     // A left press that picked, or a save that failed, marks the design unsaved until the next
     // save or load.
     bool m_marked_unsaved = false;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct EditScope {
     bool user_colors = false;
     bool snap_tables = false;
     bool bitmaps = false;
+    // The object counts `lastbutton` and `lastbargraph`.
+    bool counts = false;
+    // The slot of a button or a bargraph that the edit may remove, moving the later ones down;
+    // 0 for none.
+    int removed_button = 0;
+    int removed_bargraph = 0;
 
     static EditScope button(int slot) {
         EditScope scope;
@@ -30,6 +37,16 @@ struct EditScope {
     static EditScope bargraph(int slot) {
         EditScope scope;
         scope.bargraphs = {slot};
+        return scope;
+    }
+    static EditScope buttonRemoval(int slot) {
+        EditScope scope;
+        scope.removed_button = slot;
+        return scope;
+    }
+    static EditScope bargraphRemoval(int slot) {
+        EditScope scope;
+        scope.removed_bargraph = slot;
         return scope;
     }
     // The page settings, with the snap tables or the bitmap library that go with them.
@@ -42,10 +59,25 @@ struct EditScope {
     }
 };
 
+// The first part of stored data that differs between `before` and `after` outside `scope`, as
+// "button 3" or "the page settings"; nothing when a rule kept to its scope. The template slots
+// are editing state and never count.
+std::optional<std::string> changedOutside(const Design& before, const Design& after, const EditScope& scope);
+
 // The snap tables, kept apart because a patch holds them only when the grid or the page changed.
 struct SnapTables {
     std::array<int, kSnapSize> snap_x{};
     std::array<int, kSnapSize> snap_y{};
+};
+
+// An object removed from its table, kept as the record and the count it had: swapping puts it
+// back, moving the later objects up again, or takes it out once more.
+template <typename Record>
+struct Removal {
+    int slot = 0;
+    int count = 0;
+    Record record;
+    bool in_design = true;
 };
 
 // What one undo step changed in a design, as the other state: undo and redo both swap it with the
@@ -67,6 +99,9 @@ public:
     bool empty() const;
     // Whether every part equals the design's, so that swapping it in would change nothing.
     bool matches(const Design& design) const;
+    // Forgets the template slots: what a rule did to them stays, as no undo step keeps them.
+    // True when the patch held one.
+    bool forgetTemplateSlots();
     // Exchanges every part with the design's.
     void swapWith(Design& design);
     // Takes over the parts of `later`, a patch of the next step captured after this one was
@@ -74,13 +109,14 @@ public:
     void absorb(DesignPatch&& later);
 
     // What the patch holds, for the announcements of a step.
-    bool hasObjects() const { return !m_buttons.empty() || !m_bargraphs.empty(); }
+    bool hasObjects() const {
+        return !m_buttons.empty() || !m_bargraphs.empty() || m_counts.has_value() ||
+               m_removed_button.has_value() || m_removed_bargraph.has_value();
+    }
     bool hasPage() const { return m_page.has_value() || m_snap != nullptr || m_bitmaps != nullptr; }
     // Whether swapping in the page settings changes the page size.
     bool changesPageSize(const Design& design) const;
-    // The one object slot it holds, when it holds exactly one of that kind and nothing else of objects.
-    std::optional<int> onlyButton() const;
-    std::optional<int> onlyBargraph() const;
+    bool hasCounts() const { return m_counts.has_value(); }
     // The memory the patch holds beyond its own size, roughly, for the benchmarks.
     std::size_t heapBytes() const;
 
@@ -91,6 +127,9 @@ private:
     std::optional<std::array<ColorRef, kUserColors>> m_user_colors;
     std::unique_ptr<SnapTables> m_snap;
     std::unique_ptr<BitmapLibrary> m_bitmaps;
+    std::optional<std::pair<int, int>> m_counts;
+    std::optional<Removal<ButtonRecord>> m_removed_button;
+    std::optional<Removal<BargraphRecord>> m_removed_bargraph;
 };
 
 }  // namespace vun

@@ -121,6 +121,8 @@ struct DefineEntry {
     std::string defines_page;
     std::string defines_name;
     int defines_key = -1;
+
+    bool operator==(const DefineEntry&) const = default;
 };
 
 // The buttons of the other pages of the project folder. `entries` may hold one entry past
@@ -128,6 +130,8 @@ struct DefineEntry {
 struct ForeignDefines {
     std::vector<DefineEntry> entries;
     int defines_count = 0;
+
+    bool operator==(const ForeignDefines&) const = default;
 };
 
 inline constexpr int kBitmapEntries = 200;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 VUN-Design contributors
 // SPDX-License-Identifier: Apache-2.0
 
-#include "document/designdocument.h"
+#include "document/canvastool.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 
 #include "files/projectfile.h"
 #include "model/geometry.h"
-#include "support/scriptedprompts.h"
 #include "support/testfiles.h"
 
 namespace vun::test {
@@ -76,11 +75,14 @@ class DesignDocumentTest : public testing::Test {
 protected:
     const Design& design() const { return m_document.design(); }
     DesignDocument& document() { return m_document; }
+    CanvasTool& tool() { return m_tool; }
 
     // One edit of a kind and an object picked by `rng`, as the windows and the canvas make them.
     void randomEdit(std::mt19937& rng) {
         const Design& d = design();
-        const auto pick = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+        const auto pick = [&rng](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(rng);
+        };
         const int button = d.lastbutton > 1 ? pick(1, d.lastbutton - 1) : 0;
         const int bargraph = d.lastbargraph > 1 ? pick(1, d.lastbargraph - 1) : 0;
         switch (forced_kind >= 0 ? forced_kind : pick(0, 13)) {
@@ -105,7 +107,7 @@ protected:
                 break;
             case 4:
                 document().changeEditingState([button](EditingState& s) { s.cur_button = button; });
-                document().pressKey(EditKey::Delete, false);
+                tool().pressKey(EditKey::Delete, false);
                 break;
             case 5:
                 document().removeBargraph(bargraph);
@@ -113,21 +115,21 @@ protected:
             case 6: {
                 document().changeEditingState([button](EditingState& s) { s.cur_button = button; });
                 const EditKey keys[] = {EditKey::Left, EditKey::Right, EditKey::Up, EditKey::Down};
-                for (int i = pick(1, 4); i > 0; --i) document().pressKey(keys[pick(0, 3)], pick(0, 1) == 1);
+                for (int i = pick(1, 4); i > 0; --i) tool().pressKey(keys[pick(0, 3)], pick(0, 1) == 1);
                 break;
             }
             case 7: {
                 const ButtonRecord& b = d.buttons[static_cast<std::size_t>(button)];
-                document().pressLeft(b.pos_x + kPageOffset, b.pos_y + kPageOffset);
-                for (int i = 0; i < 4; ++i) document().moveMouse(pick(0, 330), pick(0, 250));
-                document().releaseLeft();
+                tool().pressLeft(b.pos_x + kPageOffset, b.pos_y + kPageOffset);
+                for (int i = 0; i < 4; ++i) tool().moveMouse(pick(0, 330), pick(0, 250));
+                tool().releaseLeft();
                 break;
             }
             case 8:
                 document().changeEditingState([button](EditingState& s) { s.cur_button = button; });
-                document().pressKey(EditKey::G, false);
+                tool().pressKey(EditKey::G, false);
                 document().changeEditingState([&](EditingState& s) { s.cur_button = pick(0, 3); });
-                document().pressKey(pick(0, 1) == 1 ? EditKey::S : EditKey::W, false);
+                tool().pressKey(pick(0, 1) == 1 ? EditKey::S : EditKey::W, false);
                 break;
             case 9:
                 document().setGrid(pick(0, 60), pick(0, 60));
@@ -161,6 +163,7 @@ protected:
 
 private:
     DesignDocument m_document;
+    CanvasTool m_tool{m_document};
 };
 
 TEST_F(DesignDocumentTest, UndoAndRedoBringBackEveryStateExactly) {
@@ -195,19 +198,20 @@ TEST_F(DesignDocumentTest, AGestureIsOneStep) {
     const ButtonRecord& first = design().buttons[1];
     const int x = first.pos_x;
     const int y = first.pos_y;
-    document().pressLeft(x + kPageOffset, y + kPageOffset);
-    for (int step = 1; step <= 6; ++step) document().moveMouse(x + kPageOffset + 20 * step, y + kPageOffset);
-    document().releaseLeft();
+    tool().pressLeft(x + kPageOffset, y + kPageOffset);
+    for (int step = 1; step <= 6; ++step) tool().moveMouse(x + kPageOffset + 20 * step, y + kPageOffset);
+    tool().releaseLeft();
     ASSERT_EQ(document().undoStack().count(), 1) << "press to release";
     EXPECT_EQ(document().undoStack().text(0), QStringLiteral("Move Button 1"));
 
     for (const EditKey key : {EditKey::Left, EditKey::Left, EditKey::Down, EditKey::Right})
-        document().pressKey(key, false);
-    document().pressKey(EditKey::Right, true);
+        tool().pressKey(key, false);
+    tool().pressKey(EditKey::Right, true);
     EXPECT_EQ(document().undoStack().count(), 2) << "a run of cursor keys on one button";
+    EXPECT_EQ(document().undoStack().text(1), QStringLiteral("Move and Resize Button 1"));
 
     document().changeEditingState([](EditingState& s) { s.cur_button = 2; });
-    document().pressKey(EditKey::Left, false);
+    tool().pressKey(EditKey::Left, false);
     EXPECT_EQ(document().undoStack().count(), 3) << "another button begins another step";
 
     document().undo();
@@ -225,8 +229,8 @@ TEST_F(DesignDocumentTest, StepsThatEndWhereTheyBeganLeaveNoStep) {
     start->buttons[3].pos_x = 150;
     document().adopt(std::move(start));
     document().changeEditingState([](EditingState& s) { s.cur_button = 3; });
-    document().pressKey(EditKey::Left, false);
-    document().pressKey(EditKey::Right, false);
+    tool().pressKey(EditKey::Left, false);
+    tool().pressKey(EditKey::Right, false);
     EXPECT_EQ(document().undoStack().count(), 0);
     EXPECT_TRUE(document().isSaved());
     ButtonRecord same = design().buttons[3];
@@ -246,7 +250,7 @@ TEST_F(DesignDocumentTest, InsertAndDeleteUndoneMakeTheRightObjectCurrent) {
 
     document().changeEditingState([](EditingState& s) { s.cur_button = 4; });
     const ButtonRecord deleted = design().buttons[4];
-    document().pressKey(EditKey::Delete, false);
+    tool().pressKey(EditKey::Delete, false);
     EXPECT_EQ(design().cur_button, 0);
     document().undo();
     EXPECT_EQ(design().cur_button, 4);
@@ -257,7 +261,7 @@ TEST_F(DesignDocumentTest, TheTemplateSlotIsNoStepAndNothingToAskAbout) {
     ButtonRecord b = design().buttons[0];
     b.size_x = 120;
     document().changeButton(0, b, QStringLiteral("Size"));
-    document().pressKey(EditKey::S, false);
+    tool().pressKey(EditKey::S, false);
     EXPECT_EQ(design().buttons[0].style_form[0], 0) << "the clipboard's zeros";
     EXPECT_EQ(document().undoStack().count(), 0);
     EXPECT_TRUE(document().isSaved());
@@ -269,7 +273,7 @@ TEST_F(DesignDocumentTest, SavedFollowsTheStackAndAPick) {
     EXPECT_FALSE(document().isSaved());
     ASSERT_FALSE(document().save(path));
     EXPECT_TRUE(document().isSaved());
-    document().pressKey(EditKey::Right, false);
+    tool().pressKey(EditKey::Right, false);
     EXPECT_FALSE(document().isSaved());
     document().undo();
     EXPECT_TRUE(document().isSaved()) << "undone back to the saved state";
@@ -279,8 +283,8 @@ TEST_F(DesignDocumentTest, SavedFollowsTheStackAndAPick) {
 
     // A press that picks marks the design unsaved, as it always has.
     const ButtonRecord& b = design().buttons[1];
-    document().pressLeft(b.pos_x + kPageOffset, b.pos_y + kPageOffset);
-    document().releaseLeft();
+    tool().pressLeft(b.pos_x + kPageOffset, b.pos_y + kPageOffset);
+    tool().releaseLeft();
     EXPECT_FALSE(document().isSaved());
     EXPECT_EQ(document().undoStack().index(), 1) << "a pick is no step";
 }
@@ -320,7 +324,8 @@ TEST_F(DesignDocumentTest, ASaveWhoseScriptsFailLeavesTheDesignUnsaved) {
 
 TEST_F(DesignDocumentTest, RefusedValuesAreReported) {
     std::vector<QString> notices;
-    QObject::connect(&document(), &DesignDocument::notice, [&](const QString& text) { notices.push_back(text); });
+    QObject::connect(&document(), &DesignDocument::notice,
+                     [&](const QString& text) { notices.push_back(text); });
     document().setGrid(0, 10);
     document().setPageSize(5, 5000);
     ASSERT_EQ(notices.size(), 2u);

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "document/prompts.h"
+#include "dialogs/prompts.h"
 
 namespace vun::test {
 

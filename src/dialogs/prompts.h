@@ -60,6 +60,15 @@ public:
                                         std::array<ColorRef, kUserColors>& user_colors) override;
 };
 
+// What the colour chooser gave: the colour, nothing on Cancel, and the user colours after it.
+struct ColorChoice {
+    std::optional<ColorRef> color;
+    std::array<ColorRef, kUserColors> user_colors{};
+};
+
+// Opens the colour chooser on `initial` with the design's 16 user colours.
+ColorChoice chooseColor(Prompts& prompts, QWidget* parent, const Design& design, ColorRef initial);
+
 // The title of every message box of the designer.
 QString messageTitle();
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 VUN-Design contributors
 // SPDX-License-Identifier: Apache-2.0
 
-#include "document/prompts.h"
+#include "dialogs/prompts.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -50,6 +50,13 @@ std::optional<QString> runFileDialog(QWidget* parent, const QString& initial, QF
 
 }  // namespace
 
+ColorChoice chooseColor(Prompts& prompts, QWidget* parent, const Design& design, ColorRef initial) {
+    ColorChoice choice;
+    choice.user_colors = design.user_color;
+    choice.color = prompts.chooseColor(parent, initial, choice.user_colors);
+    return choice;
+}
+
 QString messageTitle() {
     return QStringLiteral("VUN-Design");
 }
@@ -74,7 +81,7 @@ void QtPrompts::warn(QWidget* parent, const QString& text) {
 bool QtPrompts::confirmOverwriteChanged(QWidget* parent, const QString& file_name) {
     QMessageBox box(QMessageBox::Warning, messageTitle(),
                     tr("%1 was changed by another program since it was opened. Overwrite it?").arg(file_name),
-        QMessageBox::Cancel, parent);
+                    QMessageBox::Cancel, parent);
     const QPushButton* overwrite = box.addButton(tr("Overwrite"), QMessageBox::AcceptRole);
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 VUN-Design contributors
 // SPDX-License-Identifier: Apache-2.0
 
-#include "document/projectflows.h"
+#include "dialogs/projectflows.h"
 
 #include <QCoreApplication>
 #include <QStringList>

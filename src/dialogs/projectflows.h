@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "dialogs/prompts.h"
 #include "document/designdocument.h"
 #include "document/filenames.h"
-#include "document/prompts.h"
 
 class QWidget;
 

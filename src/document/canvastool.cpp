@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
+#include "document/canvastool.h"
+
+#include "edit/mouseediting.h"
+#include "edit/selection.h"
+
+namespace vun {
+
+namespace {
+
+bool isCursorKey(EditKey key) {
+    return key == EditKey::Left || key == EditKey::Right || key == EditKey::Up || key == EditKey::Down;
+}
+
+// The selected objects, when several are: what a cursor key or a drag moves.
+EditScope selectionScope(const Design& design) {
+    const SelectedObjects objects = selectedObjects(design);
+    EditScope scope;
+    scope.buttons = objects.buttons;
+    scope.bargraphs = objects.bargraphs;
+    return scope;
+}
+
+// A delete of the selection moves every later slot down: the slots from the lowest one selected up
+// to and including the free slot of each table, and the counts.
+EditScope selectionRemovalScope(const Design& design) {
+    const SelectedObjects objects = selectedObjects(design);
+    EditScope scope;
+    scope.counts = true;
+    const auto tail = [](const std::vector<int>& selected, int count, std::vector<int>& into) {
+        if (selected.empty()) return;
+        for (int s = selected.front(); s <= count && s < kSlots; ++s) into.push_back(s);
+    };
+    tail(objects.buttons, design.lastbutton, scope.buttons);
+    tail(objects.bargraphs, design.lastbargraph, scope.bargraphs);
+    return scope;
+}
+
+// S and W: the step has the name that the button window's steps have.
+RuleStep clipboardStep(const QString& what, int slot) {
+    return {.what = QObject::tr("%1 of Button %2").arg(what).arg(slot),
+            .scope = EditScope::button(slot),
+            .done = {StepFocus::Kind::Button, slot}};
+}
+
+}  // namespace
+
+CanvasTool::CanvasTool(DesignDocument& document, QObject* parent) : QObject(parent), m_document(document) {
+    connect(&m_document, &DesignDocument::gestureEnding, this, &CanvasTool::finishDrag);
+}
+
+EditResult CanvasTool::pressLeft(int mx, int my) {
+    m_document.endMergeRun();
+    EditResult result;
+    m_document.apply({}, [&](Design& d) { result = leftPress(d, mx, my); });
+    // A press that picks counts as a change of the design, as it always has.
+    if (result.changed) m_document.markPicked();
+    const Design& d = m_document.design();
+    if (selectedCount(d) > 1 && (d.drag_button != 0 || d.drag_bargraph != 0)) {
+        // A press on an object of a selection of several drags all of it.
+        const EditScope scope = selectionScope(d);
+        m_drag = Drag{DesignPatch::capture(d, scope), scope, {.what = tr("Move Selection")}};
+    } else if (usedButtonSlots(d).contains(d.drag_button)) {
+        const int slot = d.drag_button;
+        const EditScope scope = EditScope::button(slot);
+        m_drag = Drag{DesignPatch::capture(d, scope),
+                      scope,
+                      {.what = tr("Move Button %1").arg(slot), .done = {StepFocus::Kind::Button, slot}}};
+    } else if (usedBargraphSlots(d).contains(d.drag_bargraph)) {
+        const int slot = d.drag_bargraph;
+        const EditScope scope = EditScope::bargraph(slot);
+        m_drag = Drag{DesignPatch::capture(d, scope),
+                      scope,
+                      {.what = tr("Move Bargraph %1").arg(slot), .done = {StepFocus::Kind::Bargraph, slot}}};
+    }
+    return result;
+}
+
+EditResult CanvasTool::pressRight(int mx, int my) {
+    m_document.endMergeRun();
+    EditResult result;
+    m_document.apply({}, [&](Design& d) { result = rightPress(d, mx, my); });
+    return result;
+}
+
+EditResult CanvasTool::moveMouse(int mx, int my) {
+    if (!m_drag) return {};
+    EditResult result;
+    m_document.applyLive(m_drag->scope, [&](Design& d) { result = mouseMove(d, mx, my); });
+    return result;
+}
+
+EditResult CanvasTool::releaseLeft() {
+    EditResult result;
+    // The door ends the drag first, as one undo step.
+    m_document.apply({}, [&](Design& d) { result = leftRelease(d); });
+    return result;
+}
+
+EditResult CanvasTool::releaseRight() {
+    return rightRelease(m_document.design());
+}
+
+void CanvasTool::finishDrag() {
+    if (!m_drag) return;
+    Drag drag = std::move(*m_drag);
+    m_drag.reset();
+    m_document.pushGesture(std::move(drag.before), drag.step);
+}
+
+EditResult CanvasTool::pressKey(EditKey key, bool shift) {
+    const RuleStep step = keyStep(key, shift);
+    EditResult result;
+    const bool pushed =
+        m_document.apply(step, [&](Design& d) { result = keyDown(d, m_clipboard, key, shift); });
+    if (pushed && isCursorKey(key)) (shift ? m_run_resized : m_run_moved) = true;
+    return result;
+}
+
+// The undo step of a key: what it may change, its name and which object it leaves current.
+RuleStep CanvasTool::keyStep(EditKey key, bool shift) {
+    const Design& d = m_document.design();
+    const int slot = d.cur_button;
+    const bool several = selectedCount(d) > 1;
+    if (isCursorKey(key)) {
+        if (m_key_run != m_document.mergeRun()) {
+            m_key_run = m_document.mergeRun();
+            m_run_moved = m_run_resized = false;
+        }
+        const bool moved = m_run_moved || !shift;
+        const bool resized = m_run_resized || shift;
+        if (several) {
+            const QString what = moved && resized ? tr("Move and Resize Selection")
+                                 : moved          ? tr("Move Selection")
+                                                  : tr("Resize Selection");
+            return {.what = what, .scope = selectionScope(d), .merge = {MergeKind::CursorKeys, 0, m_key_run}};
+        }
+        const QString what = moved && resized ? tr("Move and Resize Button %1")
+                             : moved          ? tr("Move Button %1")
+                                              : tr("Resize Button %1");
+        return {.what = what.arg(slot),
+                .scope = EditScope::button(slot),
+                .done = {StepFocus::Kind::Button, slot},
+                .merge = {MergeKind::CursorKeys, slot, m_key_run}};
+    }
+    switch (key) {
+        case EditKey::Delete:
+            if (several)
+                return {.what = tr("Delete Selection"),
+                        .scope = selectionRemovalScope(d),
+                        .done = {StepFocus::Kind::None, 0}};
+            return {.what = tr("Delete Button %1").arg(slot),
+                    .scope = EditScope::buttonRemoval(slot),
+                    .done = {StepFocus::Kind::None, 0},
+                    .undone = StepFocus{StepFocus::Kind::Button, slot}};
+        // S and W give to the current button, or to the template slot when none is current.
+        case EditKey::S:
+            return clipboardStep(tr("Clipboard Style"), slot);
+        case EditKey::W:
+            return clipboardStep(tr("Clipboard Size"), slot);
+        default:
+            return {};
+    }
+}
+
+}  // namespace vun

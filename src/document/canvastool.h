@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
+#pragma once
+
+#include <QObject>
+
+#include <optional>
+
+#include "document/designdocument.h"
+#include "edit/editresult.h"
+#include "edit/keyboardediting.h"
+#include "edit/styleclipboard.h"
+
+namespace vun {
+
+// The canvas gestures: mouse presses, moves and releases and the keys of the canvas, with the drag
+// in progress and the style clipboard of G, S and W. Each runs its editing rule of src/edit
+// through the document's doors: a drag shows its steps at once and becomes one undo step on
+// release, a key is one step, and a run of cursor keys on one button merges into one.
+// Points are client coordinates of the canvas (page pixel + the page offset).
+class CanvasTool : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CanvasTool(DesignDocument& document, QObject* parent = nullptr);
+
+    const StyleClipboard& styleClipboard() const { return m_clipboard; }
+    bool dragging() const { return m_drag.has_value(); }
+
+    EditResult pressLeft(int mx, int my);
+    EditResult pressRight(int mx, int my);
+    EditResult moveMouse(int mx, int my);
+    EditResult releaseLeft();
+    EditResult releaseRight();
+    // A key of the canvas, also the button window's G, S, W and Delete buttons.
+    EditResult pressKey(EditKey key, bool shift);
+
+private:
+    // The dragged object's parts as they were at the press, and the step they become.
+    struct Drag {
+        DesignPatch before;
+        EditScope scope;
+        RuleStep step;
+    };
+    void finishDrag();
+    RuleStep keyStep(EditKey key, bool shift);
+
+    DesignDocument& m_document;
+    StyleClipboard m_clipboard;
+    std::optional<Drag> m_drag;
+    // What the run of cursor keys that goes on has done, to name its one step.
+    quint64 m_key_run = 0;
+    bool m_run_moved = false;
+    bool m_run_resized = false;
+};
+
+}  // namespace vun
