@@ -66,6 +66,8 @@ std::optional<FileError> generateScripts(Design& design, const std::string& proj
     // A line break in a name would end a script's comment line and shift the defines file's triples.
     if (std::string refused = lineBreakInNames(design); !refused.empty())
         return FileError{project_path, refused};
+    if (std::string refused = unwritableText(design); !refused.empty())
+        return FileError{project_path, refused + ": nothing was written"};
     // Every target is looked at before the first file is written, and the five are replaced as
     // one set when the save ends.
     for (const std::string* output : outputs.inWriteOrder()) {
