@@ -41,6 +41,9 @@ int runRename(Invocation& call);
 int runDuplicate(Invocation& call);
 int runDelete(Invocation& call);
 int runDiff(Invocation& call);
+// The panel tests of `preview --test`: a call with --test goes there from runPreview.
+bool isPanelTestCall(const QStringList& args);
+int runPanelTests(Invocation& call);
 
 // Reports a failure on standard error as one line and returns the error exit status.
 int fail(const std::string& message);
