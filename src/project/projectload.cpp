@@ -42,8 +42,8 @@ std::string resolvedPath(const std::string& path) {
     return error ? absolute.string() : resolved.string();
 }
 
-// Reads the bitmap library that a loaded project names and leaves the design unselected, snapped
-// and saved; the library's error, when it could not be read.
+// Reads the bitmap library that a loaded project names and leaves the design unselected and
+// snapped; the library's error, when it could not be read.
 std::optional<FileError> finishLoad(Design& design, const std::string& path) {
     std::optional<FileError> bitmap_library;
     if (!design.page.last_bmp_filename.empty())
@@ -53,7 +53,6 @@ std::optional<FileError> finishLoad(Design& design, const std::string& path) {
     design.cur_bargraph = 0;
     design.drag_bargraph = 0;
     rebuildSnapTables(design);
-    design.saved = 1;
     return bitmap_library;
 }
 
@@ -83,10 +82,14 @@ LoadResult loadProjectText(Design& design, const std::string& path, std::string_
     return result;
 }
 
-std::optional<FileError> saveProject(Design& design, const std::string& path) {
+std::optional<FileError> saveProject(Design& design, const std::string& path, SaveReport* report) {
     // A name whose scripts would overwrite the project or the folder's shared files is refused
     // before anything changes, on disk or in the design; so is a folder that another save holds.
     const PageOutputs outputs = pageOutputs(path);
+    SaveReport done;
+    done.scripts = static_cast<int>(outputs.inWriteOrder().size());
+    done.page_name_lossy = outputs.page_name_lossy;
+    if (report != nullptr) *report = done;
     if (auto error = checkPageOutputs(path, outputs)) return error;
     // A script that is a link out of the folder is refused before the project file is written too.
     for (const std::string* output : outputs.inWriteOrder()) {
@@ -102,10 +105,10 @@ std::optional<FileError> saveProject(Design& design, const std::string& path) {
     if (auto error = save.write(path, projectFileText(design), false, &written, LinkRule::Anywhere))
         return error;
     if (auto error = save.commit()) return error;
-    design.saved = 1;
+    if (report != nullptr) report->project_written = true;
     design.stamp_path = resolvedPath(path);
     design.project_stamp = written;
-    if (auto error = generateScripts(design, path, save)) return error;
+    if (auto error = generateScripts(design, path, outputs, save)) return error;
     return save.finish();
 }
 
