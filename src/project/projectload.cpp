@@ -68,15 +68,8 @@ LoadResult loadProject(Design& design, const std::string& path) {
     if (!result.ok()) return result;
     result.bitmap_library = finishLoad(design, path);
     readDefinesFile(design);
-<<<<<<< HEAD
     for (const std::string& note : design.foreign.damage)
         result.defines_damage.push_back(definesFilePath(path) + " " + note);
-    design.cur_button = 0;
-    design.drag_button = 0;
-    design.cur_bargraph = 0;
-    design.drag_bargraph = 0;
-    rebuildSnapTables(design);
-=======
     return result;
 }
 
@@ -88,7 +81,6 @@ LoadResult loadProjectText(Design& design, const std::string& path, std::string_
     result.project.stamp = stamp;
     design.project_stamp = stamp;
     if (result.ok()) result.bitmap_library = finishLoad(design, path);
->>>>>>> main
     return result;
 }
 
