@@ -11,6 +11,7 @@
 #include "document/filenames.h"
 #include "edit/objectinsert.h"
 #include "files/bitmaplibrary.h"
+#include "render/textcodec.h"
 
 namespace vun {
 
@@ -32,8 +33,8 @@ private:
 };
 #endif
 
-QString buttonStep(const QString& what, int slot) {
-    return QObject::tr("%1 of Button %2").arg(what).arg(slot);
+QString buttonStep(const QString& what, const ButtonRecord& button, int slot) {
+    return QObject::tr("%1 of Button %2").arg(what, stepButton(button, slot));
 }
 
 QString bargraphStep(const QString& what, int slot) {
@@ -144,11 +145,6 @@ void DesignDocument::pushStep(DesignPatch patch, const RuleStep& step) {
                                   step.undone.value_or(step.done), step.merge));
 }
 
-void DesignDocument::markPicked() {
-    m_marked_unsaved = true;
-    announce({});
-}
-
 void DesignDocument::stepApplied(DesignChanges what, StepFocus focus) {
     Design& d = *m_design;
     const int button = d.cur_button;
@@ -185,7 +181,7 @@ void DesignDocument::changeButton(int slot, const ButtonRecord& button, const QS
     DesignPatch patch;
     patch.withButton(slot, button);
     if (user_colors) patch.withUserColors(*user_colors);
-    pushPatch(std::move(patch), buttonStep(what, slot), {StepFocus::Kind::Button, slot}, merge);
+    pushPatch(std::move(patch), buttonStep(what, button, slot), {StepFocus::Kind::Button, slot}, merge);
 }
 
 void DesignDocument::changeBargraph(int slot, const BargraphRecord& bargraph, const QString& what,
@@ -254,7 +250,8 @@ bool DesignDocument::insertButtonFrom(int source) {
     std::optional<ButtonRecord> button = newButton(*m_design, source);
     if (!button) return false;
     const int slot = m_design->lastbutton;
-    push(new InsertCommand<ButtonRecord>(*this, tr("Insert Button %1").arg(slot), slot, std::move(*button)));
+    const QString what = tr("Insert Button %1").arg(stepButton(*button, slot));
+    push(new InsertCommand<ButtonRecord>(*this, what, slot, std::move(*button)));
     return true;
 }
 
@@ -278,7 +275,7 @@ void DesignDocument::removeBargraph(int slot) {
 }
 
 bool DesignDocument::isSaved() const {
-    return m_stack.isClean() && !m_marked_unsaved;
+    return m_stack.isClean() && !m_failed_save;
 }
 
 QString DesignDocument::title() const {
@@ -302,7 +299,7 @@ LoadResult DesignDocument::load(const std::string& path) {
 void DesignDocument::adopt(std::unique_ptr<Design> opened) {
     commitPendingEdits();
     m_design = std::move(opened);
-    m_marked_unsaved = false;
+    m_failed_save = false;
     endMergeRun();
     m_stack.clear();
     announce(kWholeDesign);
@@ -319,9 +316,9 @@ std::optional<FileError> DesignDocument::save(const std::string& path) {
     std::optional<FileError> error = saveProject(*m_design, path);
     if (error) {
         // The files on disk do not hold this design, or not all of its scripts.
-        m_marked_unsaved = true;
+        m_failed_save = true;
     } else {
-        m_marked_unsaved = false;
+        m_failed_save = false;
         m_stack.setClean();
     }
     announce({});
@@ -390,6 +387,11 @@ QString ruleNoteText(const RuleNote& note) {
         .arg(note.typed)
         .arg(range)
         .arg(note.stored);
+}
+
+QString stepButton(const ButtonRecord& button, int slot) {
+    if (button.name.empty()) return QString::number(slot);
+    return QStringLiteral("%1 (%2)").arg(slot).arg(fromWindows1252(button.name));
 }
 
 }  // namespace vun
