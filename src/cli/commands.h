@@ -37,6 +37,9 @@ int runRender(Invocation& call);
 int runCheck(Invocation& call);
 int runPreview(Invocation& call);
 int runDiff(Invocation& call);
+// The panel tests of `preview --test`: a call with --test goes there from runPreview.
+bool isPanelTestCall(const QStringList& args);
+int runPanelTests(Invocation& call);
 
 // Reports a failure on standard error as one line and returns the error exit status.
 int fail(const std::string& message);
