@@ -38,8 +38,8 @@ struct EditingState {
 //   current.
 // A gesture (a drag) shows its live steps through `applyLive` and ends with `pushGesture`, one
 // step for the whole gesture. The design counts as saved while the undo stack is at its clean
-// state and no save has failed since the last save or load; a pick is editing state. Every change is
-// announced, so the canvas repaints and the tool windows refresh what they show.
+// state; a pick is editing state, as any selection. Every change is announced, so the
+// canvas repaints and the tool windows refresh what they show.
 class DesignDocument : public QObject, private StepTarget {
     Q_OBJECT
 
@@ -114,13 +114,14 @@ public:
     void adopt(std::unique_ptr<Design> opened);
     // Names a new project at `path` that has no file yet; the design stays as it is.
     void nameProject(const std::string& path);
-    // Writes the project file at `path` and its scripts beside it. The design counts as saved only
-    // when every file was written.
-    std::optional<FileError> save(const std::string& path);
+    // Writes the project file at `path` and its scripts beside it; `report`, when given, tells what
+    // the save did. The design counts as saved when every file was written, and as unsaved when
+    // only some were; a save refused before anything was written changes neither.
+    std::optional<FileError> save(const std::string& path, SaveReport* report = nullptr);
 
 signals:
-    // Emitted after every change; the canvas repaints on each.
-    void changed(vun::DesignChanges what);
+    // Emitted after every change with what it touched; the canvas repaints on each.
+    void changed(const vun::DesignUpdate& update);
     void titleChanged(const QString& title);
     void savedChanged(bool saved);
     // Emitted before anything changes the design or the selection: first a gesture in progress
@@ -136,19 +137,14 @@ private:
     void pushStep(DesignPatch patch, const RuleStep& step);
     // Called by the commands once they are done or undone.
     Design& stepDesign() override { return *m_design; }
-    void stepApplied(DesignChanges what, StepFocus focus) override;
-    void announce(DesignChanges what);
+    void stepApplied(DesignUpdate update, StepFocus focus) override;
+    void announce(const DesignUpdate& update);
     void noticeAll(const std::vector<RuleNote>& notes);
 
     std::unique_ptr<Design> m_design;
     QUndoStack m_stack;
-    // A save that failed marks the design unsaved until the next save or load: the files on disk
-    // may not hold it.
-    bool m_failed_save = false;
     bool m_committing = false;
     quint64 m_merge_run = 0;
-    QString m_title;
-    bool m_saved = true;
 };
 
 // A button as the undo steps name it: its slot, and its name where it has one ("4 (light)").
