@@ -104,7 +104,7 @@ std::optional<FileError> checkPageOutputs(const std::string& project_path, const
                              "its script file " + fileNameOf(*page_file) + " would replace " + s.what);
         }
     }
-    return pageClash(project_path);
+    return std::nullopt;
 }
 
 }  // namespace vun

@@ -51,8 +51,7 @@ inline constexpr const char* kLossyPageName =
 std::optional<FileError> pageClash(const std::string& project_path);
 
 // Refuses, before anything is written, a project whose outputs would replace the project file
-// itself, one of the folder's shared files or the outputs of another page of the folder (see
-// `pageClash`), and a file name that holds a line break.
+// itself or one of the folder's shared files, and a file name that holds a line break.
 std::optional<FileError> checkPageOutputs(const std::string& project_path, const PageOutputs& outputs);
 
 }  // namespace vun

@@ -63,10 +63,12 @@ std::optional<FileError> generateScripts(Design& design, const std::string& proj
 namespace {
 
 // What stops the scripts before the first is written: a line break in a name would end a script's
-// comment line and shift the defines file's triples, and every target is looked at first, as the
-// five are replaced as one set when the save ends.
+// comment line and shift the defines file's triples, a text with a quote or a control character
+// would speak as script, another page of the folder would share a script file, and every target
+// is looked at first, as the five are replaced as one set when the save ends.
 std::optional<FileError> refuseScripts(const Design& design, const std::string& project_path,
                                        const PageOutputs& outputs) {
+    if (auto clash = pageClash(project_path)) return clash;
     if (std::string refused = lineBreakInNames(design); !refused.empty())
         return FileError{project_path, refused};
     if (std::string refused = unwritableText(design); !refused.empty())

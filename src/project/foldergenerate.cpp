@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 
+#include "codegen/buttonhandlers.h"
 #include "codegen/definesfile.h"
 #include "codegen/objectlibrary.h"
 #include "codegen/scriptformat.h"
@@ -62,6 +63,14 @@ void makePage(MadePage& made) {
     }
     if (std::string refused = lineBreakInNames(*design); !refused.empty()) {
         made.error = FileError{made.path, refused, 0};
+        return;
+    }
+    if (std::string refused = unwritableText(*design); !refused.empty()) {
+        made.error = FileError{made.path, refused + ": nothing was written", 0};
+        return;
+    }
+    if (auto clash = pageClash(made.path)) {
+        made.error = std::move(clash);
         return;
     }
     made.page_defines = pageDefinesText(*design);
@@ -160,6 +169,11 @@ std::optional<FileError> generateFolder(const std::string& folder_path, bool pru
     if (report.generated.empty() && (!prune || !defines_exist)) return save.finish();
     const ForeignDefines before = parseDefinesText(defines_text, "\n");
     const std::string after = folderDefines(pages, before, prune, report.pruned_entries);
+    // What the read could not make out stays on disk beside the file that replaces it, as a save
+    // of one page keeps it.
+    if (!before.damage.empty() && after != defines_text) {
+        if (auto error = save.write(defines_path + "~", defines_text)) return error;
+    }
     if (auto error = save.write(defines_path, after, true)) return error;
     return save.finish();
 }

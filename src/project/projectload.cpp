@@ -93,6 +93,7 @@ std::optional<FileError> saveProject(Design& design, const std::string& path, Sa
     done.page_name_lossy = outputs.page_name_lossy;
     if (report != nullptr) *report = done;
     if (auto error = checkPageOutputs(path, outputs)) return error;
+    if (auto error = pageClash(path)) return error;
     // A script that is a link out of the folder is refused before the project file is written too.
     for (const std::string* output : outputs.inWriteOrder()) {
         if (auto error = outsideLink(*output)) return error;
