@@ -3,6 +3,9 @@
 
 #include "preview/scriptmachine.h"
 
+#include <algorithm>
+
+#include "model/design.h"
 #include "model/geometry.h"
 #include "preview/panelpalette.h"
 
@@ -77,7 +80,7 @@ std::optional<ScriptError> ScriptMachine::powerOn() {
         v.is_text = line.op == ScriptOp::Defstr;
         (v.is_text ? v.capacity : v.number) = line.args[0].number;
         if (!m_variables.emplace(line.name, std::move(v)).second)
-            return m_program.errorAt(line, "variable \"" + line.name + "\" is declared twice");
+            return m_program.errorAt(line, "variable " + quotedWord(line.name) + " is declared twice");
     }
     return std::nullopt;
 }
@@ -116,15 +119,16 @@ std::optional<std::int32_t> ScriptMachine::keyAt(std::int32_t x, std::int32_t y)
 
 std::optional<ScriptError> ScriptMachine::call(std::string_view label) {
     const std::optional<std::size_t> start = m_program.label(label);
-    if (!start) return ScriptError{{}, 0, {}, "label \"" + std::string(label) + "\" is not defined"};
+    if (!start) return ScriptError{{}, 0, {}, "label " + quotedWord(label) + " is not defined"};
     const std::vector<ScriptLine>& lines = m_program.lines();
     std::vector<std::size_t> calls;
     std::size_t at = *start;
+    m_pixels = 0;
     for (std::int64_t steps = 1;; ++steps) {
         const ScriptLine& line = lines[at];
-        if (steps > kStepLimit)
-            return m_program.errorAt(line,
-                                     "the run does not end within " + std::to_string(kStepLimit) + " lines");
+        if (steps > m_bounds.lines)
+            return m_program.errorAt(
+                line, "the run does not end within " + std::to_string(m_bounds.lines) + " lines");
         if (m_trace) m_trace(line);
         std::size_t next = at + 1;
         if (line.op == ScriptOp::Return) {
@@ -153,7 +157,7 @@ std::optional<ScriptMachine::Failure> ScriptMachine::runLine(const ScriptLine& l
             return Failure{"the routine runs on past the last line of its file"};
         case ScriptOp::Retjump: {
             const std::optional<std::size_t> target = m_program.label(line.name);
-            if (!target) return Failure{"label \"" + line.name + "\" is not defined"};
+            if (!target) return Failure{"label " + quotedWord(line.name) + " is not defined"};
             if (calls.size() >= static_cast<std::size_t>(kCallDepthLimit))
                 return Failure{"calls nest deeper than " + std::to_string(kCallDepthLimit)};
             calls.push_back(next);
@@ -180,8 +184,8 @@ std::optional<ScriptMachine::Failure> ScriptMachine::value(const ScriptOperand& 
         return std::nullopt;
     }
     const ScriptValue* v = variable(operand.name);
-    if (v == nullptr) return Failure{"variable \"" + operand.name + "\" is not declared"};
-    if (v->is_text) return Failure{"\"" + operand.name + "\" is a text, not a number"};
+    if (v == nullptr) return Failure{"variable " + quotedWord(operand.name) + " is not declared"};
+    if (v->is_text) return Failure{quotedWord(operand.name) + " is a text, not a number"};
     out = v->number;
     return std::nullopt;
 }
@@ -202,9 +206,9 @@ std::optional<ScriptMachine::Failure> ScriptMachine::color(std::int32_t number) 
 ScriptValue* ScriptMachine::numberVariable(const std::string& name, std::optional<Failure>& failure) {
     const auto found = m_variables.find(name);
     if (found == m_variables.end()) {
-        failure = Failure{"variable \"" + name + "\" is not declared"};
+        failure = Failure{"variable " + quotedWord(name) + " is not declared"};
     } else if (found->second.is_text) {
-        failure = Failure{"\"" + name + "\" is a text, not a number"};
+        failure = Failure{quotedWord(name) + " is a text, not a number"};
     } else {
         return &found->second;
     }
@@ -215,11 +219,11 @@ std::optional<ScriptMachine::Failure> ScriptMachine::assign(const ScriptLine& li
     if (line.literal) {
         const auto found = m_variables.find(line.name);
         if (found == m_variables.end() || !found->second.is_text)
-            return Failure{"\"" + line.name + "\" is not a declared text"};
+            return Failure{quotedWord(line.name) + " is not a declared text"};
         std::string bytes = textBytes(*line.literal);
         if (bytes.size() > static_cast<std::size_t>(found->second.capacity))
-            return Failure{"a text of " + std::to_string(bytes.size()) + " characters does not fit \"" +
-                           line.name + "\" of " + std::to_string(found->second.capacity)};
+            return Failure{"a text of " + std::to_string(bytes.size()) + " characters does not fit " +
+                           quotedWord(line.name) + " of " + std::to_string(found->second.capacity)};
         found->second.text = std::move(bytes);
         return std::nullopt;
     }
@@ -264,6 +268,8 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
             break;
         case ScriptOp::Clear:
             if ((failure = color(v[0]))) return failure;
+            if ((failure = chargePixels(std::int64_t{m_display.width()} * m_display.height())))
+                return failure;
             m_display.clear(v[0]);
             break;
         case ScriptOp::Linestyle:
@@ -290,10 +296,14 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
             break;
         }
         case ScriptOp::Memwrite:
+            if (v[1] != 0 && m_memory.size() >= kMemoryCells && m_memory.count(v[0]) == 0)
+                return Failure{"the panel holds " + std::to_string(kMemoryCells) +
+                               " memory cells, and all of them are in use"};
             setMemory(v[0], v[1]);
             break;
         case ScriptOp::Rectfill:
             if ((failure = color(v[0]))) return failure;
+            if ((failure = charge(PageRect{v[1], v[2], v[3], v[4]}))) return failure;
             m_display.rectangle(PageRect{v[1], v[2], v[3], v[4]}, v[0], v[0]);
             break;
         case ScriptOp::Backcolor:
@@ -308,6 +318,7 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
         case ScriptOp::Srect: {
             if ((failure = color(v[0]))) return failure;
             const ObjectBounds b = objectBounds(v[1], v[2], m_rect_w, m_rect_h);
+            if ((failure = charge(PageRect{b.left, b.top, b.right, b.bottom}))) return failure;
             m_display.rectangle(
                 PageRect{b.left, b.top, b.right, b.bottom}, v[0],
                 line.op == ScriptOp::Srectclear ? std::optional<int>(m_backcolor) : std::nullopt);
@@ -315,6 +326,7 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
         }
         case ScriptOp::Bitmap:
             if ((failure = color(v[0]))) return failure;
+            if ((failure = chargePixels(std::int64_t{kBitmapData} * 8))) return failure;
             m_display.bitmap(v[0], v[1], v[2], v[3]);
             break;
         case ScriptOp::Textstyle:
@@ -335,7 +347,7 @@ std::optional<ScriptMachine::Failure> ScriptMachine::drawText(const std::int32_t
                                                               const std::string& name) {
     const ScriptValue* text = name.empty() ? nullptr : variable(name);
     if (text == nullptr || !text->is_text)
-        return Failure{"the text to draw is a declared text variable, not \"" + name + "\""};
+        return Failure{"the text to draw is a declared text variable, not " + quotedWord(name)};
     std::vector<std::string> lines(1);
     std::int64_t ups = 0;
     for (const char c : text->text) {
@@ -351,10 +363,25 @@ std::optional<ScriptMachine::Failure> ScriptMachine::drawText(const std::int32_t
     const ObjectBounds b = objectBounds(v[1], v[2], m_rect_w, m_rect_h);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::int64_t shift = static_cast<std::int64_t>(k) * d - ups * (d / 2);
-        m_display.textLine(v[0], lines[k], PageRect{b.left, b.top + shift, b.right, b.bottom + shift},
-                           m_textstyle);
+        const PageRect rect{b.left, b.top + shift, b.right, b.bottom + shift};
+        if (auto failure = charge(rect)) return failure;
+        m_display.textLine(v[0], lines[k], rect, m_textstyle);
     }
     return std::nullopt;
+}
+
+std::optional<ScriptMachine::Failure> ScriptMachine::charge(const PageRect& rect) {
+    const std::int64_t w =
+        std::min<std::int64_t>(rect.r, m_display.width() - 1) - std::max<std::int64_t>(rect.l, 0) + 1;
+    const std::int64_t h =
+        std::min<std::int64_t>(rect.b, m_display.height() - 1) - std::max<std::int64_t>(rect.t, 0) + 1;
+    return chargePixels(w > 0 && h > 0 ? w * h : 0);
+}
+
+std::optional<ScriptMachine::Failure> ScriptMachine::chargePixels(std::int64_t pixels) {
+    m_pixels += pixels;
+    if (m_pixels <= m_bounds.pixels) return std::nullopt;
+    return Failure{"the run writes more than " + std::to_string(m_bounds.pixels) + " pixels"};
 }
 
 }  // namespace vun

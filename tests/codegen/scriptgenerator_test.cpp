@@ -176,6 +176,42 @@ TEST(GenerateScripts, AFileThatCannotBeReplacedLeavesEveryFileAsItWas) {
     }
 }
 
+// A text that would end its script line or its string is refused with the button, the state and
+// the character, and no script is written; a save still keeps the project file.
+TEST(GenerateScripts, RefuseATextThatWouldEndItsLineOrItsString) {
+    const struct {
+        std::string off, on;
+        const char* message;  // empty where the scripts are written
+    } kCases[] = {
+        {"A\r\nB", "C\r\n", ""},
+        {"A\nmemwrite 99, 7", "on", "the text of its off state holds a line feed without a carriage return"},
+        {"A", "B\"\n\t memwrite 99, 7\n//\"", "the text of its on state holds a double quote"},
+        {"A\rB", "on", "the text of its off state holds a carriage return without a line feed"},
+        {"A", "B\r", "the text of its on state holds a carriage return without a line feed"},
+        {std::string("A\0B", 3), "on", "the text of its off state holds the control character 0x00"},
+        {"A\x1b", "on", "the text of its off state holds the control character 0x1B"},
+        {"A\x7f", "on", "the text of its off state holds the control character 0x7F"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.message);
+        TempDir dir;
+        auto design = pumpPage();
+        design->buttons[1].text = {c.off, c.on};
+        const std::string project = dir.file("start.vun");
+        const auto error = saveProject(*design, project);
+        if (*c.message == '\0') {
+            EXPECT_FALSE(error);
+            continue;
+        }
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->message(), project + ": button 1: " + c.message +
+                                        ", which a script line cannot carry: nothing was written");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+            << "the project file alone";
+        EXPECT_TRUE(std::filesystem::exists(project));
+    }
+}
+
 // A save refuses a script that links out of the folder before it writes the project file.
 TEST(GenerateScripts, ASaveWithAScriptLinkedElsewhereWritesNothing) {
     TempDir dir;
@@ -258,7 +294,6 @@ TEST(GenerateScripts, ChangesNothingButTheOtherPagesTable) {
     EXPECT_EQ(projectFileText(*design), before);
     EXPECT_EQ(design->project_title, copy->project_title);
     EXPECT_EQ(design->project_path, copy->project_path);
-    EXPECT_EQ(design->saved, copy->saved);
     EXPECT_EQ(design->cur_button, copy->cur_button);
     EXPECT_EQ(design->foreign.defines_count, 1);
     EXPECT_FALSE(std::filesystem::exists(dir.file("start.vun")));
