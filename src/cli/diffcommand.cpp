@@ -145,7 +145,7 @@ int runDiff(Invocation& call) {
     if (printOut(text) != 0) return kExitTrouble;
     if (diff.same) return 0;
     if (picture) {
-        const auto app = startDrawing(call);
+        const Drawing drawing = startDrawing(call);
         const QImage drawn = diffPicture(*a, *b, diff);
         if (auto error = writePicture(drawn, drawn.rect(), localPath(parser.value(output)), format)) {
             fail(error->message());

@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "files/atomicfile.h"
 #include "project/projectload.h"
+#include "render/fontfile.h"
 #include "render/pagepainter.h"
 #include "render/pngwriter.h"
 
@@ -66,11 +67,21 @@ std::unique_ptr<Design> loadForDrawing(const std::string& path) {
     return design;
 }
 
-std::unique_ptr<QGuiApplication> startDrawing(Invocation& call) {
+Drawing::~Drawing() {
+    fonts.reset();
+    // A run that drew from the cache alone leaves the font configuration unread to the end.
+    spareUnusedFontConfiguration();
+    app.reset();
+}
+
+Drawing startDrawing(Invocation& call) {
     // A picture written to a file needs no display, whatever the session's variables name.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(reportSeriousQtMessages);
-    return std::make_unique<QGuiApplication>(call.argc, call.argv);
+    Drawing drawing;
+    drawing.app = std::make_unique<QGuiApplication>(call.argc, call.argv);
+    drawing.fonts = std::make_unique<PanelFontCacheFile>(panelFontCachePath());
+    return drawing;
 }
 
 }  // namespace vun::cli

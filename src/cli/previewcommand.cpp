@@ -214,7 +214,7 @@ int runPreview(Invocation& call) {
                               kUsage);
     }
 
-    const auto app = startDrawing(call);
+    const Drawing drawing = startDrawing(call);
     PanelScreen screen(*design);
     PanelPreview preview(*design, previewPageName(path), screen);
     if (preview.loadError()) return fail(path + ": " + preview.loadError()->message());
