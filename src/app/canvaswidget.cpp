@@ -206,11 +206,11 @@ bool CanvasWidget::carryOut(const EditResult& result) {
     return result.consumed;
 }
 
-void CanvasWidget::onChanged(DesignChanges what) {
-    if (what & DesignChange::PageSize) fitPage();
+void CanvasWidget::onChanged(const DesignUpdate& update) {
+    if (update.what & DesignChange::PageSize) fitPage();
     refresh();
     // A mark may stand outside what the change drew again.
-    if (!m_marked_buttons.empty() || !m_marked_bargraphs.empty()) update();
+    if (!m_marked_buttons.empty() || !m_marked_bargraphs.empty()) QWidget::update();
 }
 
 void CanvasWidget::fitPage() {

@@ -45,8 +45,8 @@ CompareWindow::CompareWindow(DesignDocument& document, QWidget* owner)
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDelayMs);
     connect(&m_timer, &QTimer::timeout, this, &CompareWindow::compare);
-    connect(&m_document, &DesignDocument::changed, this, [this](DesignChanges what) {
-        if (what != DesignChanges(DesignChange::Selection)) schedule();
+    connect(&m_document, &DesignDocument::changed, this, [this](const DesignUpdate& update) {
+        if (update.what != DesignChanges(DesignChange::Selection)) schedule();
     });
     // A save or a load gives the design another saved file to compare with.
     const auto reread = [this] {
