@@ -53,7 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void onChanged(DesignChanges what);
+    void onChanged(const DesignUpdate& update);
     void fitPage();
     // Passes an editing rule's window requests on; true when the rule consumed the event.
     bool carryOut(const EditResult& result);

@@ -25,7 +25,7 @@ int touchEdge(std::int64_t edge, int limit) {
 }
 
 void appendInitialState(const ButtonRecord& b, std::string_view page, std::string& out) {
-    if (b.save_status > 0) {
+    if (savesState(b)) {
         appendScript(out, "\t memread vun__tmp0, %d\n", stateCell(b.key));
         appendScript(out, "\t if vun__tmp0 = 0\n");
         appendScript(out, "\t\t retjump %s_btn_off_%d\n", page, b.key);
@@ -64,7 +64,7 @@ void appendOffRoutine(const ButtonRecord& b, std::string_view page, std::string&
     appendScript(out, "::%s_btn_off_%d\n", page, b.key);
     appendScript(out, "\t retjump %s_btn_def_%d \n", page, b.key);
     appendScript(out, "\t retjump vun__btn_%d \n", b.style_form[0]);
-    if (b.save_status > 0) {
+    if (savesState(b)) {
         appendScript(out, "::%s_btn_stat_off_%d\n", page, b.key);
         appendScript(out, "\t memwrite %d, 0\n", stateCell(b.key));
     }
@@ -108,7 +108,7 @@ void appendOnRoutine(const ButtonRecord& b, std::string_view page, int paneltyp,
     appendScript(out, "\t retjump %s_btn_def_%d \n", page, b.key);
     appendOnDifferences(b, paneltyp, out);
     appendScript(out, "\t retjump vun__btn_%d \n", b.style_form[1]);
-    if (b.save_status > 0) {
+    if (savesState(b)) {
         appendScript(out, "::%s_btn_stat_on_%d\n", page, b.key);
         appendScript(out, "\t memwrite %d, 1\n", stateCell(b.key));
     }

@@ -31,5 +31,9 @@ std::optional<FileError> generateScripts(Design& design, const std::string& proj
 // The same as part of `save`, which holds the lock of the project's folder or takes it here; the
 // files are replaced when `save` commits.
 std::optional<FileError> generateScripts(Design& design, const std::string& project_path, FolderSave& save);
+// The same for `outputs`, the project's outputs as `checkPageOutputs` passed them, while `save`
+// holds the lock of the folder.
+std::optional<FileError> generateScripts(Design& design, const std::string& project_path,
+                                         const PageOutputs& outputs, FolderSave& save);
 
 }  // namespace vun

@@ -34,7 +34,7 @@ public:
     void CheckKeyAndName(int slot);
 
 protected:
-    void refreshFrom(DesignChanges what) override;
+    void refreshFrom(const DesignUpdate& update) override;
     void enterPressed() override;
 
 private:
@@ -44,7 +44,6 @@ private:
     void editButton(const QString& what, const std::function<void(ButtonRecord&, int)>& change,
                     MergeKey merge = {});
     // Runs `action`, then shows the current button anew.
-    void thenRefresh(const std::function<void()>& action);
     void connectCommands();
     void onClick(int id, const std::function<void()>& handler);
 

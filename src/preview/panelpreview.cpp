@@ -28,7 +28,7 @@ PanelPreview::PanelPreview(const Design& design, const std::string& page_name, P
     : m_page(page_name) {
     for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[static_cast<std::size_t>(slot)];
-        if (b.save_status > 0) m_saved.insert(b.key);
+        if (savesState(b)) m_saved.insert(b.key);
     }
     // A text that the generator refuses would put lines of its own into the scripts.
     if (std::string refused = unwritableText(design); !refused.empty()) {

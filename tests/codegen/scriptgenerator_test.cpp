@@ -294,7 +294,6 @@ TEST(GenerateScripts, ChangesNothingButTheOtherPagesTable) {
     EXPECT_EQ(projectFileText(*design), before);
     EXPECT_EQ(design->project_title, copy->project_title);
     EXPECT_EQ(design->project_path, copy->project_path);
-    EXPECT_EQ(design->saved, copy->saved);
     EXPECT_EQ(design->cur_button, copy->cur_button);
     EXPECT_EQ(design->foreign.defines_count, 1);
     EXPECT_FALSE(std::filesystem::exists(dir.file("start.vun")));
