@@ -88,8 +88,10 @@ QString placeName(const QWidget* window) {
     return QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1);
 }
 
+// Whether the command line names a folder of pages. A folder named like a page is the page's name
+// taken by a folder, which the load reports as it does any file that cannot be read.
 bool isFolderPath(const std::string& path) {
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isDir();
+    return !path.ends_with(".vun") && QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isDir();
 }
 
 }  // namespace
