@@ -30,6 +30,7 @@ class FittingLabel;
 class BargraphWindow;
 class ButtonWindow;
 class CheckWindow;
+class CompareWindow;
 class LiveCheck;
 class SettingsWindow;
 enum class CheckObject;
@@ -82,6 +83,10 @@ public:
     void openFolder(const std::string& folder);
     // The pages of the open page's folder, listed from the first use of the Pages or Check window.
     FolderPages& folderPages();
+    // The Compare window against the design's saved file, or a project file the user chooses.
+    void compareWithSaved();
+    void compareWithFile();
+    CompareWindow* compareWindow() const { return m_compare; }
     PanelPreviewWindow* panelPreviewWindow() const { return m_preview; }
     void openHelpWindow();
 
@@ -127,6 +132,8 @@ private:
     void showCurrentObject();
     // Shows the property window of the object that the Check window made current.
     void openWindowOf(CheckObject object);
+    // Shows the Compare window against the file at `path`, or tells why it cannot be read.
+    void openCompareWindow(const std::string& path, bool follow_saved);
 
     DesignDocument& m_document;
     CanvasTool m_tool;
@@ -150,6 +157,7 @@ private:
     PanelPreviewWindow* m_preview = nullptr;
     FolderPages* m_folder_pages = nullptr;
     PagesWindow* m_pages = nullptr;
+    CompareWindow* m_compare = nullptr;
     bool m_closing = false;
 };
 
