@@ -73,6 +73,13 @@ inline std::string pixelsNot(const ImageSurface& s, const CanvasRect& rect, Colo
 
 #define EXPECT_AREA_COLOR(surface, rect, color) EXPECT_EQ(::vun::test::pixelsNot(surface, rect, color), "")
 
+// The pixels of a surface larger than the canvas of `canvas` that lie beyond it and are not
+// `color`, for a painter that must stay within the page and its frame.
+inline std::string beyondCanvasNot(const ImageSurface& s, const CanvasSize& canvas, ColorRef color) {
+    return pixelsNot(s, CanvasRect{canvas.width, 0, s.width(), s.height()}, color) +
+           pixelsNot(s, CanvasRect{0, canvas.height, canvas.width, s.height()}, color);
+}
+
 // The bounding box of the pixels of `rect` that differ from `background`; r == l when none do.
 inline CanvasRect inkBox(const ImageSurface& s, const CanvasRect& rect, ColorRef background) {
     CanvasRect box{rect.r, rect.b, rect.l, rect.t};
