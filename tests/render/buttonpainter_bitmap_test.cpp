@@ -131,13 +131,7 @@ TEST_F(ButtonBitmap, ExtremeSizesAndPositionsStayInsideTheCanvas) {
     draw();
     EXPECT_EQ(canvas->width(), 328);
     EXPECT_EQ(canvas->height(), 248);
-    // On a surface larger than the canvas, nothing lands beyond the page and its frame.
-    ImageSurface larger(400, 300);
-    larger.rectangle(CanvasRect{0, 0, 400, 300}, Pen{PenStyle::Solid, 1, kWhite}, kWhite);
-    std::swap(*canvas, larger);
-    draw();
-    std::swap(*canvas, larger);
-    EXPECT_EQ(test::beyondCanvasNot(larger, canvasSize(*design), kWhite), "");
+    EXPECT_EQ(test::drawnBeyondCanvas(*design, *canvas, [&] { draw(); }), "");
 }
 
 // A bitmap that reaches past the canvas paints the canvas as a canvas large enough for all of it
