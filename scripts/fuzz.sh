@@ -5,8 +5,8 @@
 # Builds one fuzz target and runs it on its seeds for SECONDS (30 minutes unless told), keeping what
 # it finds in a corpus folder outside the source tree (VUN_FUZZ_DIR, or /tmp/vun-fuzz).
 #   scripts/fuzz.sh TARGET [SECONDS [LIBFUZZER-OPTIONS...]]
-# TARGET: projectfile roundtrip bitmaplibrary definesfile scriptgenerator pagepainter; further
-# options go to libFuzzer as they are (-max_len=65536, -jobs=4, ...).
+# TARGET: projectfile roundtrip bitmaplibrary definesfile scriptgenerator pagepainter scriptmachine
+# generatedscripts; further options go to libFuzzer as they are (-max_len=65536, -jobs=4, ...).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ $# -lt 1 ]]; then
