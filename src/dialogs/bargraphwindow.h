@@ -20,9 +20,9 @@ enum BargraphWindowId : int {
     kMaxField = 1083,
     kMinField = 1084,
     kThicknessField = 1088,
-    kPreviewField = 1089,
-    kPreviewPlus = 1090,
-    kPreviewMinus = 1091,
+    kTestValueField = 1089,
+    kTestValuePlus = 1090,
+    kTestValueMinus = 1091,
     kMultiField = 1094,
     kBarNameField = 1095,
     kDeleteBargraph = 1098,
@@ -30,7 +30,7 @@ enum BargraphWindowId : int {
     kColorRest = 1096,
 };
 
-// The tool window "Bargraph": range, preview value, thickness, scale, colours, name and direction
+// The tool window "Bargraph": range, test value, thickness, scale, colours, name and direction
 // of the current bargraph, or of the template slot while none is current; inserts and deletes
 // bargraphs. Each control acts on the design at once.
 class BargraphWindow : public PropertyWindow {
@@ -52,7 +52,7 @@ private:
     // gets a copy of it.
     void editBargraph(const QString& what, const std::function<void(BargraphRecord&)>& change,
                       MergeKey merge = {});
-    void stepPreview(int step);
+    void stepTestValue(int step);
     void chooseColor(ColorRef BargraphRecord::*property);
     void insertNewBargraph();
     void deleteCurrentBargraph();
@@ -63,7 +63,7 @@ private:
     FieldEdit* m_min;
     FieldEdit* m_multi;
     FieldEdit* m_thickness;
-    FieldEdit* m_preview;
+    FieldEdit* m_test_value;
     FieldEdit* m_name;
     LatchButton* m_style1;
     LatchButton* m_style2;

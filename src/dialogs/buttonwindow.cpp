@@ -60,8 +60,10 @@ ButtonWindow::ButtonWindow(DesignDocument& document, CanvasTool& tool, Prompts& 
         {0, kStyle0}, {1, kStyle1}, {2, kStyle2}, {3, kStyle3},
         {4, kStyle4}, {5, kStyle5}, {6, kStyle6}, {kBitmapOnlyStyle, kStyleBitmap}};
     for (const auto& [style, id] : styles) m_styles[style] = control<LatchButton>(this, id);
-    const int textstyles[] = {kTextStyle1, kTextStyle2, kTextStyle3, kTextStyle4, kTextStyle5, kTextStyle6};
-    for (int i = 0; i < 6; ++i) m_textstyles[i + 1] = control<LatchButton>(this, textstyles[i]);
+    const int textstyles[kLargestPlainTextStyle] = {kTextStyle1, kTextStyle2, kTextStyle3,
+                                                    kTextStyle4, kTextStyle5, kTextStyle6};
+    for (int i = 0; i < kLargestPlainTextStyle; ++i)
+        m_textstyles[i + 1] = control<LatchButton>(this, textstyles[i]);
     m_normal = control<LatchButton>(this, kNormal);
     m_bold = control<LatchButton>(this, kBold);
     m_save_on = control<LatchButton>(this, kSaveOn);
@@ -91,8 +93,8 @@ void ButtonWindow::connectCommands() {
     onClick(kWidthMinus, [this] { stepSize(true, -1); });
     onClick(kHeightPlus, [this] { stepSize(false, 1); });
     onClick(kHeightMinus, [this] { stepSize(false, -1); });
-    whenEdited(m_size_x, [this] { sizeFieldLeft(true); });
-    whenEdited(m_size_y, [this] { sizeFieldLeft(false); });
+    whenEdited(m_size_x, [this] { sizeFieldsLeft(); });
+    whenEdited(m_size_y, [this] { sizeFieldsLeft(); });
     whenEdited(m_key, [this] { keyFieldLeft(); });
     whenEdited(m_name, [this] {
         const std::string name = designLine(m_name->text());
@@ -162,71 +164,49 @@ void ButtonWindow::connectCommands() {
 }
 
 void ButtonWindow::stepSize(bool width, int direction) {
-    if (m_target == 0) return;
-    editButton(tr("Size"),
-               [&](ButtonRecord& b, int) {
-                   int& size = width ? b.size_x : b.size_y;
-                   if (const std::optional<int> resized = resizedBy(size, direction > 0)) size = *resized;
-               },
+    editButton(tr("Size"), [&](ButtonRecord& b, int) { stepButtonSize(b, m_target, width, direction > 0); },
                {MergeKind::SizeButtons, m_target, m_document.mergeRun()});
-    (width ? m_size_x : m_size_y)->setText(fieldText(width ? target().size_x : target().size_y));
+    if (m_target != 0)
+        (width ? m_size_x : m_size_y)->setText(fieldText(width ? target().size_x : target().size_y));
 }
 
-void ButtonWindow::sizeFieldLeft(bool width) {
-    FieldEdit* field = width ? m_size_x : m_size_y;
-    const int stored = width ? target().size_x : target().size_y;
-    std::optional<RuleNote> note;
-    const std::optional<int> value = sizeFromField(
-        fieldNumber(field->text()), width ? design().page.res_x : design().page.res_y, width, stored, note);
-    if (!value) {
-        field->setText(fieldText(stored));
-        if (note) m_document.report(*note);
-        return;
-    }
-    // Leaving either size field applies both, as they stand.
-    const int w = width ? *value : fieldNumber(m_size_x->text());
-    const int h = width ? fieldNumber(m_size_y->text()) : *value;
-    editButton(tr("Size"), [&](ButtonRecord& b, int) {
-        b.size_x = w;
-        b.size_y = h;
-    });
-    if (m_target != 0) {
+void ButtonWindow::sizeFieldsLeft() {
+    const int w = fieldNumber(m_size_x->text());
+    const int h = fieldNumber(m_size_y->text());
+    std::vector<RuleNote> notes;
+    editButton(tr("Size"), [&](ButtonRecord& b, int) { notes = applySizeFields(b, w, h, design().page); });
+    for (const RuleNote& note : notes) m_document.report(note);
+    // Both fields show what is stored: a size that was not taken shows the stored one again.
+    if (m_target != 0 || !notes.empty()) {
         m_size_x->setText(fieldText(target().size_x));
         m_size_y->setText(fieldText(target().size_y));
     }
 }
 
 void ButtonWindow::enterPressed() {
-    const int w = fieldNumber(m_size_x->text());
-    if (!enterTakesSize(w, design().page.res_x)) {
-        m_size_x->setText(fieldText(target().size_x));
-        return;
+    const ButtonEnter typed{fieldNumber(m_size_x->text()), fieldNumber(m_size_y->text()),
+                            designText(m_text->fieldText()), fieldNumber(m_line_distance->text()),
+                            fieldNumber(m_bitmap->text())};
+    ButtonRecord button = target();
+    switch (applyButtonEnter(button, typed, design().page)) {
+        case EnterRefusal::Width:
+            m_size_x->setText(fieldText(target().size_x));
+            return;
+        case EnterRefusal::Height:
+            m_size_y->setText(fieldText(target().size_y));
+            return;
+        case EnterRefusal::None:
+            break;
     }
-    const int h = fieldNumber(m_size_y->text());
-    if (!enterTakesSize(h, design().page.res_y)) {
-        m_size_y->setText(fieldText(target().size_y));
-        return;
-    }
-    const std::string text = designText(m_text->fieldText());
-    const int distance = fieldNumber(m_line_distance->text());
-    const int bitmap = fieldNumber(m_bitmap->text());
     for (FieldEdit* field : {m_size_x, m_size_y, m_line_distance, m_bitmap}) field->setModified(false);
-    editButton(tr("Fields"), [&](ButtonRecord& b, int s) {
-        b.size_x = w;
-        b.size_y = h;
-        b.text[s] = text;
-        b.textlinedistance[s] = distance;
-        b.bitmap[s] = bitmap;
-    });
+    m_document.changeButton(m_target, button, tr("Fields"));
 }
 
 void ButtonWindow::keyFieldLeft() {
-    const KeyDecision decision = keyFromField(fieldNumber(m_key->text()));
-    editButton(tr("Key"), [&](ButtonRecord& b, int) {
-        b.key = decision.key;
-        if (decision.off_state) b.style_status = 0;
-    });
-    if (decision.note) m_document.report(*decision.note);
+    const int typed = fieldNumber(m_key->text());
+    std::optional<RuleNote> note;
+    editButton(tr("Key"), [&](ButtonRecord& b, int) { note = applyKeyField(b, typed); });
+    if (note) m_document.report(*note);
     Refresh(design().cur_button);
 }
 
@@ -257,7 +237,7 @@ void ButtonWindow::insertNewButton() {
     bool inserted = false;
     inserted = m_document.insertButtonFrom(m_target);
     if (!inserted) {
-        m_prompts.inform(this, tr("no room for another button: a page holds %1").arg(kSlots - 1));
+        m_prompts.inform(this, tr("no room for another button: a page holds %1").arg(kObjectsPerPage));
         return;
     }
     Refresh(design().cur_button);

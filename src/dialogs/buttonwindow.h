@@ -48,7 +48,7 @@ private:
     void onClick(int id, const std::function<void()>& handler);
 
     void stepSize(bool width, int step);
-    void sizeFieldLeft(bool width);
+    void sizeFieldsLeft();
     void keyFieldLeft();
     void switchState();
     void chooseColor(OnOffPair<ColorRef> ButtonRecord::*property);
