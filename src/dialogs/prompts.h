@@ -42,6 +42,13 @@ public:
     // A colour, starting at `initial`, with the design's 16 user colours offered and updated.
     virtual std::optional<ColorRef> chooseColor(QWidget* parent, ColorRef initial,
                                                 std::array<ColorRef, kUserColors>& user_colors) = 0;
+    // A folder of pages to open, starting at `initial`; nothing when the user cancels.
+    virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& initial) = 0;
+    // A page's file name, asked with `question` and offered as `initial`; nothing on Cancel.
+    virtual std::optional<QString> askPageName(QWidget* parent, const QString& question,
+                                               const QString& initial) = 0;
+    // Asks `question` with `action` (a button named for what it does) and Cancel: true for `action`.
+    virtual bool confirm(QWidget* parent, const QString& question, const QString& action) = 0;
 };
 
 // The prompts as the program shows them: message boxes, file dialogs and the colour dialog.
@@ -58,6 +65,10 @@ public:
     std::optional<QString> chooseBitmapFile(QWidget* parent, const QString& initial) override;
     std::optional<ColorRef> chooseColor(QWidget* parent, ColorRef initial,
                                         std::array<ColorRef, kUserColors>& user_colors) override;
+    std::optional<QString> chooseFolder(QWidget* parent, const QString& initial) override;
+    std::optional<QString> askPageName(QWidget* parent, const QString& question,
+                                       const QString& initial) override;
+    bool confirm(QWidget* parent, const QString& question, const QString& action) override;
 };
 
 // What the colour chooser gave: the colour, nothing on Cancel, and the user colours after it.
