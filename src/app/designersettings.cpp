@@ -16,7 +16,6 @@ namespace {
 const QString kRecentKey = QStringLiteral("recentFiles");
 const QString kPathKey = QStringLiteral("path");
 const QString kZoomKey = QStringLiteral("view/zoom");
-const QString kWindowSizeKey = QStringLiteral("mainWindow/size");
 
 QString placeKey(const QString& name) {
     return QStringLiteral("toolWindows/%1/place").arg(name);
@@ -77,16 +76,6 @@ std::optional<int> DesignerSettings::zoom() const {
 
 void DesignerSettings::setZoom(int zoom) {
     m_settings.setValue(kZoomKey, zoom);
-}
-
-std::optional<QSize> DesignerSettings::windowSize() const {
-    const QSize size = m_settings.value(kWindowSizeKey).toSize();
-    if (!size.isValid() || size.isEmpty()) return std::nullopt;
-    return size;
-}
-
-void DesignerSettings::setWindowSize(const QSize& size) {
-    m_settings.setValue(kWindowSizeKey, size);
 }
 
 std::optional<QPoint> DesignerSettings::toolWindowPlace(const QString& name) const {
