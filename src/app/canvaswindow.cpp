@@ -107,6 +107,9 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     m_zoom = new QLabel(this);
     statusBar()->addWidget(m_pointer, 2);
     statusBar()->addWidget(m_current, 5);
+    m_selected = new QLabel(this);
+    m_selected->setObjectName(QStringLiteral("selectedCount"));
+    statusBar()->addWidget(m_selected);
     m_check = new LiveCheck(document, this);
     auto* summary = new CheckSummaryLabel(*m_check, this);
     statusBar()->addPermanentWidget(summary);
@@ -125,6 +128,7 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     connect(&m_document, &DesignDocument::changed, this, [this](DesignChanges what) {
         if (what & DesignChange::PageSize) fitAndCentre();
         showCurrentObject();
+        refreshSelectionItems();
         if (what & (DesignChange::Objects | DesignChange::Selection)) showCurrentObjectInView();
     });
     connect(m_view, &CanvasView::zoomChanged, this, [this](int zoom) {
@@ -137,6 +141,11 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     connect(m_canvas, &CanvasWidget::closeRequested, this, &QWidget::close);
     connect(m_canvas, &CanvasWidget::windowsRequested, this, &CanvasWindow::carryOutWindowRequests);
     showCurrentObject();
+    refreshSelectionItems();
+}
+
+void CanvasWindow::showNote(const QString& text) {
+    if (!text.isEmpty()) statusBar()->showMessage(text, kNoticeMilliseconds);
 }
 
 CanvasWindow::~CanvasWindow() = default;
@@ -238,6 +247,7 @@ void CanvasWindow::dropEvent(QDropEvent* event) {
 void CanvasWindow::buildMenus() {
     buildFileMenu();
     buildEditMenu();
+    buildArrangeMenu();
     buildViewMenu();
 
     QMenu* windows = menuBar()->addMenu(tr("&Windows"));
@@ -276,6 +286,7 @@ void CanvasWindow::buildEditMenu() {
     connect(&stack, &QUndoStack::indexChanged, this, show);
     connect(&stack, &QUndoStack::cleanChanged, this, show);
     show();
+    addClipboardItems(edit);
 }
 
 void CanvasWindow::buildViewMenu() {
@@ -292,6 +303,7 @@ void CanvasWindow::buildViewMenu() {
     view->addAction(tr("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this,
                     [this] { m_view->setZoom(kMinZoom); })
         ->setObjectName(QStringLiteral("actionActualSize"));
+    addSnapItem(view);
 }
 
 void CanvasWindow::showZoom(int zoom) {

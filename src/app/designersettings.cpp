@@ -16,6 +16,7 @@ namespace {
 const QString kRecentKey = QStringLiteral("recentFiles");
 const QString kPathKey = QStringLiteral("path");
 const QString kZoomKey = QStringLiteral("view/zoom");
+const QString kSnapToObjectsKey = QStringLiteral("view/snapToObjects");
 const QString kWindowSizeKey = QStringLiteral("mainWindow/size");
 
 QString placeKey(const QString& name) {
@@ -83,6 +84,14 @@ std::optional<int> DesignerSettings::zoom() const {
 
 void DesignerSettings::setZoom(int zoom) {
     m_settings.setValue(kZoomKey, zoom);
+}
+
+bool DesignerSettings::snapToObjects() const {
+    return m_settings.value(kSnapToObjectsKey, false).toBool();
+}
+
+void DesignerSettings::setSnapToObjects(bool on) {
+    m_settings.setValue(kSnapToObjectsKey, on);
 }
 
 std::optional<QSize> DesignerSettings::windowSize() const {

@@ -43,6 +43,10 @@ public:
     std::optional<int> zoom() const;
     void setZoom(int zoom);
 
+    // View > Snap to Objects; off until the user turns it on.
+    bool snapToObjects() const;
+    void setSnapToObjects(bool on);
+
     std::optional<QSize> windowSize() const;
     void setWindowSize(const QSize& size);
 

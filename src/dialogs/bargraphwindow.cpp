@@ -3,11 +3,13 @@
 
 #include "dialogs/bargraphwindow.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dialogs/controls.h"
 #include "dialogs/dialoglayout.h"
 #include "dialogs/fieldvalues.h"
+#include "document/selectionsteps.h"
 #include "edit/windowrules.h"
 
 namespace vun {
@@ -103,7 +105,8 @@ BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidg
     }
     whenEdited(m_name, [this] {
         const std::string name = designLine(m_name->text());
-        editBargraph(tr("Name"), [&](BargraphRecord& g) { g.name = name; });
+        editBargraph(
+            tr("Name"), [&](BargraphRecord& g) { g.name = name; }, {}, true);
         if (m_target != 0) m_name->setText(fieldText(target().name));
     });
     const auto onClick = [this](int id, auto handler) {
@@ -130,23 +133,28 @@ const BargraphRecord& BargraphWindow::target() const {
 }
 
 void BargraphWindow::editBargraph(const QString& what, const std::function<void(BargraphRecord&)>& change,
-                                  MergeKey merge) {
+                                  MergeKey merge, bool current_only) {
     const int slot = m_target;
+    if (!current_only && !severalBargraphs().empty()) {
+        ownStep([&] { changeSelectedBargraphs(m_document, what, change, merge); });
+        return;
+    }
     BargraphRecord bargraph = target();
     change(bargraph);
     ownStep([&] { m_document.changeBargraph(slot, bargraph, what, merge); });
 }
 
 void BargraphWindow::enterPressed() {
-    std::array<int, kNumberFields.size()> values{};
+    // A field that shows "(several)" keeps each bargraph's own value.
+    std::array<std::optional<int>, kNumberFields.size()> values{};
     for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
         FieldEdit* field = findControl<FieldEdit>(this, kNumberFields[i].id);
-        values[i] = fieldNumber(field->text());
+        values[i] = typedNumber(field);
         field->setModified(false);
     }
     editBargraph(tr("Values"), [&](BargraphRecord& g) {
         for (std::size_t i = 0; i < kNumberFields.size(); ++i)
-            setBargraphNumber(g, kNumberFields[i].number, values[i]);
+            if (values[i]) setBargraphNumber(g, kNumberFields[i].number, *values[i]);
     });
     Refresh(design().cur_bargraph);
 }
@@ -167,6 +175,12 @@ void BargraphWindow::chooseColor(ColorRef BargraphRecord::*property) {
     ownStep([&] {
         if (!choice.color) {
             m_document.changeUserColors(choice.user_colors);
+            return;
+        }
+        if (!severalBargraphs().empty()) {
+            changeSelectedBargraphs(
+                m_document, tr("Colour"), [&](BargraphRecord& g) { g.*property = *choice.color; }, {},
+                choice.user_colors);
             return;
         }
         BargraphRecord bargraph = design().bargraphs[static_cast<std::size_t>(slot)];
@@ -203,6 +217,7 @@ void BargraphWindow::Refresh(int slot) {
     if (m_target == 0) {
         for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_preview, m_name})
             field->setText(QString());  // clear() would count as an edit
+        showSelectionFields();
         return;
     }
     const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(slot)];
@@ -214,6 +229,27 @@ void BargraphWindow::Refresh(int slot) {
     m_thickness->setText(fieldText(g.size_set));
     m_preview->setText(fieldText(g.test));
     m_name->setText(fieldText(g.name));
+    showSelectionFields();
+}
+
+std::vector<int> BargraphWindow::severalBargraphs() const {
+    if (m_target == 0) return {};
+    std::vector<int> selected = selectedObjects(design()).bargraphs;
+    if (selected.size() < 2 || std::find(selected.begin(), selected.end(), m_target) == selected.end())
+        return {};
+    return selected;
+}
+
+void BargraphWindow::showSelectionFields() {
+    const std::vector<int> several = severalBargraphs();
+    setWindowTitle(several.empty() ? QStringLiteral("Bargraph")
+                                   : tr("Bargraph (and %1 more)").arg(several.size() - 1));
+    for (const NumberField& f : kNumberFields) {
+        QStringList texts;
+        for (const int s : several)
+            texts << fieldText(bargraphNumber(design().bargraphs[static_cast<std::size_t>(s)], f.number));
+        showShared(findControl<FieldEdit>(this, f.id), texts);
+    }
 }
 
 }  // namespace vun

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "dialogs/propertywindow.h"
 
@@ -50,8 +51,13 @@ private:
     const BargraphRecord& target() const;
     // One step of the bargraph the window was filled from (the template slot when none): `change`
     // gets a copy of it.
+    // With several bargraphs selected a change reaches every one of them, unless `current_only`.
     void editBargraph(const QString& what, const std::function<void(BargraphRecord&)>& change,
-                      MergeKey merge = {});
+                      MergeKey merge = {}, bool current_only = false);
+    // The selected bargraphs, when the window shows one of several; else none.
+    std::vector<int> severalBargraphs() const;
+    // The caption and the fields whose values differ among the selected bargraphs.
+    void showSelectionFields();
     void stepPreview(int step);
     void chooseColor(ColorRef BargraphRecord::*property);
     void insertNewBargraph();

@@ -6,10 +6,13 @@
 #include <QIcon>
 #include <QLabel>
 
+#include <algorithm>
+
 #include "dialogs/buttonwindowlayout.h"
 #include "dialogs/controls.h"
 #include "dialogs/fieldvalues.h"
 #include "document/filenames.h"
+#include "document/selectionsteps.h"
 #include "edit/windowrules.h"
 #include "render/textcodec.h"
 
@@ -75,11 +78,28 @@ const ButtonRecord& ButtonWindow::target() const {
 }
 
 void ButtonWindow::editButton(const QString& what, const std::function<void(ButtonRecord&, int)>& change,
-                              MergeKey merge) {
+                              MergeKey merge, Reach reach) {
     const int slot = m_target;
+    // Every button takes the element of the state that the window shows.
+    const int s = stateIndex(target().style_status);
+    if (reach == Reach::Selection && !severalButtons().empty()) {
+        ownStep([&] {
+            changeSelectedButtons(
+                m_document, what, [&](ButtonRecord& b) { change(b, s); }, merge);
+        });
+        return;
+    }
     ButtonRecord button = target();
-    change(button, stateIndex(button.style_status));
+    change(button, s);
     ownStep([&] { m_document.changeButton(slot, button, what, merge); });
+}
+
+std::vector<int> ButtonWindow::severalButtons() const {
+    if (m_target == 0) return {};
+    std::vector<int> selected = selectedObjects(design()).buttons;
+    if (selected.size() < 2 || std::find(selected.begin(), selected.end(), m_target) == selected.end())
+        return {};
+    return selected;
 }
 
 void ButtonWindow::thenRefresh(const std::function<void()>& action) {
@@ -101,7 +121,8 @@ void ButtonWindow::connectCommands() {
     whenEdited(m_key, [this] { keyFieldLeft(); });
     whenEdited(m_name, [this] {
         const std::string name = designLine(m_name->text());
-        editButton(tr("Name"), [&](ButtonRecord& b, int) { b.name = name; });
+        editButton(
+            tr("Name"), [&](ButtonRecord& b, int) { b.name = name; }, {}, Reach::Current);
         if (m_target != 0) m_name->setText(fieldText(target().name));
     });
     for (QLineEdit* field : {static_cast<QLineEdit*>(m_key), static_cast<QLineEdit*>(m_name)})
@@ -203,12 +224,17 @@ void ButtonWindow::sizeFieldLeft(bool width) {
         if (note) m_document.report(*note);
         return;
     }
-    // Leaving either size field applies both, as they stand.
-    const int w = width ? *value : fieldNumber(m_size_x->text());
-    const int h = width ? fieldNumber(m_size_y->text()) : *value;
+    // Leaving either size field applies both, as they stand; one that shows "(several)" leaves
+    // each button its own.
+    const std::optional<int> w = width                 ? value
+                                 : leftAlone(m_size_x) ? std::nullopt
+                                                       : std::optional(fieldNumber(m_size_x->text()));
+    const std::optional<int> h = !width                ? value
+                                 : leftAlone(m_size_y) ? std::nullopt
+                                                       : std::optional(fieldNumber(m_size_y->text()));
     editButton(tr("Size"), [&](ButtonRecord& b, int) {
-        b.size_x = w;
-        b.size_y = h;
+        if (w) b.size_x = *w;
+        if (h) b.size_y = *h;
     });
     if (m_target != 0) {
         m_size_x->setText(fieldText(target().size_x));
@@ -217,35 +243,41 @@ void ButtonWindow::sizeFieldLeft(bool width) {
 }
 
 void ButtonWindow::enterPressed() {
-    const int w = fieldNumber(m_size_x->text());
-    if (!enterTakesSize(w, design().page.res_x)) {
+    // A field that shows "(several)" keeps each button's own value.
+    const std::optional<int> w = typedNumber(m_size_x);
+    if (w && !enterTakesSize(*w, design().page.res_x)) {
         m_size_x->setText(fieldText(target().size_x));
         return;
     }
-    const int h = fieldNumber(m_size_y->text());
-    if (!enterTakesSize(h, design().page.res_y)) {
+    const std::optional<int> h = typedNumber(m_size_y);
+    if (h && !enterTakesSize(*h, design().page.res_y)) {
         m_size_y->setText(fieldText(target().size_y));
         return;
     }
+    const bool text_shared =
+        !(m_text->fieldText().isEmpty() && !severalButtons().empty() && !m_text->placeholderText().isEmpty());
     const std::string text = designText(m_text->fieldText());
-    const int distance = fieldNumber(m_line_distance->text());
-    const int bitmap = fieldNumber(m_bitmap->text());
+    const std::optional<int> distance = typedNumber(m_line_distance);
+    const std::optional<int> bitmap = typedNumber(m_bitmap);
     for (FieldEdit* field : {m_size_x, m_size_y, m_line_distance, m_bitmap}) field->setModified(false);
     editButton(tr("Fields"), [&](ButtonRecord& b, int s) {
-        b.size_x = w;
-        b.size_y = h;
-        b.text[s] = text;
-        b.textlinedistance[s] = distance;
-        b.bitmap[s] = bitmap;
+        if (w) b.size_x = *w;
+        if (h) b.size_y = *h;
+        if (text_shared) b.text[s] = text;
+        if (distance) b.textlinedistance[s] = *distance;
+        if (bitmap) b.bitmap[s] = *bitmap;
     });
 }
 
 void ButtonWindow::keyFieldLeft() {
     const KeyDecision decision = keyFromField(fieldNumber(m_key->text()));
-    editButton(tr("Key"), [&](ButtonRecord& b, int) {
-        b.key = decision.key;
-        if (decision.off_state) b.style_status = 0;
-    });
+    editButton(
+        tr("Key"),
+        [&](ButtonRecord& b, int) {
+            b.key = decision.key;
+            if (decision.off_state) b.style_status = 0;
+        },
+        {}, Reach::Current);
     if (decision.note) m_document.report(*decision.note);
     Refresh(design().cur_button);
 }
@@ -256,7 +288,8 @@ void ButtonWindow::switchState() {
         m_prompts.inform(this, QStringLiteral("Nur Touch Object (Style = 0)"));
         return;
     }
-    editButton(tr("State"), [&](ButtonRecord& b, int) { b.style_status = *next; });
+    editButton(
+        tr("State"), [&](ButtonRecord& b, int) { b.style_status = *next; }, {}, Reach::Current);
 }
 
 void ButtonWindow::chooseColor(OnOffPair<ColorRef> ButtonRecord::*property) {
@@ -267,6 +300,13 @@ void ButtonWindow::chooseColor(OnOffPair<ColorRef> ButtonRecord::*property) {
     ownStep([&] {
         if (!choice.color) {
             m_document.changeUserColors(choice.user_colors);
+            return;
+        }
+        if (!severalButtons().empty()) {
+            changeSelectedButtons(
+                m_document, tr("Colour"),
+                [&](ButtonRecord& b) { (b.*property)[static_cast<std::size_t>(s)] = *choice.color; }, {},
+                choice.user_colors);
             return;
         }
         ButtonRecord button = design().buttons[static_cast<std::size_t>(slot)];
@@ -297,6 +337,7 @@ void ButtonWindow::Refresh(int slot) {
     const Design& d = design();
     m_target = buttonSlotOrTemplate(d, slot);
     if (m_target == 0) {
+        showSelectionFields();
         for (QLineEdit* field : {m_key, m_name, m_size_x, m_size_y, m_bitmap})
             field->setText(QString());  // clear() would count as an edit
         m_text->setFieldText(QString());
@@ -324,7 +365,36 @@ void ButtonWindow::Refresh(int slot) {
     m_line_distance->setText(fieldText(b.textlinedistance[s]));
     m_state->setIcon(statusIcon(s == 0 ? StatusImage::Off : StatusImage::On));
     (b.save_status == 1 ? m_save_on : m_save_off)->setLatched(true);
+    showSelectionFields();
     CheckKeyAndName(slot);
+}
+
+void ButtonWindow::showSelectionFields() {
+    const std::vector<int> several = severalButtons();
+    setWindowTitle(several.empty() ? QStringLiteral("Button")
+                                   : tr("Button (and %1 more)").arg(several.size() - 1));
+    if (several.empty()) {
+        for (FieldEdit* field : {m_size_x, m_size_y, m_bitmap, m_line_distance})
+            field->setPlaceholderText(QString());
+        m_text->setPlaceholderText(QString());
+        return;
+    }
+    const Design& d = design();
+    const int s = stateIndex(target().style_status);
+    const auto texts = [&](auto value) {
+        QStringList out;
+        for (const int slot : several) out << value(d.buttons[static_cast<std::size_t>(slot)]);
+        return out;
+    };
+    showShared(m_size_x, texts([](const ButtonRecord& b) { return fieldText(b.size_x); }));
+    showShared(m_size_y, texts([](const ButtonRecord& b) { return fieldText(b.size_y); }));
+    showShared(m_bitmap, texts([s](const ButtonRecord& b) { return fieldText(b.bitmap[s]); }));
+    showShared(m_line_distance,
+               texts([s](const ButtonRecord& b) { return fieldText(b.textlinedistance[s]); }));
+    const QStringList shown_texts = texts([s](const ButtonRecord& b) { return fieldText(b.text[s]); });
+    const bool shared = shown_texts.count(shown_texts.value(0)) == shown_texts.size();
+    m_text->setPlaceholderText(shared ? QString() : tr("(several)"));
+    if (!shared) m_text->setFieldText(QString());
 }
 
 void ButtonWindow::CheckKeyAndName(int slot) {

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "dialogs/scalepagedialog.h"
+
 namespace vun {
 
 namespace {
@@ -108,6 +110,12 @@ std::optional<ColorRef> QtPrompts::chooseColor(QWidget* parent, ColorRef initial
     for (int i = 0; i < kUserColors; ++i) user_colors[i] = toColorRef(QColorDialog::customColor(i));
     if (!chosen.isValid()) return std::nullopt;
     return toColorRef(chosen);
+}
+
+std::optional<std::pair<int, int>> QtPrompts::askPageSize(QWidget* parent, int width, int height) {
+    ScalePageDialog dialog(parent, width, height);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return std::pair{dialog.pageWidth(), dialog.pageHeight()};
 }
 
 }  // namespace vun

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "model/design.h"
 
@@ -42,6 +43,8 @@ public:
     // A colour, starting at `initial`, with the design's 16 user colours offered and updated.
     virtual std::optional<ColorRef> chooseColor(QWidget* parent, ColorRef initial,
                                                 std::array<ColorRef, kUserColors>& user_colors) = 0;
+    // Scale Page…: the new page width and height, starting at the page's; nothing on Cancel.
+    virtual std::optional<std::pair<int, int>> askPageSize(QWidget* parent, int width, int height) = 0;
 };
 
 // The prompts as the program shows them: message boxes, file dialogs and the colour dialog.
@@ -58,6 +61,7 @@ public:
     std::optional<QString> chooseBitmapFile(QWidget* parent, const QString& initial) override;
     std::optional<ColorRef> chooseColor(QWidget* parent, ColorRef initial,
                                         std::array<ColorRef, kUserColors>& user_colors) override;
+    std::optional<std::pair<int, int>> askPageSize(QWidget* parent, int width, int height) override;
 };
 
 // What the colour chooser gave: the colour, nothing on Cancel, and the user colours after it.

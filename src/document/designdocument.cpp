@@ -9,6 +9,7 @@
 
 #include "document/designcommands.h"
 #include "document/filenames.h"
+#include "edit/selection.h"
 #include "edit/objectinsert.h"
 #include "files/bitmaplibrary.h"
 
@@ -98,6 +99,7 @@ bool DesignDocument::apply(const RuleStep& step, const std::function<void(Design
     commitPendingEdits();
     const int button = m_design->cur_button;
     const int bargraph = m_design->cur_bargraph;
+    const ObjectSelection selection = m_design->selection;
     DesignPatch patch = DesignPatch::capture(*m_design, step.scope);
 #ifndef NDEBUG
     const ScopeGuard guard(*m_design, step.scope);
@@ -109,7 +111,8 @@ bool DesignDocument::apply(const RuleStep& step, const std::function<void(Design
     patch.dropUnchanged(*m_design);
     DesignChanges what;
     if (patch.forgetTemplateSlots()) what |= DesignChange::Objects;
-    if (m_design->cur_button != button || m_design->cur_bargraph != bargraph) what |= DesignChange::Selection;
+    if (m_design->cur_button != button || m_design->cur_bargraph != bargraph || !(m_design->selection == selection))
+        what |= DesignChange::Selection;
     if (patch.empty()) {
         announce(what);
         return false;
@@ -169,7 +172,11 @@ void DesignDocument::stepApplied(DesignChanges what, StepFocus focus) {
             d.cur_button = 0;
             break;
     }
-    if (d.cur_button != button || d.cur_bargraph != bargraph) what |= DesignChange::Selection;
+    // An undone insert or a redone delete leaves no selection where no object stands.
+    const ObjectSelection selection = d.selection;
+    dropVacantSelection(d);
+    if (d.cur_button != button || d.cur_bargraph != bargraph || !(d.selection == selection))
+        what |= DesignChange::Selection;
     announce(what);
 }
 
