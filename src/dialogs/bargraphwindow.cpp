@@ -40,6 +40,10 @@ constexpr std::array kControls = {
     ControlSpec{kDeleteBargraph, K::PushButton, "del", 5, 140, 25, 15},
     ControlSpec{kColorValue, K::PushButton, "Color Wert", 5, 65, 40, 15},
     ControlSpec{kColorRest, K::PushButton, "Color Rest", 55, 65, 40, 15},
+    ControlSpec{0, K::Label, "X", 5, 161, 8, 10, "labelPositionX"},
+    ControlSpec{kBarPositionX, K::DigitsEdit, "", 14, 160, 30, 12},
+    ControlSpec{0, K::Label, "Y", 52, 161, 8, 10, "labelPositionY"},
+    ControlSpec{kBarPositionY, K::DigitsEdit, "", 61, 160, 30, 12},
 };
 
 // What each control does, for its tooltip.
@@ -62,6 +66,10 @@ constexpr std::array kTips = {
     ControlTip{kDeleteBargraph, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Delete this bargraph")},
     ControlTip{kColorValue, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Choose the colour of the value part")},
     ControlTip{kColorRest, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Choose the colour of the rest")},
+    ControlTip{kBarPositionX,
+               QT_TRANSLATE_NOOP("vun::BargraphWindow", "The x of the bargraph's centre on the page")},
+    ControlTip{kBarPositionY,
+               QT_TRANSLATE_NOOP("vun::BargraphWindow", "The y of the bargraph's centre on the page")},
 };
 
 // A number field of the window, the number it sets and the step's name.
@@ -83,7 +91,7 @@ constexpr std::array kNumberFields = {
 }  // namespace
 
 BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidget* owner)
-    : PropertyWindow(document, prompts, QStringLiteral("Bargraph"), 102, 156, owner) {
+    : PropertyWindow(document, prompts, QStringLiteral("Bargraph"), 102, 174, owner) {
     placeControls(this, kControls);
     setToolTips(this, "vun::BargraphWindow", kTips);
     m_max = findControl<FieldEdit>(this, kMaxField);
@@ -92,6 +100,10 @@ BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidg
     m_thickness = findControl<FieldEdit>(this, kThicknessField);
     m_preview = findControl<FieldEdit>(this, kPreviewField);
     m_name = findControl<FieldEdit>(this, kBarNameField);
+    m_pos_x = findControl<FieldEdit>(this, kBarPositionX);
+    m_pos_y = findControl<FieldEdit>(this, kBarPositionY);
+    whenEdited(m_pos_x, [this] { positionFieldLeft(true); });
+    whenEdited(m_pos_y, [this] { positionFieldLeft(false); });
     m_style1 = findControl<LatchButton>(this, kBarStyle1);
     m_style2 = findControl<LatchButton>(this, kBarStyle2);
 
@@ -144,7 +156,27 @@ void BargraphWindow::editBargraph(const QString& what, const std::function<void(
     ownStep([&] { m_document.changeBargraph(slot, bargraph, what, merge); });
 }
 
+void BargraphWindow::positionFieldLeft(bool x) {
+    if (m_target == 0) return;
+    FieldEdit* field = x ? m_pos_x : m_pos_y;
+    const int stored = x ? target().pos_x : target().pos_y;
+    std::optional<RuleNote> note;
+    const std::optional<int> value =
+        positionFromField(fieldNumber(field->text()), x ? target().size_x : target().size_y,
+                          x ? design().page.res_x : design().page.res_y, x, stored, note);
+    field->setModified(false);
+    if (value)
+        editBargraph(
+            tr("Position"), [&](BargraphRecord& g) { (x ? g.pos_x : g.pos_y) = *value; }, {}, true);
+    if (note) m_document.report(*note);
+    field->setText(fieldText(x ? target().pos_x : target().pos_y));
+}
+
 void BargraphWindow::enterPressed() {
+    if (focusWidget() == m_pos_x || focusWidget() == m_pos_y) {
+        positionFieldLeft(focusWidget() == m_pos_x);
+        return;
+    }
     // A field that shows "(several)" keeps each bargraph's own value.
     std::array<std::optional<int>, kNumberFields.size()> values{};
     for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
@@ -215,7 +247,7 @@ void BargraphWindow::Refresh(int slot) {
     const Design& d = design();
     m_target = bargraphSlotOrTemplate(d, slot);
     if (m_target == 0) {
-        for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_preview, m_name})
+        for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_preview, m_name, m_pos_x, m_pos_y})
             field->setText(QString());  // clear() would count as an edit
         showSelectionFields();
         return;
@@ -229,6 +261,8 @@ void BargraphWindow::Refresh(int slot) {
     m_thickness->setText(fieldText(g.size_set));
     m_preview->setText(fieldText(g.test));
     m_name->setText(fieldText(g.name));
+    m_pos_x->setText(fieldText(g.pos_x));
+    m_pos_y->setText(fieldText(g.pos_y));
     showSelectionFields();
 }
 

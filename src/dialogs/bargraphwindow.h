@@ -29,6 +29,8 @@ enum BargraphWindowId : int {
     kDeleteBargraph = 1098,
     kColorValue = 1093,
     kColorRest = 1096,
+    kBarPositionX = 1102,
+    kBarPositionY = 1103,
 };
 
 // The tool window "Bargraph": range, preview value, thickness, scale, colours, name and direction
@@ -59,6 +61,8 @@ private:
     // The caption and the fields whose values differ among the selected bargraphs.
     void showSelectionFields();
     void stepPreview(int step);
+    // X or Y left or Enter in it: the current bargraph moves there when it then lies on the page.
+    void positionFieldLeft(bool x);
     void chooseColor(ColorRef BargraphRecord::*property);
     void insertNewBargraph();
     void deleteCurrentBargraph();
@@ -71,6 +75,8 @@ private:
     FieldEdit* m_thickness;
     FieldEdit* m_preview;
     FieldEdit* m_name;
+    FieldEdit* m_pos_x;
+    FieldEdit* m_pos_y;
     LatchButton* m_style1;
     LatchButton* m_style2;
 };

@@ -44,7 +44,7 @@ Control* control(const QWidget* window, int id) {
 }  // namespace
 
 ButtonWindow::ButtonWindow(DesignDocument& document, CanvasTool& tool, Prompts& prompts, QWidget* owner)
-    : PropertyWindow(document, prompts, QStringLiteral("Button"), 102, 316, owner), m_tool(tool) {
+    : PropertyWindow(document, prompts, QStringLiteral("Button"), 102, 330, owner), m_tool(tool) {
     placeControls(this, buttonWindowControls());
     setToolTips(this, "vun::ButtonWindow", buttonWindowTips());
     m_size_x = control<FieldEdit>(this, kSizeX);
@@ -53,6 +53,8 @@ ButtonWindow::ButtonWindow(DesignDocument& document, CanvasTool& tool, Prompts& 
     m_name = control<FieldEdit>(this, kNameField);
     m_bitmap = control<FieldEdit>(this, kBitmapField);
     m_line_distance = control<FieldEdit>(this, kLineDistance);
+    m_pos_x = control<FieldEdit>(this, kPositionX);
+    m_pos_y = control<FieldEdit>(this, kPositionY);
     m_text = control<TextField>(this, kTextField);
     m_key_label = control<QLabel>(this, kKeyLabel);
     m_name_label = control<QLabel>(this, kNameLabel);
@@ -119,6 +121,8 @@ void ButtonWindow::connectCommands() {
     whenEdited(m_size_x, [this] { sizeFieldLeft(true); });
     whenEdited(m_size_y, [this] { sizeFieldLeft(false); });
     whenEdited(m_key, [this] { keyFieldLeft(); });
+    whenEdited(m_pos_x, [this] { positionFieldLeft(true); });
+    whenEdited(m_pos_y, [this] { positionFieldLeft(false); });
     whenEdited(m_name, [this] {
         const std::string name = designLine(m_name->text());
         editButton(
@@ -242,7 +246,28 @@ void ButtonWindow::sizeFieldLeft(bool width) {
     }
 }
 
+void ButtonWindow::positionFieldLeft(bool x) {
+    if (m_target == 0) return;
+    FieldEdit* field = x ? m_pos_x : m_pos_y;
+    const int stored = x ? target().pos_x : target().pos_y;
+    std::optional<RuleNote> note;
+    const std::optional<int> value =
+        positionFromField(fieldNumber(field->text()), x ? target().size_x : target().size_y,
+                          x ? design().page.res_x : design().page.res_y, x, stored, note);
+    field->setModified(false);
+    if (value)
+        editButton(
+            tr("Position"), [&](ButtonRecord& b, int) { (x ? b.pos_x : b.pos_y) = *value; }, {},
+            Reach::Current);
+    if (note) m_document.report(*note);
+    field->setText(fieldText(x ? target().pos_x : target().pos_y));
+}
+
 void ButtonWindow::enterPressed() {
+    if (focusWidget() == m_pos_x || focusWidget() == m_pos_y) {
+        positionFieldLeft(focusWidget() == m_pos_x);
+        return;
+    }
     // A field that shows "(several)" keeps each button's own value.
     const std::optional<int> w = typedNumber(m_size_x);
     if (w && !enterTakesSize(*w, design().page.res_x)) {
@@ -338,7 +363,7 @@ void ButtonWindow::Refresh(int slot) {
     m_target = buttonSlotOrTemplate(d, slot);
     if (m_target == 0) {
         showSelectionFields();
-        for (QLineEdit* field : {m_key, m_name, m_size_x, m_size_y, m_bitmap})
+        for (QLineEdit* field : {m_key, m_name, m_size_x, m_size_y, m_bitmap, m_pos_x, m_pos_y})
             field->setText(QString());  // clear() would count as an edit
         m_text->setFieldText(QString());
         m_line_distance->setText(QString());
@@ -359,6 +384,8 @@ void ButtonWindow::Refresh(int slot) {
     m_size_x->setText(fieldText(b.size_x));
     m_size_y->setText(fieldText(b.size_y));
     m_key->setText(fieldText(b.key));
+    m_pos_x->setText(fieldText(b.pos_x));
+    m_pos_y->setText(fieldText(b.pos_y));
     m_name->setText(fieldText(b.name));
     m_bitmap->setText(fieldText(b.bitmap[s]));
     m_text->setFieldText(fieldText(b.text[s]));

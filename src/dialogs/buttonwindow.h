@@ -62,6 +62,8 @@ private:
     void stepSize(bool width, int step);
     void sizeFieldLeft(bool width);
     void keyFieldLeft();
+    // X or Y left or Enter in it: the current button moves there when it then lies on the page.
+    void positionFieldLeft(bool x);
     void switchState();
     void chooseColor(OnOffPair<ColorRef> ButtonRecord::*property);
     void insertNewButton();
@@ -75,6 +77,8 @@ private:
     FieldEdit* m_name;
     FieldEdit* m_bitmap;
     FieldEdit* m_line_distance;
+    FieldEdit* m_pos_x;
+    FieldEdit* m_pos_y;
     TextField* m_text;
     QLabel* m_key_label;
     QLabel* m_name_label;

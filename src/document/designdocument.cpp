@@ -9,8 +9,8 @@
 
 #include "document/designcommands.h"
 #include "document/filenames.h"
-#include "edit/selection.h"
 #include "edit/objectinsert.h"
+#include "edit/selection.h"
 #include "files/bitmaplibrary.h"
 
 namespace vun {
@@ -111,7 +111,8 @@ bool DesignDocument::apply(const RuleStep& step, const std::function<void(Design
     patch.dropUnchanged(*m_design);
     DesignChanges what;
     if (patch.forgetTemplateSlots()) what |= DesignChange::Objects;
-    if (m_design->cur_button != button || m_design->cur_bargraph != bargraph || !(m_design->selection == selection))
+    if (m_design->cur_button != button || m_design->cur_bargraph != bargraph ||
+        !(m_design->selection == selection))
         what |= DesignChange::Selection;
     if (patch.empty()) {
         announce(what);
@@ -387,6 +388,16 @@ QString ruleNoteText(const RuleNote& note) {
                 .arg(note.stored);
         case F::PageWidth:
             return DesignDocument::tr("Page width %1 is outside %2: %3 stored")
+                .arg(note.typed)
+                .arg(range)
+                .arg(note.stored);
+        case F::PositionX:
+            return DesignDocument::tr("X %1 puts the object partly outside the page (%2): %3 kept")
+                .arg(note.typed)
+                .arg(range)
+                .arg(note.stored);
+        case F::PositionY:
+            return DesignDocument::tr("Y %1 puts the object partly outside the page (%2): %3 kept")
                 .arg(note.typed)
                 .arg(range)
                 .arg(note.stored);
