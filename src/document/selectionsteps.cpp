@@ -65,13 +65,15 @@ QString changesText(const PastePlan& plan) {
     QStringList names;
     for (const auto& [from, to] : plan.names) names << QStringLiteral("%1 → %2").arg(shown(from), shown(to));
     if (!names.isEmpty()) parts << DesignDocument::tr("Names %1").arg(names.join(QStringLiteral(", ")));
+    QStringList doubles;
+    for (const int key : plan.double_keys) doubles << QString::number(key);
+    if (!doubles.isEmpty())
+        parts << DesignDocument::tr("Keys %1 stay double: every key 1 … 255 is in use")
+                     .arg(doubles.join(QStringLiteral(", ")));
     return parts.join(QStringLiteral("; "));
 }
 
 QString refusalText(const PastePlan& plan, const Snippet& snippet) {
-    if (plan.status == PastePlan::Status::NoFreeKey)
-        return DesignDocument::tr(
-            "Nothing pasted: every key 1 … 255 is in use on this page and in the folder");
     return DesignDocument::tr(
                "Nothing pasted: %1 buttons and %2 bargraphs, but only %3 and %4 fit on this page")
         .arg(snippet.buttons.size())
