@@ -3,7 +3,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImageWriter>
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 #include "benchdesign.h"
 #include "render/imagesurface.h"
 #include "render/pagepainter.h"
+#include "render/pngwriter.h"
 
 namespace {
 
@@ -157,6 +160,41 @@ void BM_FillFullPageOnce(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FillFullPageOnce)->Unit(benchmark::kMicrosecond);
+
+// The PNG of the full page's picture as vun-cli writes it; its size in bytes.
+void BM_WritePngFullPage(benchmark::State& state) {
+    const auto design = fullPage();
+    const QImage picture = vun::canvasPicture(*design, vun::kFixedWindowColor);
+    const QRect area = vun::pageArea(*design, picture);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string png = vun::encodePng(picture, area);
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WritePngFullPage)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same picture indexed, then written by Qt's own PNG writer at zlib's fastest level.
+void BM_QtPngFullPage(benchmark::State& state) {
+    const auto design = fullPage();
+    const QImage picture = vun::canvasPicture(*design, vun::kFixedWindowColor);
+    const QRect area = vun::pageArea(*design, picture);
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "PNG");
+        writer.setCompression(11);
+        writer.write(*vun::indexedPicture(picture, area));
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_QtPngFullPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

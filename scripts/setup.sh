@@ -10,7 +10,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig libfontconfig-dev zlib1g-dev libdeflate-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   desktop-file-utils shared-mime-info libglib2.0-bin man-db libxml2-utils dpkg-dev file
   reuse lintian appstream

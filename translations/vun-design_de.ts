@@ -732,6 +732,13 @@
     </message>
 </context>
 <context>
+    <name>vun::RecoveryKeeper</name>
+    <message>
+        <source>The recovery copy of the unsaved changes cannot be written (%1: %2); it is tried again.</source>
+        <translation>Die Wiederherstellungskopie der ungespeicherten Änderungen kann nicht geschrieben werden (%1: %2); es wird erneut versucht.</translation>
+    </message>
+</context>
+<context>
     <name>vun::ProjectFlows</name>
     <message numerus="yes">
         <source>Saved %1 and its %n scripts</source>

@@ -245,8 +245,8 @@ bool CanvasWidget::carryOut(const EditResult& result) {
     return result.consumed;
 }
 
-void CanvasWidget::onChanged(DesignChanges what) {
-    if (what & DesignChange::PageSize) fitPage();
+void CanvasWidget::onChanged(const DesignUpdate& update) {
+    if (update.what & DesignChange::PageSize) fitPage();
     refresh();
 }
 

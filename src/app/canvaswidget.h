@@ -54,7 +54,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void onChanged(DesignChanges what);
+    void onChanged(const DesignUpdate& update);
     // The rubber band and the guide lines over the picture: editor colours that never reach the
     // page picture, so neither the preview nor `vun-cli render` shows them.
     QRegion overlayRegion() const;

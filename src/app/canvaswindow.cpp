@@ -125,7 +125,8 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
             [this](bool saved) { setWindowModified(!saved); });
     connect(&m_document, &DesignDocument::notice, this,
             [this](const QString& text) { statusBar()->showMessage(text, kNoticeMilliseconds); });
-    connect(&m_document, &DesignDocument::changed, this, [this](DesignChanges what) {
+    connect(&m_document, &DesignDocument::changed, this, [this](const DesignUpdate& update) {
+        const DesignChanges what = update.what;
         if (what & DesignChange::PageSize) fitAndCentre();
         showCurrentObject();
         refreshSelectionItems();

@@ -19,6 +19,7 @@
 #include "app/canvaswidget.h"
 #include "app/canvaswindow.h"
 #include "model/design.h"
+#include "render/panelfontcache.h"
 
 namespace vun {
 
@@ -159,6 +160,8 @@ int runDesigner(int argc, char** argv) {
     // The installed desktop entry, so that desktops group the windows under the program's icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("invalid.vun_design.vun_design"));
     const auto translators = installTranslations(QLocale());
+    // The panel fonts of earlier runs, before the canvas first draws, and kept again at the end.
+    PanelFontCacheFile fonts(panelFontCachePath());
     DesignDocument document;
     QtPrompts prompts;
     QSettings settings;

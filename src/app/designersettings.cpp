@@ -3,11 +3,11 @@
 
 #include "app/designersettings.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
+
+#include "document/filenames.h"
 
 namespace vun {
 
@@ -53,12 +53,6 @@ void DesignerSettings::setRecentFiles(const std::vector<std::string>& files) {
         m_settings.setValue(kPathKey, QByteArray::fromStdString(files[i]));
     }
     m_settings.endArray();
-}
-
-std::string canonicalPath(const std::string& path) {
-    const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(path)));
-    const QString canonical = file.canonicalFilePath();
-    return QFile::encodeName(canonical.isEmpty() ? file.absoluteFilePath() : canonical).toStdString();
 }
 
 void DesignerSettings::addRecentFile(const std::string& path) {

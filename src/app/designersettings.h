@@ -21,10 +21,6 @@ inline constexpr int kRecentFiles = 8;
 // `recent` with `path` in front, once, and no more than `kRecentFiles` entries.
 std::vector<std::string> withRecentFile(std::vector<std::string> recent, const std::string& path);
 
-// The path by which a file is known from any folder and under any of its names: absolute, with
-// links, "." and ".." resolved where the file exists.
-std::string canonicalPath(const std::string& path);
-
 // What the designer remembers from one run to the next: the recent project files, the zoom, the
 // main window's size and the tool windows' places. It reads and writes the settings it is given,
 // which the program opens under its organisation and application names and tests in a folder of

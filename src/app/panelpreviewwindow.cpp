@@ -44,7 +44,7 @@ std::string controlsKey(const Design& design) {
     }
     for (const int r : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[static_cast<std::size_t>(r)];
-        if (b.save_status > 0) key += std::to_string(b.key) + ' ' + b.name + '\n';
+        if (savesState(b)) key += std::to_string(b.key) + ' ' + b.name + '\n';
     }
     return key;
 }
@@ -188,7 +188,7 @@ void PanelPreviewWindow::rebuildControls() {
     for (const int r : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[static_cast<std::size_t>(r)];
         const int cell = stateCell(b.key);
-        if (b.save_status <= 0 || m_cell_fields.count(cell) > 0) continue;
+        if (!savesState(b) || m_cell_fields.count(cell) > 0) continue;
         auto* field = new QSpinBox;
         field->setRange(-kFieldRange, kFieldRange);
         connect(field, &QSpinBox::valueChanged, this, [this, cell](int v) {

@@ -84,11 +84,6 @@ void checkName(ObjectFindings& findings, const Design& design, int slot, Earlier
 
 // How many of the button's texts its routines write into the script: none, the off text, or the
 // off text and the on text where that differs.
-int writtenTexts(const ButtonRecord& b) {
-    if (!hasButtonRoutines(b)) return 0;
-    return onRoutineSetsText(b) ? 2 : 1;
-}
-
 bool isHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
@@ -100,17 +95,6 @@ std::string firstEscape(const std::string& text) {
             return text.substr(i, 4);
     }
     return {};
-}
-
-// A line feed that does not follow a carriage return stays in the script as it is.
-bool holdsLoneLineFeed(const std::string& text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r')
-            ++i;  // the encoding takes the byte after a CR with it
-        else if (text[i] == '\n')
-            return true;
-    }
-    return false;
 }
 
 void checkTexts(ObjectFindings& findings, const ButtonRecord& b) {
@@ -130,10 +114,8 @@ void checkTexts(ObjectFindings& findings, const ButtonRecord& b) {
         };
         if (text.find('"') != std::string::npos)
             findings.error(kTextQuote, holds("a double quote, which ends the script's string early"));
-        if (holdsLoneLineFeed(text))
-            findings.error(
-                kTextQuote,
-                holds("a line feed without a carriage return, which ends the script's line early"));
+        if (const std::string stray = strayControlCharacter(text); !stray.empty())
+            findings.error(kTextQuote, holds(stray + ", which a script line cannot carry"));
         const std::string escape = firstEscape(text);
         if (!escape.empty())
             findings.error(kTextQuote, holds(escape + ", which the panel reads as a control character"));

@@ -15,6 +15,7 @@
 
 #include "files/projectfile.h"
 #include "project/projectload.h"
+#include "render/panelfontcache.h"
 
 namespace vun::cli {
 
@@ -36,6 +37,10 @@ int runGenerate(Invocation& call);
 int runRender(Invocation& call);
 int runCheck(Invocation& call);
 int runPreview(Invocation& call);
+int runDiff(Invocation& call);
+// The panel tests of `preview --test`: a call with --test goes there from runPreview.
+bool isPanelTestCall(const QStringList& args);
+int runPanelTests(Invocation& call);
 
 // Reports a failure on standard error as one line and returns the error exit status.
 int fail(const std::string& message);
@@ -78,8 +83,16 @@ std::optional<int> writePagePicture(const QImage& picture, const QRect& area, co
                                     const std::string& project, const std::string& out, const char* format);
 // loadForCommand for drawing: also warns of a bitmap library that could not be read.
 std::unique_ptr<Design> loadForDrawing(const std::string& path);
-// The application that drawing needs, on the offscreen platform, passing on only Qt's serious messages.
-std::unique_ptr<QGuiApplication> startDrawing(Invocation& call);
+// What drawing needs: the application, on the offscreen platform, passing on only Qt's serious
+// messages, and the panel fonts kept from earlier runs, kept again when drawing is done.
+struct Drawing {
+    Drawing() = default;
+    Drawing(Drawing&&) = default;
+    ~Drawing();
+    std::unique_ptr<QGuiApplication> app;
+    std::unique_ptr<PanelFontCacheFile> fonts;
+};
+Drawing startDrawing(Invocation& call);
 
 // Writes `text` to standard output; the failure, naming standard output and the reason.
 int printOut(const std::string& text);

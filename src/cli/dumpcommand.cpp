@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/commands.h"
+#include "diff/difftext.h"
 #include "files/projectfile.h"
 #include "render/textcodec.h"
 
@@ -95,8 +96,13 @@ Json designJson(const Design& d) {
 }  // namespace
 
 int runDump(Invocation& call) {
-    static const Syntax kSyntax{"dump", "dump PROJECT.vun", 1, "dump takes one project file"};
+    static const Syntax kSyntax{"dump", "dump PROJECT.vun [--text]", 1, "dump takes one project file"};
     QCommandLineParser parser;
+    const QCommandLineOption text(
+        QStringLiteral("text"),
+        QStringLiteral("the design as stable text, one block an object in the order of their keys and names, "
+                       "for comparing versions line by line"));
+    parser.addOption(text);
     parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("the project file"));
     if (const auto status = parseArguments(parser, call, kSyntax)) return *status;
 
@@ -106,6 +112,7 @@ int runDump(Invocation& call) {
     const ProjectReadResult result = readProjectFile(*design, path);
     if (!result.ok()) return fail(path + ": " + result.reason);
     warnOfUnreadObjects(path, result);
+    if (parser.isSet(text)) return printOut(designText(*design));
     return printOut(designJson(*design).dump(2) + "\n");
 }
 

@@ -24,7 +24,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"dump", "dump PROJECT.vun              print the design as JSON", vun::cli::runDump},
+    {"dump", "dump PROJECT.vun [--text]     print the design as JSON, or as text for comparing versions",
+     vun::cli::runDump},
     {"resave", "resave IN.vun -o OUT.vun      read a project and write it again", vun::cli::runResave},
     {"generate", "generate PROJECT.vun          write the page's script files beside it",
      vun::cli::runGenerate},
@@ -32,6 +33,8 @@ const Command kCommands[] = {
     {"check", "check PROJECT.vun             find what the panel will get wrong", vun::cli::runCheck},
     {"preview", "preview PROJECT.vun -o OUT.png run the page's scripts as the panel does and tap it",
      vun::cli::runPreview},
+    {"diff", "diff A.vun B.vun [--json] [-o OUT.png] list what changed between two designs",
+     vun::cli::runDiff},
 };
 
 void printHelp(std::FILE* out) {

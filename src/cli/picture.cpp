@@ -10,7 +10,9 @@
 #include "cli/commands.h"
 #include "files/atomicfile.h"
 #include "project/projectload.h"
+#include "render/fontfile.h"
 #include "render/pagepainter.h"
+#include "render/pngwriter.h"
 
 namespace vun::cli {
 
@@ -23,10 +25,6 @@ void reportSeriousQtMessages(QtMsgType type, const QMessageLogContext&, const QS
         std::fprintf(stderr, "vun-cli: %s\n", message.toLocal8Bit().constData());
 }
 
-// zlib's fastest level, as Qt's scale of 0 to 100 names it: pictures of few colours in long runs
-// pack nearly as well at it as at the default.
-constexpr int kFastPngCompression = 11;
-
 }  // namespace
 
 const char* pictureFormatFor(const QString& path) {
@@ -37,17 +35,16 @@ const char* pictureFormatFor(const QString& path) {
 
 std::optional<FileError> writePicture(const QImage& picture, const QRect& area, const std::string& path,
                                       const char* format) {
+    if (QByteArray(format) == "PNG") {
+        const std::string png = encodePng(picture, area);
+        if (png.empty()) return FileError{path, "the picture cannot be encoded"};
+        return writeFileAtomically(path, png);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format);
-    std::optional<QImage> indexed;
-    if (QByteArray(format) == "PNG") {
-        writer.setCompression(kFastPngCompression);
-        indexed = indexedPicture(picture, area);
-    }
-    const bool written = writer.write(indexed ? *indexed : picture.copy(area));
-    if (!written) return FileError{path, "the picture cannot be encoded"};
+    if (!writer.write(picture.copy(area))) return FileError{path, "the picture cannot be encoded"};
     return writeFileAtomically(path,
                                std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
@@ -70,11 +67,21 @@ std::unique_ptr<Design> loadForDrawing(const std::string& path) {
     return design;
 }
 
-std::unique_ptr<QGuiApplication> startDrawing(Invocation& call) {
+Drawing::~Drawing() {
+    fonts.reset();
+    // A run that drew from the cache alone leaves the font configuration unread to the end.
+    spareUnusedFontConfiguration();
+    app.reset();
+}
+
+Drawing startDrawing(Invocation& call) {
     // A picture written to a file needs no display, whatever the session's variables name.
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     qInstallMessageHandler(reportSeriousQtMessages);
-    return std::make_unique<QGuiApplication>(call.argc, call.argv);
+    Drawing drawing;
+    drawing.app = std::make_unique<QGuiApplication>(call.argc, call.argv);
+    drawing.fonts = std::make_unique<PanelFontCacheFile>(panelFontCachePath());
+    return drawing;
 }
 
 }  // namespace vun::cli

@@ -29,12 +29,6 @@ const char kUsage[] =
     "[--memory CELL=VALUE]... [--trace] [--state STATE.json]";
 const Syntax kSyntax{"preview", kUsage, 1, "preview takes one project file and -o"};
 
-bool hasButtonWithKey(const Design& design, std::int32_t key) {
-    for (const int slot : usedButtonSlots(design))
-        if (design.buttons[static_cast<std::size_t>(slot)].key == key) return true;
-    return false;
-}
-
 // One step after the build-up, in the order of the command line.
 struct Step {
     enum class Kind { Tap, Key, Set } kind;
@@ -207,6 +201,7 @@ std::string stateJson(const PanelPreview& preview) {
 
 // Runs the scripts of a project as the panel would and writes the picture they leave.
 int runPreview(Invocation& call) {
+    if (isPanelTestCall(call.args)) return runPanelTests(call);
     PreviewRequest request;
     if (const auto status = parseRequest(call, request)) return *status;
     const std::string& path = request.project;
@@ -219,7 +214,7 @@ int runPreview(Invocation& call) {
                               kUsage);
     }
 
-    const auto app = startDrawing(call);
+    const Drawing drawing = startDrawing(call);
     PanelScreen screen(*design);
     PanelPreview preview(*design, previewPageName(path), screen);
     if (preview.loadError()) return fail(path + ": " + preview.loadError()->message());

@@ -94,7 +94,7 @@ int runRender(Invocation& call) {
             selectSlot(request.bargraph, usedBargraphSlots(*design), "bargraph", design->cur_bargraph))
         return fail(path + ": " + *reason);
 
-    const auto app = startDrawing(call);
+    const Drawing drawing = startDrawing(call);
     // A picture written to a file is the same under every desktop theme.
     const QImage picture = canvasPicture(*design, kFixedWindowColor);
     const QRect area = request.whole_canvas ? picture.rect() : pageArea(*design, picture);

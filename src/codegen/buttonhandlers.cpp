@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "codegen/scriptformat.h"
 #include "model/buttonorder.h"
@@ -24,7 +25,7 @@ int touchEdge(std::int64_t edge, int limit) {
 }
 
 void appendInitialState(const ButtonRecord& b, std::string_view page, std::string& out) {
-    if (b.save_status > 0) {
+    if (savesState(b)) {
         appendScript(out, "\t memread vun__tmp0, %d\n", stateCell(b.key));
         appendScript(out, "\t if vun__tmp0 = 0\n");
         appendScript(out, "\t\t retjump %s_btn_off_%d\n", page, b.key);
@@ -63,7 +64,7 @@ void appendOffRoutine(const ButtonRecord& b, std::string_view page, std::string&
     appendScript(out, "::%s_btn_off_%d\n", page, b.key);
     appendScript(out, "\t retjump %s_btn_def_%d \n", page, b.key);
     appendScript(out, "\t retjump vun__btn_%d \n", b.style_form[0]);
-    if (b.save_status > 0) {
+    if (savesState(b)) {
         appendScript(out, "::%s_btn_stat_off_%d\n", page, b.key);
         appendScript(out, "\t memwrite %d, 0\n", stateCell(b.key));
     }
@@ -107,7 +108,7 @@ void appendOnRoutine(const ButtonRecord& b, std::string_view page, int paneltyp,
     appendScript(out, "\t retjump %s_btn_def_%d \n", page, b.key);
     appendOnDifferences(b, paneltyp, out);
     appendScript(out, "\t retjump vun__btn_%d \n", b.style_form[1]);
-    if (b.save_status > 0) {
+    if (savesState(b)) {
         appendScript(out, "::%s_btn_stat_on_%d\n", page, b.key);
         appendScript(out, "\t memwrite %d, 1\n", stateCell(b.key));
     }
@@ -132,6 +133,45 @@ bool hasButtonRoutines(const ButtonRecord& b) {
 
 bool onRoutineSetsText(const ButtonRecord& b) {
     return b.text[1] != b.text[0];
+}
+
+int writtenTexts(const ButtonRecord& b) {
+    if (!hasButtonRoutines(b)) return 0;
+    return onRoutineSetsText(b) ? 2 : 1;
+}
+
+std::string strayControlCharacter(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            ++i;
+        } else if (c == '\r') {
+            return "a carriage return without a line feed";
+        } else if (c == '\n') {
+            return "a line feed without a carriage return";
+        } else if (c < 0x20 || c == 0x7F) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", c);
+            return std::string("the control character ") + hex;
+        }
+    }
+    return {};
+}
+
+std::string unwritableText(const Design& design) {
+    static const char* const kStates[2] = {"off", "on"};
+    for (const int slot : usedButtonSlots(design)) {
+        const ButtonRecord& b = design.buttons[slot];
+        for (int s = 0; s < writtenTexts(b); ++s) {
+            const std::string& text = b.text[static_cast<std::size_t>(s)];
+            std::string flaw =
+                text.find('"') != std::string::npos ? "a double quote" : strayControlCharacter(text);
+            if (!flaw.empty())
+                return "button " + std::to_string(slot) + ": the text of its " + kStates[s] +
+                       " state holds " + flaw + ", which a script line cannot carry";
+        }
+    }
+    return {};
 }
 
 std::string encodeScriptText(std::string_view text) {

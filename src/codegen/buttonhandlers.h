@@ -29,6 +29,19 @@ bool hasButtonRoutines(const ButtonRecord& b);
 // The on routine sets its own text only where it differs from the off text.
 bool onRoutineSetsText(const ButtonRecord& b);
 
+// The texts of `b` that its routines write: none, the off text, or the off and the on text.
+int writtenTexts(const ButtonRecord& b);
+
+// The first control character of a button text that a script line cannot carry, described ("a line
+// feed without a carriage return", "a carriage return without a line feed", "the control character
+// 0x1B"); empty when its only control characters are CR LF line breaks.
+std::string strayControlCharacter(std::string_view text);
+
+// The first text that the page's scripts would carry and that holds a double quote or a stray
+// control character, which would end the text or the line and let the rest of the text speak as
+// script: a message naming the button, the state and the character; empty when there is none.
+std::string unwritableText(const Design& design);
+
 // A button text as the script's text line carries it: every CR, with the one byte after it, becomes
 // "[0D]", and each such line break puts one "[0B]" at the front of the text.
 std::string encodeScriptText(std::string_view text);

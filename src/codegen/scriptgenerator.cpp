@@ -60,18 +60,46 @@ std::optional<FileError> generateScripts(Design& design, const std::string& proj
     return save.finish();
 }
 
-std::optional<FileError> generateScripts(Design& design, const std::string& project_path, FolderSave& save) {
-    const PageOutputs outputs = pageOutputs(project_path);
-    if (auto error = checkPageOutputs(project_path, outputs)) return error;
-    // A line break in a name would end a script's comment line and shift the defines file's triples.
-    if (std::string refused = lineBreakInNames(design); !refused.empty()) return FileError{project_path, refused};
-    // The defines file is read and replaced under the lock, which must be held before the first
-    // file is written: a save that cannot have it writes nothing.
-    if (auto error = save.lockFor(outputs.defines_file)) return error;
+namespace {
+
+// What stops the scripts before the first is written: a line break in a name would end a script's
+// comment line and shift the defines file's triples, and every target is looked at first, as the
+// five are replaced as one set when the save ends.
+std::optional<FileError> refuseScripts(const Design& design, const std::string& project_path,
+                                       const PageOutputs& outputs) {
+    if (std::string refused = lineBreakInNames(design); !refused.empty())
+        return FileError{project_path, refused};
+    if (std::string refused = unwritableText(design); !refused.empty())
+        return FileError{project_path, refused + ": nothing was written"};
+    for (const std::string* output : outputs.inWriteOrder()) {
+        if (auto error = FolderSave::check(*output)) return error;
+    }
+    return std::nullopt;
+}
+
+std::optional<FileError> writeScripts(Design& design, const PageOutputs& outputs, FolderSave& save) {
     if (auto error = writeVariableFiles(design, outputs, save)) return error;
     if (auto error = writeObjectLibrary(outputs, save)) return error;
     if (auto error = writeDefinesFile(design, outputs, save)) return error;
     return writePageScript(design, outputs, save);
+}
+
+}  // namespace
+
+std::optional<FileError> generateScripts(Design& design, const std::string& project_path, FolderSave& save) {
+    const PageOutputs outputs = pageOutputs(project_path);
+    if (auto error = checkPageOutputs(project_path, outputs)) return error;
+    if (auto error = refuseScripts(design, project_path, outputs)) return error;
+    // The defines file is read and replaced under the lock, which must be held before the first
+    // file is written: a save that cannot have it writes nothing.
+    if (auto error = save.lockFor(outputs.defines_file)) return error;
+    return writeScripts(design, outputs, save);
+}
+
+std::optional<FileError> generateScripts(Design& design, const std::string& project_path,
+                                         const PageOutputs& outputs, FolderSave& save) {
+    if (auto error = refuseScripts(design, project_path, outputs)) return error;
+    return writeScripts(design, outputs, save);
 }
 
 }  // namespace vun

@@ -148,12 +148,12 @@ void BargraphWindow::editBargraph(const QString& what, const std::function<void(
                                   MergeKey merge, bool current_only) {
     const int slot = m_target;
     if (!current_only && !severalBargraphs().empty()) {
-        ownStep([&] { changeSelectedBargraphs(m_document, what, change, merge); });
+        changeSelectedBargraphs(m_document, what, change, merge);
         return;
     }
     BargraphRecord bargraph = target();
     change(bargraph);
-    ownStep([&] { m_document.changeBargraph(slot, bargraph, what, merge); });
+    m_document.changeBargraph(slot, bargraph, what, merge);
 }
 
 void BargraphWindow::positionFieldLeft(bool x) {
@@ -204,26 +204,24 @@ void BargraphWindow::stepPreview(int step) {
 void BargraphWindow::chooseColor(ColorRef BargraphRecord::*property) {
     const int slot = m_target;
     const ColorChoice choice = vun::chooseColor(m_prompts, this, design(), target().*property);
-    ownStep([&] {
-        if (!choice.color) {
-            m_document.changeUserColors(choice.user_colors);
-            return;
-        }
-        if (!severalBargraphs().empty()) {
-            changeSelectedBargraphs(
-                m_document, tr("Colour"), [&](BargraphRecord& g) { g.*property = *choice.color; }, {},
-                choice.user_colors);
-            return;
-        }
-        BargraphRecord bargraph = design().bargraphs[static_cast<std::size_t>(slot)];
-        bargraph.*property = *choice.color;
-        m_document.changeBargraph(slot, bargraph, tr("Colour"), {}, choice.user_colors);
-    });
+    if (!choice.color) {
+        m_document.changeUserColors(choice.user_colors);
+        return;
+    }
+    if (!severalBargraphs().empty()) {
+        changeSelectedBargraphs(
+            m_document, tr("Colour"), [&](BargraphRecord& g) { g.*property = *choice.color; }, {},
+            choice.user_colors);
+        return;
+    }
+    BargraphRecord bargraph = design().bargraphs[static_cast<std::size_t>(slot)];
+    bargraph.*property = *choice.color;
+    m_document.changeBargraph(slot, bargraph, tr("Colour"), {}, choice.user_colors);
 }
 
 void BargraphWindow::insertNewBargraph() {
     bool inserted = false;
-    ownStep([&] { inserted = m_document.insertBargraphFrom(m_target); });
+    inserted = m_document.insertBargraphFrom(m_target);
     if (!inserted) {
         m_prompts.inform(this, tr("no room for another bargraph: a page holds %1").arg(kSlots - 1));
         return;
@@ -233,12 +231,16 @@ void BargraphWindow::insertNewBargraph() {
 
 void BargraphWindow::deleteCurrentBargraph() {
     if (m_target == 0) return;
-    ownStep([this] { m_document.removeBargraph(m_target); });
-    Refresh(0);
+    m_document.removeBargraph(m_target);
 }
 
-void BargraphWindow::refreshFrom(DesignChanges what) {
-    if (what & (DesignChange::Objects | DesignChange::Selection)) Refresh(design().cur_bargraph);
+void BargraphWindow::refreshFrom(const DesignUpdate& update) {
+    const int slot = design().cur_bargraph;
+    if (bargraphSlotOrTemplate(design(), slot) != m_target) {
+        showAnotherObject([&] { Refresh(slot); });
+    } else if (update.touchesBargraph(m_target)) {
+        Refresh(slot);
+    }
 }
 
 void BargraphWindow::Refresh(int slot) {
@@ -248,21 +250,21 @@ void BargraphWindow::Refresh(int slot) {
     m_target = bargraphSlotOrTemplate(d, slot);
     if (m_target == 0) {
         for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_preview, m_name, m_pos_x, m_pos_y})
-            field->setText(QString());  // clear() would count as an edit
+            showText(field, QString());  // clear() would count as an edit
         showSelectionFields();
         return;
     }
     const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(slot)];
     m_style1->setLatched(g.style_form == kBargraphHorizontal);
     m_style2->setLatched(g.style_form == kBargraphVertical);
-    m_max->setText(fieldText(g.max));
-    m_min->setText(fieldText(g.min));
-    m_multi->setText(fieldText(g.multi));
-    m_thickness->setText(fieldText(g.size_set));
-    m_preview->setText(fieldText(g.test));
-    m_name->setText(fieldText(g.name));
-    m_pos_x->setText(fieldText(g.pos_x));
-    m_pos_y->setText(fieldText(g.pos_y));
+    showText(m_max, fieldText(g.max));
+    showText(m_min, fieldText(g.min));
+    showText(m_multi, fieldText(g.multi));
+    showText(m_thickness, fieldText(g.size_set));
+    showText(m_preview, fieldText(g.test));
+    showText(m_name, fieldText(g.name));
+    showText(m_pos_x, fieldText(g.pos_x));
+    showText(m_pos_y, fieldText(g.pos_y));
     showSelectionFields();
 }
 

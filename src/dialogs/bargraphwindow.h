@@ -46,7 +46,7 @@ public:
     void Refresh(int slot);
 
 protected:
-    void refreshFrom(DesignChanges what) override;
+    void refreshFrom(const DesignUpdate& update) override;
     void enterPressed() override;
 
 private:

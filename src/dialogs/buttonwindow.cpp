@@ -85,15 +85,13 @@ void ButtonWindow::editButton(const QString& what, const std::function<void(Butt
     // Every button takes the element of the state that the window shows.
     const int s = stateIndex(target().style_status);
     if (reach == Reach::Selection && !severalButtons().empty()) {
-        ownStep([&] {
-            changeSelectedButtons(
-                m_document, what, [&](ButtonRecord& b) { change(b, s); }, merge);
-        });
+        changeSelectedButtons(
+            m_document, what, [&](ButtonRecord& b) { change(b, s); }, merge);
         return;
     }
     ButtonRecord button = target();
     change(button, s);
-    ownStep([&] { m_document.changeButton(slot, button, what, merge); });
+    m_document.changeButton(slot, button, what, merge);
 }
 
 std::vector<int> ButtonWindow::severalButtons() const {
@@ -102,11 +100,6 @@ std::vector<int> ButtonWindow::severalButtons() const {
     if (selected.size() < 2 || std::find(selected.begin(), selected.end(), m_target) == selected.end())
         return {};
     return selected;
-}
-
-void ButtonWindow::thenRefresh(const std::function<void()>& action) {
-    action();
-    Refresh(design().cur_button);
 }
 
 void ButtonWindow::onClick(int id, const std::function<void()>& handler) {
@@ -135,11 +128,10 @@ void ButtonWindow::connectCommands() {
     for (const auto& [style, button] : m_styles) {
         const int chosen = style;
         connect(button, &QPushButton::clicked, this, [this, chosen] {
-            thenRefresh(
-                [&] { editButton(tr("Style"), [&](ButtonRecord& b, int) { setButtonStyle(b, chosen); }); });
+            editButton(tr("Style"), [&](ButtonRecord& b, int) { setButtonStyle(b, chosen); });
         });
     }
-    onClick(kStateButton, [this] { thenRefresh([this] { switchState(); }); });
+    onClick(kStateButton, [this] { switchState(); });
     whenEdited(m_bitmap, [this] {
         const int bitmap = fieldNumber(m_bitmap->text());
         editButton(tr("Bitmap"), [&](ButtonRecord& b, int s) { b.bitmap[s] = bitmap; });
@@ -162,18 +154,12 @@ void ButtonWindow::connectCommands() {
     for (const auto& [style, button] : m_textstyles) {
         const int chosen = style;
         connect(button, &QPushButton::clicked, this, [this, chosen] {
-            thenRefresh([&] {
-                editButton(tr("Text Style"), [&](ButtonRecord& b, int) { setPlainTextStyle(b, chosen); });
-            });
+            editButton(tr("Text Style"), [&](ButtonRecord& b, int) { setPlainTextStyle(b, chosen); });
         });
     }
-    onClick(kNormal, [this] {
-        thenRefresh(
+    onClick(kNormal,
             [this] { editButton(tr("Text Style"), [](ButtonRecord& b, int) { makeTextNormal(b); }); });
-    });
-    onClick(kBold, [this] {
-        thenRefresh([this] { editButton(tr("Text Style"), [](ButtonRecord& b, int) { makeTextBold(b); }); });
-    });
+    onClick(kBold, [this] { editButton(tr("Text Style"), [](ButtonRecord& b, int) { makeTextBold(b); }); });
     whenEdited(m_line_distance, [this] {
         const int distance = fieldNumber(m_line_distance->text());
         editButton(tr("Line Distance"), [&](ButtonRecord& b, int s) { b.textlinedistance[s] = distance; });
@@ -185,24 +171,16 @@ void ButtonWindow::connectCommands() {
     onClick(kColorFill, [this] { chooseColor(&ButtonRecord::style_color2); });
     onClick(kColorBitmap, [this] { chooseColor(&ButtonRecord::bitmap_color); });
     onClick(kColorFrame, [this] { chooseColor(&ButtonRecord::style_color1); });
-    onClick(kSaveOn, [this] {
-        thenRefresh(
+    onClick(kSaveOn,
             [this] { editButton(tr("Saved State"), [](ButtonRecord& b, int) { b.save_status = 1; }); });
-    });
-    onClick(kSaveOff, [this] {
-        thenRefresh(
+    onClick(kSaveOff,
             [this] { editButton(tr("Saved State"), [](ButtonRecord& b, int) { b.save_status = 0; }); });
-    });
 
     // The buttons of G, W, S and Delete do what the keys of the canvas do.
-    onClick(kGetStyle, [this] { ownStep([this] { m_tool.pressKey(EditKey::G, false); }); });
-    onClick(kApplySize,
-            [this] { thenRefresh([this] { ownStep([this] { m_tool.pressKey(EditKey::W, false); }); }); });
-    onClick(kApplyStyle,
-            [this] { thenRefresh([this] { ownStep([this] { m_tool.pressKey(EditKey::S, false); }); }); });
-    onClick(kDeleteButton, [this] {
-        thenRefresh([this] { ownStep([this] { m_tool.pressKey(EditKey::Delete, false); }); });
-    });
+    onClick(kGetStyle, [this] { m_tool.pressKey(EditKey::G, false); });
+    onClick(kApplySize, [this] { m_tool.pressKey(EditKey::W, false); });
+    onClick(kApplyStyle, [this] { m_tool.pressKey(EditKey::S, false); });
+    onClick(kDeleteButton, [this] { m_tool.pressKey(EditKey::Delete, false); });
     onClick(kInsertButton, [this] { insertNewButton(); });
 }
 
@@ -322,27 +300,25 @@ void ButtonWindow::chooseColor(OnOffPair<ColorRef> ButtonRecord::*property) {
     const int s = stateIndex(target().style_status);
     const ColorChoice choice =
         vun::chooseColor(m_prompts, this, design(), (target().*property)[static_cast<std::size_t>(s)]);
-    ownStep([&] {
-        if (!choice.color) {
-            m_document.changeUserColors(choice.user_colors);
-            return;
-        }
-        if (!severalButtons().empty()) {
-            changeSelectedButtons(
-                m_document, tr("Colour"),
-                [&](ButtonRecord& b) { (b.*property)[static_cast<std::size_t>(s)] = *choice.color; }, {},
-                choice.user_colors);
-            return;
-        }
-        ButtonRecord button = design().buttons[static_cast<std::size_t>(slot)];
-        (button.*property)[static_cast<std::size_t>(s)] = *choice.color;
-        m_document.changeButton(slot, button, tr("Colour"), {}, choice.user_colors);
-    });
+    if (!choice.color) {
+        m_document.changeUserColors(choice.user_colors);
+        return;
+    }
+    if (!severalButtons().empty()) {
+        changeSelectedButtons(
+            m_document, tr("Colour"),
+            [&](ButtonRecord& b) { (b.*property)[static_cast<std::size_t>(s)] = *choice.color; }, {},
+            choice.user_colors);
+        return;
+    }
+    ButtonRecord button = design().buttons[static_cast<std::size_t>(slot)];
+    (button.*property)[static_cast<std::size_t>(s)] = *choice.color;
+    m_document.changeButton(slot, button, tr("Colour"), {}, choice.user_colors);
 }
 
 void ButtonWindow::insertNewButton() {
     bool inserted = false;
-    ownStep([&] { inserted = m_document.insertButtonFrom(m_target); });
+    inserted = m_document.insertButtonFrom(m_target);
     if (!inserted) {
         m_prompts.inform(this, tr("no room for another button: a page holds %1").arg(kSlots - 1));
         return;
@@ -350,8 +326,16 @@ void ButtonWindow::insertNewButton() {
     Refresh(design().cur_button);
 }
 
-void ButtonWindow::refreshFrom(DesignChanges what) {
-    if (what & (DesignChange::Objects | DesignChange::Selection)) Refresh(design().cur_button);
+void ButtonWindow::refreshFrom(const DesignUpdate& update) {
+    const int slot = design().cur_button;
+    if (buttonSlotOrTemplate(design(), slot) != m_target) {
+        showAnotherObject([&] { Refresh(slot); });
+    } else if (update.touchesButton(m_target)) {
+        Refresh(slot);
+    } else if (update.what & (DesignChange::Foreign | DesignChange::Name)) {
+        // A save reads the other pages' keys back: "double Key !" tells of them at once.
+        CheckKeyAndName(slot);
+    }
 }
 
 void ButtonWindow::Refresh(int slot) {
@@ -363,10 +347,10 @@ void ButtonWindow::Refresh(int slot) {
     m_target = buttonSlotOrTemplate(d, slot);
     if (m_target == 0) {
         showSelectionFields();
-        for (QLineEdit* field : {m_key, m_name, m_size_x, m_size_y, m_bitmap, m_pos_x, m_pos_y})
-            field->setText(QString());  // clear() would count as an edit
-        m_text->setFieldText(QString());
-        m_line_distance->setText(QString());
+        for (QLineEdit* field :
+             {m_key, m_name, m_size_x, m_size_y, m_bitmap, m_line_distance, m_pos_x, m_pos_y})
+            showText(field, QString());  // clear() would count as an edit
+        showText(m_text, QString());
         return;
     }
     const ButtonRecord& b = d.buttons[static_cast<std::size_t>(slot)];
@@ -381,17 +365,17 @@ void ButtonWindow::Refresh(int slot) {
     }
     if (auto plain = m_textstyles.find(textstyle); plain != m_textstyles.end())
         plain->second->setLatched(true);
-    m_size_x->setText(fieldText(b.size_x));
-    m_size_y->setText(fieldText(b.size_y));
-    m_key->setText(fieldText(b.key));
-    m_pos_x->setText(fieldText(b.pos_x));
-    m_pos_y->setText(fieldText(b.pos_y));
-    m_name->setText(fieldText(b.name));
-    m_bitmap->setText(fieldText(b.bitmap[s]));
-    m_text->setFieldText(fieldText(b.text[s]));
-    m_line_distance->setText(fieldText(b.textlinedistance[s]));
+    showText(m_size_x, fieldText(b.size_x));
+    showText(m_size_y, fieldText(b.size_y));
+    showText(m_key, fieldText(b.key));
+    showText(m_pos_x, fieldText(b.pos_x));
+    showText(m_pos_y, fieldText(b.pos_y));
+    showText(m_name, fieldText(b.name));
+    showText(m_bitmap, fieldText(b.bitmap[s]));
+    showText(m_text, fieldText(b.text[s]));
+    showText(m_line_distance, fieldText(b.textlinedistance[s]));
     m_state->setIcon(statusIcon(s == 0 ? StatusImage::Off : StatusImage::On));
-    (b.save_status == 1 ? m_save_on : m_save_off)->setLatched(true);
+    (savesState(b) ? m_save_on : m_save_off)->setLatched(true);
     showSelectionFields();
     CheckKeyAndName(slot);
 }

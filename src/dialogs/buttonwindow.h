@@ -37,7 +37,7 @@ public:
     void CheckKeyAndName(int slot);
 
 protected:
-    void refreshFrom(DesignChanges what) override;
+    void refreshFrom(const DesignUpdate& update) override;
     void enterPressed() override;
 
 private:
@@ -55,7 +55,6 @@ private:
     void showSelectionFields();
 
     // Runs `action`, then shows the current button anew.
-    void thenRefresh(const std::function<void()>& action);
     void connectCommands();
     void onClick(int id, const std::function<void()>& handler);
 

@@ -15,7 +15,8 @@
 namespace vun {
 
 QString errorText(const FileError& error) {
-    return displayName(error.path) + QStringLiteral(": ") + QString::fromLocal8Bit(error.reason);
+    return displayName(error.path) + QString::fromLocal8Bit(error.joint) +
+           QString::fromLocal8Bit(error.reason);
 }
 
 ProjectFlows::ProjectFlows(DesignDocument& document, Prompts& prompts)
@@ -45,20 +46,19 @@ FlowOutcome ProjectFlows::writeProject(QWidget* parent, const std::string& path)
     if (changedOnDisk(m_document.design(), path) &&
         !m_prompts.confirmOverwriteChanged(parent, displayName(fileNameOf(path))))
         return FlowOutcome::Cancelled;
-    const auto error = m_document.save(path);
+    SaveReport report;
+    const auto error = m_document.save(path, &report);
     for (const std::string& warning : takeFolderLockWarnings())
         m_prompts.warn(parent, QString::fromLocal8Bit(warning));
     if (error) {
         m_prompts.warn(parent, errorText(*error));
         return FlowOutcome::Failed;
     }
-    const PageOutputs outputs = pageOutputs(path);
-    if (outputs.page_name_lossy)
+    if (report.page_name_lossy)
         m_prompts.inform(parent,
                          displayName(path) + QStringLiteral(": ") + QString::fromUtf8(kLossyPageName));
     emit projectFileUsed(
-        path, tr("Saved %1 and its %n scripts", nullptr, static_cast<int>(outputs.inWriteOrder().size()))
-                  .arg(displayName(fileNameOf(path))));
+        path, tr("Saved %1 and its %n scripts", nullptr, report.scripts).arg(displayName(fileNameOf(path))));
     return FlowOutcome::Done;
 }
 

@@ -15,8 +15,9 @@ namespace vun {
 PropertyWindow::PropertyWindow(DesignDocument& document, Prompts& prompts, const QString& title, int w, int h,
                                QWidget* owner)
     : ToolWindow(title, w, h, owner), m_document(document), m_prompts(prompts) {
-    connect(&m_document, &DesignDocument::changed, this, [this](DesignChanges what) {
-        if (!m_changing) refreshFrom(what);
+    connect(&m_document, &DesignDocument::changed, this, [this](const DesignUpdate& update) {
+        const QScopedValueRollback<bool> sparing(m_sparing, true);
+        refreshFrom(update);
     });
     connect(&m_document, &DesignDocument::aboutToChange, this, &PropertyWindow::commitFields);
 }
@@ -27,9 +28,19 @@ PropertyWindow::~PropertyWindow() {
     for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
 }
 
-void PropertyWindow::ownStep(const std::function<void()>& step) {
-    const QScopedValueRollback<bool> own(m_changing, true);
-    step();
+void PropertyWindow::showAnotherObject(const std::function<void()>& refresh) {
+    const QScopedValueRollback<bool> all(m_sparing, false);
+    refresh();
+}
+
+void PropertyWindow::showText(QLineEdit* field, const QString& text) const {
+    if (m_sparing && field->hasFocus()) return;
+    field->setText(text);
+}
+
+void PropertyWindow::showText(TextField* field, const QString& text) const {
+    if (m_sparing && field->hasFocus()) return;
+    field->setFieldText(text);
 }
 
 void PropertyWindow::whenEdited(FieldEdit* field, const std::function<void()>& commit) {
@@ -46,8 +57,7 @@ void PropertyWindow::endsTypingRun(TextField* field) {
 }
 
 void PropertyWindow::commitFields() {
-    // The window's own steps leave its other fields pending: they apply when the user leaves them.
-    if (m_changing) return;
+    if (m_entering) return;
     for (const EditedField& edited : m_fields) commitField(edited);
 }
 
@@ -60,7 +70,7 @@ void PropertyWindow::commitField(const EditedField& edited) {
 
 void PropertyWindow::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
-    if (!event->spontaneous()) refreshFrom(kWholeDesign);
+    if (!event->spontaneous()) refreshFrom(DesignUpdate::of(kWholeDesign));
 }
 
 void PropertyWindow::keyPressEvent(QKeyEvent* event) {
@@ -72,6 +82,7 @@ void PropertyWindow::keyPressEvent(QKeyEvent* event) {
     if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
         button->click();
     } else {
+        const QScopedValueRollback<bool> entering(m_entering, true);
         enterPressed();
     }
     event->accept();

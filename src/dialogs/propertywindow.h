@@ -10,6 +10,8 @@
 #include "dialogs/toolwindow.h"
 #include "document/designdocument.h"
 
+class QLineEdit;
+
 namespace vun {
 
 class FieldEdit;
@@ -33,17 +35,20 @@ public:
 protected:
     const Design& design() const { return m_document.design(); }
 
-    // Runs `step`, a call on the document, without refreshing the window from it: each handler
-    // shows what it changed.
-    void ownStep(const std::function<void()>& step);
+    // Shows `text` in `field`, unless the window refreshes from a change of the object it shows
+    // while the user types into the field: that field keeps what is typed.
+    void showText(QLineEdit* field, const QString& text) const;
+    void showText(TextField* field, const QString& text) const;
+    // Shows another object: every field shows it, the one with the focus too.
+    void showAnotherObject(const std::function<void()>& refresh);
     // Runs `commit` when the user leaves `field` after changing it, or when something else is about
     // to change the design first.
     void whenEdited(FieldEdit* field, const std::function<void()>& commit);
     // Leaving the multi-line field ends its run of typing: the next typing is a step of its own.
     void endsTypingRun(TextField* field);
 
-    // Shows the stored values of what `what` names; everything when the window is shown.
-    virtual void refreshFrom(DesignChanges what) = 0;
+    // Shows anew what `update` changed of what the window shows; everything when it is shown.
+    virtual void refreshFrom(const DesignUpdate& update) = 0;
     // Enter anywhere in the window but on a push button or in a multi-line field.
     virtual void enterPressed() = 0;
 
@@ -61,7 +66,9 @@ private:
     void commitField(const EditedField& edited);
 
     std::vector<EditedField> m_fields;
-    bool m_changing = false;
+    bool m_sparing = false;
+    // While Enter applies its fields, the others that the user changed wait until they are left.
+    bool m_entering = false;
 };
 
 }  // namespace vun

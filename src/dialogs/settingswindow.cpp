@@ -116,17 +116,17 @@ SettingsWindow::SettingsWindow(DesignDocument& document, Prompts& prompts, QWidg
 }
 
 void SettingsWindow::setGrid() {
-    ownStep([this] { m_document.setGrid(fieldNumber(m_grid_x->text()), fieldNumber(m_grid_y->text())); });
+    m_document.setGrid(fieldNumber(m_grid_x->text()), fieldNumber(m_grid_y->text()));
     showGrid();
 }
 
 void SettingsWindow::gridOff() {
-    ownStep([this] { m_document.switchGridOff(); });
+    m_document.switchGridOff();
     showGrid();
 }
 
 void SettingsWindow::setSize() {
-    ownStep([this] { m_document.setPageSize(fieldNumber(m_width->text()), fieldNumber(m_height->text())); });
+    m_document.setPageSize(fieldNumber(m_width->text()), fieldNumber(m_height->text()));
     showSize();
 }
 
@@ -134,13 +134,13 @@ void SettingsWindow::chooseBackground() {
     const ColorChoice choice = vun::chooseColor(m_prompts, this, design(), design().page.backcolor);
     PageSettings page = design().page;
     if (choice.color) page.backcolor = *choice.color;
-    ownStep([&] { m_document.changePage(page, tr("Background Colour"), choice.user_colors); });
+    m_document.changePage(page, tr("Background Colour"), choice.user_colors);
 }
 
 void SettingsWindow::setPageKind(int subpage) {
     PageSettings page = design().page;
     page.subpage = subpage;
-    ownStep([&] { m_document.changePage(page, tr("Page Kind")); });
+    m_document.changePage(page, tr("Page Kind"));
     showPageKind();
 }
 
@@ -152,7 +152,7 @@ void SettingsWindow::loadLibrary() {
     const std::optional<QString> chosen = m_prompts.chooseBitmapFile(this, start);
     if (!chosen) return;
     std::optional<FileError> error;
-    ownStep([&] { error = m_document.loadBitmapLibrary(pathBytes(*chosen)); });
+    error = m_document.loadBitmapLibrary(pathBytes(*chosen));
     showLibrary();
     if (error) m_prompts.warn(this, errorText(*error));
 }
@@ -160,7 +160,7 @@ void SettingsWindow::loadLibrary() {
 void SettingsWindow::setPanelType(int paneltyp) {
     PageSettings page = design().page;
     page.paneltyp = paneltyp;
-    ownStep([&] { m_document.changePage(page, tr("Panel Type")); });
+    m_document.changePage(page, tr("Panel Type"));
     // The boxes show the panel type, also when the box clicked was already checked.
     showPanelType();
 }
@@ -169,8 +169,8 @@ void SettingsWindow::enterPressed() {
     hide();
 }
 
-void SettingsWindow::refreshFrom(DesignChanges what) {
-    if (what & (DesignChange::Page | DesignChange::PageSize)) Refresh();
+void SettingsWindow::refreshFrom(const DesignUpdate& update) {
+    if (update.what & (DesignChange::Page | DesignChange::PageSize)) Refresh();
 }
 
 void SettingsWindow::Refresh() {

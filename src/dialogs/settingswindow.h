@@ -44,7 +44,7 @@ public:
     void Refresh();
 
 protected:
-    void refreshFrom(DesignChanges what) override;
+    void refreshFrom(const DesignUpdate& update) override;
     // Enter only hides the window; it applies no field.
     void enterPressed() override;
 

@@ -20,12 +20,46 @@ enum class DesignChange {
     Selection = 0x2,  // the current or dragged object
     Page = 0x4,       // page settings other than the size: grid, background, panel, library
     PageSize = 0x8,   // the page size, and with it the canvas size
+    UserColors = 0x10,
+    Foreign = 0x20,  // the other pages' buttons, as a save reads them back from the defines file
+    Name = 0x40,     // the project's name and path
 };
 Q_DECLARE_FLAGS(DesignChanges, DesignChange)
 Q_DECLARE_OPERATORS_FOR_FLAGS(DesignChanges)
 
 inline constexpr DesignChanges kWholeDesign =
-    DesignChange::Objects | DesignChange::Selection | DesignChange::Page | DesignChange::PageSize;
+    DesignChange::Objects | DesignChange::Selection | DesignChange::Page | DesignChange::PageSize |
+    DesignChange::UserColors | DesignChange::Foreign | DesignChange::Name;
+
+// What one announcement of the document says changed: the kinds of parts, and with Objects the
+// slots of each table whose records changed (the template slot 0 among them).
+struct DesignUpdate {
+    DesignChanges what;
+    TouchedSlots buttons;
+    TouchedSlots bargraphs;
+
+    bool touchesButton(int slot) const {
+        return what.testFlag(DesignChange::Objects) && buttons.contains(slot);
+    }
+    bool touchesBargraph(int slot) const {
+        return what.testFlag(DesignChange::Objects) && bargraphs.contains(slot);
+    }
+    // `what`, and with Objects every slot of both tables.
+    static DesignUpdate of(DesignChanges what) {
+        if (!what.testFlag(DesignChange::Objects)) return {what, {}, {}};
+        return {what, TouchedSlots::all(), TouchedSlots::all()};
+    }
+    // What swapping `patch` in touches.
+    static DesignUpdate of(const DesignPatch& patch) {
+        DesignUpdate update;
+        if (patch.hasObjects()) update.what |= DesignChange::Objects;
+        if (patch.hasPage()) update.what |= DesignChange::Page;
+        if (patch.hasUserColors()) update.what |= DesignChange::UserColors;
+        update.buttons = patch.buttonSlots();
+        update.bargraphs = patch.bargraphSlots();
+        return update;
+    }
+};
 
 // Which object an undo step makes current once it is done or undone.
 struct StepFocus {
@@ -57,7 +91,7 @@ struct RuleStep {
 class StepTarget {
 public:
     virtual Design& stepDesign() = 0;
-    virtual void stepApplied(DesignChanges what, StepFocus focus) = 0;
+    virtual void stepApplied(DesignUpdate update, StepFocus focus) = 0;
 
 protected:
     ~StepTarget() = default;

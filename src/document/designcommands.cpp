@@ -42,12 +42,10 @@ PatchCommand::PatchCommand(StepTarget& target, const QString& text, DesignPatch 
       m_merge(merge) {}
 
 void PatchCommand::swap(StepFocus focus) {
-    DesignChanges what;
-    if (m_patch.hasObjects()) what |= DesignChange::Objects;
-    if (m_patch.hasPage()) what |= DesignChange::Page;
-    if (m_patch.changesPageSize(design())) what |= DesignChange::PageSize;
+    DesignUpdate update = DesignUpdate::of(m_patch);
+    if (m_patch.changesPageSize(design())) update.what |= DesignChange::PageSize;
     m_patch.swapWith(design());
-    applied(what, focus);
+    applied(std::move(update), focus);
 }
 
 bool PatchCommand::mergeWith(const QUndoCommand* other) {
@@ -69,19 +67,26 @@ InsertCommand<Record>::InsertCommand(StepTarget& target, const QString& text, in
     : DesignCommand(target, text), m_slot(slot), m_record(std::move(record)) {}
 
 template <typename Record>
+DesignUpdate InsertCommand<Record>::touched() const {
+    DesignUpdate update{DesignChange::Objects, {}, {}};
+    (Table<Record>::kFocus == StepFocus::Kind::Button ? update.buttons : update.bargraphs).named = {m_slot};
+    return update;
+}
+
+template <typename Record>
 void InsertCommand<Record>::redo() {
     // The new object takes the free slot; any other slot would lose the object it holds.
     assert(Table<Record>::count(design()) == m_slot);
     std::swap(Table<Record>::records(design())[static_cast<std::size_t>(m_slot)], m_record);
     Table<Record>::count(design()) = m_slot + 1;
-    applied(DesignChange::Objects, {Table<Record>::kFocus, m_slot});
+    applied(touched(), {Table<Record>::kFocus, m_slot});
 }
 
 template <typename Record>
 void InsertCommand<Record>::undo() {
     std::swap(Table<Record>::records(design())[static_cast<std::size_t>(m_slot)], m_record);
     Table<Record>::count(design()) = m_slot;
-    applied(DesignChange::Objects, {StepFocus::Kind::None, 0});
+    applied(touched(), {StepFocus::Kind::None, 0});
 }
 
 template class InsertCommand<ButtonRecord>;

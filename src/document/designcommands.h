@@ -17,7 +17,7 @@ public:
 
 protected:
     Design& design() { return m_target.stepDesign(); }
-    void applied(DesignChanges what, StepFocus focus) { m_target.stepApplied(what, focus); }
+    void applied(DesignUpdate update, StepFocus focus) { m_target.stepApplied(std::move(update), focus); }
 
 private:
     StepTarget& m_target;
@@ -59,6 +59,8 @@ public:
     void redo() override;
 
 private:
+    DesignUpdate touched() const;
+
     int m_slot;
     Record m_record;
 };

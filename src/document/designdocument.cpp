@@ -45,8 +45,9 @@ QString bargraphStep(const QString& what, int slot) {
 
 DesignDocument::DesignDocument(QObject* parent) : QObject(parent), m_design(std::make_unique<Design>()) {
     initDesign(*m_design);
-    m_title = title();
-    connect(&m_stack, &QUndoStack::cleanChanged, this, [this] { announce({}); });
+    connect(&m_stack, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        if (!m_picked) emit savedChanged(clean);
+    });
 }
 
 DesignDocument::~DesignDocument() {
@@ -67,7 +68,7 @@ void DesignDocument::changeEditingState(const std::function<void(EditingState&)>
     EditingState state{m_design->cur_button, m_design->cur_bargraph, m_design->buttons[0],
                        m_design->bargraphs[0]};
     change(state);
-    announce(what);
+    announce(DesignUpdate::of(what));
 }
 
 void DesignDocument::undo() {
@@ -100,6 +101,8 @@ bool DesignDocument::apply(const RuleStep& step, const std::function<void(Design
     const int button = m_design->cur_button;
     const int bargraph = m_design->cur_bargraph;
     const ObjectSelection selection = m_design->selection;
+    const int drag_button = m_design->drag_button;
+    const int drag_bargraph = m_design->drag_bargraph;
     DesignPatch patch = DesignPatch::capture(*m_design, step.scope);
 #ifndef NDEBUG
     const ScopeGuard guard(*m_design, step.scope);
@@ -109,15 +112,23 @@ bool DesignDocument::apply(const RuleStep& step, const std::function<void(Design
     guard.verify(*m_design);
 #endif
     patch.dropUnchanged(*m_design);
-    DesignChanges what;
-    if (patch.forgetTemplateSlots()) what |= DesignChange::Objects;
+    DesignUpdate update;
+    // What the rule did to a template slot stays, with no step: it is announced here.
+    const DesignUpdate templates = DesignUpdate::of(patch);
+    if (patch.forgetTemplateSlots()) {
+        update.what |= DesignChange::Objects;
+        if (templates.buttons.contains(0)) update.buttons.named = {0};
+        if (templates.bargraphs.contains(0)) update.bargraphs.named = {0};
+    }
     if (m_design->cur_button != button || m_design->cur_bargraph != bargraph ||
+        m_design->drag_button != drag_button || m_design->drag_bargraph != drag_bargraph ||
         !(m_design->selection == selection))
-        what |= DesignChange::Selection;
+        update.what |= DesignChange::Selection;
     if (patch.empty()) {
-        announce(what);
+        announce(update);
         return false;
     }
+    if (update.what) announce(update);
     pushStep(std::move(patch), step);
     return true;
 }
@@ -131,14 +142,20 @@ void DesignDocument::applyLive(const EditScope& scope, const std::function<void(
 #ifndef NDEBUG
     guard.verify(*m_design);
 #endif
-    if (!before.matches(*m_design)) announce(DesignChange::Objects);
+    before.dropUnchanged(*m_design);
+    if (!before.empty()) announce(DesignUpdate::of(before));
 }
 
 void DesignDocument::pushGesture(DesignPatch before, const RuleStep& step) {
+    const bool dragged = m_design->drag_button != 0 || m_design->drag_bargraph != 0;
     m_design->drag_button = 0;
     m_design->drag_bargraph = 0;
     before.dropUnchanged(*m_design);
-    if (!before.empty()) pushStep(std::move(before), step);
+    if (!before.empty()) {
+        pushStep(std::move(before), step);
+    } else if (dragged) {
+        announce(DesignUpdate::of(DesignChange::Selection));
+    }
 }
 
 void DesignDocument::pushStep(DesignPatch patch, const RuleStep& step) {
@@ -149,11 +166,22 @@ void DesignDocument::pushStep(DesignPatch patch, const RuleStep& step) {
 }
 
 void DesignDocument::markPicked() {
-    m_marked_unsaved = true;
-    announce({});
+    if (m_picked) return;
+    const bool was_saved = isSaved();
+    m_picked = true;
+    if (was_saved) emit savedChanged(false);
 }
 
-void DesignDocument::stepApplied(DesignChanges what, StepFocus focus) {
+void DesignDocument::startClean() {
+    const bool was_clean = m_stack.isClean();
+    const bool was_picked = m_picked;
+    m_picked = false;
+    m_stack.setClean();
+    // A stack that was clean already tells nothing; only the pick mark went.
+    if (was_clean && was_picked) emit savedChanged(true);
+}
+
+void DesignDocument::stepApplied(DesignUpdate update, StepFocus focus) {
     Design& d = *m_design;
     const int button = d.cur_button;
     const int bargraph = d.cur_bargraph;
@@ -177,8 +205,8 @@ void DesignDocument::stepApplied(DesignChanges what, StepFocus focus) {
     const ObjectSelection selection = d.selection;
     dropVacantSelection(d);
     if (d.cur_button != button || d.cur_bargraph != bargraph || !(d.selection == selection))
-        what |= DesignChange::Selection;
-    announce(what);
+        update.what |= DesignChange::Selection;
+    announce(update);
 }
 
 void DesignDocument::changeButton(int slot, const ButtonRecord& button, const QString& what, MergeKey merge,
@@ -286,7 +314,7 @@ void DesignDocument::removeBargraph(int slot) {
 }
 
 bool DesignDocument::isSaved() const {
-    return m_stack.isClean() && !m_marked_unsaved;
+    return m_stack.isClean() && !m_picked;
 }
 
 QString DesignDocument::title() const {
@@ -310,45 +338,37 @@ LoadResult DesignDocument::load(const std::string& path) {
 void DesignDocument::adopt(std::unique_ptr<Design> opened) {
     commitPendingEdits();
     m_design = std::move(opened);
-    m_marked_unsaved = false;
     endMergeRun();
     m_stack.clear();
-    announce(kWholeDesign);
+    startClean();
+    announce(DesignUpdate::of(kWholeDesign));
 }
 
 void DesignDocument::nameProject(const std::string& path) {
     m_design->project_path = path;
     m_design->project_title = fileNameOf(path);
-    announce({});
+    announce(DesignUpdate::of(DesignChange::Name));
 }
 
-std::optional<FileError> DesignDocument::save(const std::string& path) {
+std::optional<FileError> DesignDocument::save(const std::string& path, SaveReport* report) {
     commitPendingEdits();
-    std::optional<FileError> error = saveProject(*m_design, path);
-    if (error) {
+    SaveReport done;
+    std::optional<FileError> error = saveProject(*m_design, path, &done);
+    if (report != nullptr) *report = done;
+    if (!error) {
+        startClean();
+    } else if (done.project_written) {
         // The files on disk do not hold this design, or not all of its scripts.
-        m_marked_unsaved = true;
-    } else {
-        m_marked_unsaved = false;
-        m_stack.setClean();
+        m_stack.resetClean();
     }
-    announce({});
+    // A save that wrote names the project and reads the other pages' keys back from the defines file.
+    if (done.project_written) announce(DesignUpdate::of(DesignChange::Name | DesignChange::Foreign));
     return error;
 }
 
-void DesignDocument::announce(DesignChanges what) {
-    const bool saved = isSaved();
-    m_design->saved = saved ? 1 : 0;
-    const QString now = title();
-    if (now != m_title) {
-        m_title = now;
-        emit titleChanged(m_title);
-    }
-    if (saved != m_saved) {
-        m_saved = saved;
-        emit savedChanged(saved);
-    }
-    if (what) emit changed(what);
+void DesignDocument::announce(const DesignUpdate& update) {
+    if (update.what.testFlag(DesignChange::Name)) emit titleChanged(title());
+    if (update.what) emit changed(update);
 }
 
 void DesignDocument::noticeAll(const std::vector<RuleNote>& notes) {

@@ -116,13 +116,14 @@ public:
     void adopt(std::unique_ptr<Design> opened);
     // Names a new project at `path` that has no file yet; the design stays as it is.
     void nameProject(const std::string& path);
-    // Writes the project file at `path` and its scripts beside it. The design counts as saved only
-    // when every file was written.
-    std::optional<FileError> save(const std::string& path);
+    // Writes the project file at `path` and its scripts beside it; `report`, when given, tells what
+    // the save did. The design counts as saved when every file was written, and as unsaved when
+    // only some were; a save refused before anything was written changes neither.
+    std::optional<FileError> save(const std::string& path, SaveReport* report = nullptr);
 
 signals:
-    // Emitted after every change; the canvas repaints on each.
-    void changed(vun::DesignChanges what);
+    // Emitted after every change with what it touched; the canvas repaints on each.
+    void changed(const vun::DesignUpdate& update);
     void titleChanged(const QString& title);
     void savedChanged(bool saved);
     // Emitted before anything changes the design or the selection: first a gesture in progress
@@ -138,19 +139,18 @@ private:
     void pushStep(DesignPatch patch, const RuleStep& step);
     // Called by the commands once they are done or undone.
     Design& stepDesign() override { return *m_design; }
-    void stepApplied(DesignChanges what, StepFocus focus) override;
-    void announce(DesignChanges what);
+    void stepApplied(DesignUpdate update, StepFocus focus) override;
+    void announce(const DesignUpdate& update);
+    // As after a load or a save of every file: the stack's state is the saved one, no pick mark.
+    void startClean();
     void noticeAll(const std::vector<RuleNote>& notes);
 
     std::unique_ptr<Design> m_design;
     QUndoStack m_stack;
-    // A left press that picked, or a save that failed, marks the design unsaved until the next
-    // save or load.
-    bool m_marked_unsaved = false;
+    // A left press that picked marks the design unsaved until the next save or load.
+    bool m_picked = false;
     bool m_committing = false;
     quint64 m_merge_run = 0;
-    QString m_title;
-    bool m_saved = true;
 };
 
 // The status bar's words for a value that a rule did not take as typed.

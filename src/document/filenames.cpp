@@ -4,6 +4,7 @@
 #include "document/filenames.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include "render/textcodec.h"
@@ -18,6 +19,12 @@ QString displayName(const std::string& bytes) {
 
 std::string pathBytes(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+std::string canonicalPath(const std::string& path) {
+    const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(path)));
+    const QString canonical = file.canonicalFilePath();
+    return pathBytes(canonical.isEmpty() ? file.absoluteFilePath() : canonical);
 }
 
 }  // namespace vun

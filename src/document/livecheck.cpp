@@ -9,11 +9,13 @@ LiveCheck::LiveCheck(DesignDocument& document, QObject* parent) : QObject(parent
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDelayMs);
     connect(&m_timer, &QTimer::timeout, this, &LiveCheck::run);
-    connect(&m_document, &DesignDocument::changed, this, [this](DesignChanges what) {
-        if (what != DesignChanges(DesignChange::Selection)) schedule();
+    // The check reads the objects, the page, the other pages' buttons and the project's name (a
+    // bargraph's name must not be the page's label); the selection and the user colours it does not.
+    connect(&m_document, &DesignDocument::changed, this, [this](const DesignUpdate& update) {
+        constexpr DesignChanges kRead = DesignChange::Objects | DesignChange::Page | DesignChange::PageSize |
+                                        DesignChange::Foreign | DesignChange::Name;
+        if (update.what & kRead) schedule();
     });
-    // A new project name is a new page label, which a bargraph's name must not take.
-    connect(&m_document, &DesignDocument::titleChanged, this, &LiveCheck::schedule);
     run();
 }
 

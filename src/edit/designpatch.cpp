@@ -246,7 +246,25 @@ bool DesignPatch::changesPageSize(const Design& design) const {
     return m_page && (m_page->res_x != design.page.res_x || m_page->res_y != design.page.res_y);
 }
 
+bool TouchedSlots::contains(int slot) const {
+    return slot >= from || std::find(named.begin(), named.end(), slot) != named.end();
+}
+
+void TouchedSlots::add(const TouchedSlots& other) {
+    named.insert(named.end(), other.named.begin(), other.named.end());
+    from = std::min(from, other.from);
+}
+
 namespace {
+
+template <typename Record>
+TouchedSlots touchedSlots(const std::vector<std::pair<int, Record>>& held,
+                          const std::optional<Removal<Record>>& removal) {
+    TouchedSlots touched;
+    for (const auto& s : held) touched.named.push_back(s.first);
+    if (removal) touched.from = removal->slot;
+    return touched;
+}
 
 template <typename Record>
 std::optional<std::string> changedSlot(const std::array<Record, kSlots>& before,
@@ -263,6 +281,14 @@ std::optional<std::string> changedSlot(const std::array<Record, kSlots>& before,
 }
 
 }  // namespace
+
+TouchedSlots DesignPatch::buttonSlots() const {
+    return touchedSlots(m_buttons, m_removed_button);
+}
+
+TouchedSlots DesignPatch::bargraphSlots() const {
+    return touchedSlots(m_bargraphs, m_removed_bargraph);
+}
 
 std::optional<std::string> changedOutside(const Design& before, const Design& after, const EditScope& scope) {
     if (auto slot = changedSlot(before.buttons, after.buttons, scope.buttons, scope.removed_button, "button"))

@@ -70,6 +70,18 @@ struct SnapTables {
     std::array<int, kSnapSize> snap_y{};
 };
 
+// The slots of one table that a change touched: the ones it names, and every slot from `from` on
+// (a removal moves them all down; kSlots when none).
+struct TouchedSlots {
+    std::vector<int> named;
+    int from = kSlots;
+
+    bool contains(int slot) const;
+    bool empty() const { return named.empty() && from >= kSlots; }
+    void add(const TouchedSlots& other);
+    static TouchedSlots all() { return {{}, 0}; }
+};
+
 // An object removed from its table, kept as the record and the count it had: swapping puts it
 // back, moving the later objects up again, or takes it out once more.
 template <typename Record>
@@ -117,6 +129,10 @@ public:
     // Whether swapping in the page settings changes the page size.
     bool changesPageSize(const Design& design) const;
     bool hasCounts() const { return m_counts.has_value(); }
+    bool hasUserColors() const { return m_user_colors.has_value(); }
+    // The slots of each table that the patch holds.
+    TouchedSlots buttonSlots() const;
+    TouchedSlots bargraphSlots() const;
     // The memory the patch holds beyond its own size, roughly, for the benchmarks.
     std::size_t heapBytes() const;
 

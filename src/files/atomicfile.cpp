@@ -68,13 +68,16 @@ std::string temporaryNamePrefix(const std::string& name) {
 namespace {
 
 // Removes what a save of the same target left behind when it was killed before its rename.
-void removeStaleTemporaries(const std::string& folder, const std::string& prefix) {
+void removeStaleTemporaries(const std::string& folder, const std::string& prefix,
+                            const std::vector<std::string>& own) {
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) return;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name.size() == prefix.size() + kTempRandom && name.compare(0, prefix.size(), prefix) == 0)
-            ::unlink((folder + "/" + name).c_str());
+        const std::string path = folder + "/" + name;
+        if (name.size() == prefix.size() + kTempRandom && name.compare(0, prefix.size(), prefix) == 0 &&
+            std::find(own.begin(), own.end(), path) == own.end())
+            ::unlink(path.c_str());
     }
     ::closedir(dir);
 }
@@ -160,31 +163,102 @@ std::optional<FileError> syncFolder(const std::string& name, int fd) {
 
 }  // namespace
 
+namespace {
+
+// The text of the link at `path`, as the system shows it; empty when it is not a link.
+std::string linkText(const std::string& path) {
+    std::string link(4096, '\0');
+    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n < 0) return {};
+    link.resize(static_cast<std::size_t>(n));
+    return link;
+}
+
+bool sameFolder(const std::string& a, const std::string& b) {
+    struct stat sa {};
+    struct stat sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+FileError refusedLink(const std::string& path, const std::string& link, const char* why) {
+    return FileError{path, "a link to " + link + ", " + why + ": nothing was written", 0, " is "};
+}
+
+// Why the link at `path`, which leads to `target`, may not be written through under `links`.
+std::optional<FileError> linkProblem(const std::string& path, const std::string& target, LinkRule links) {
+    struct stat st {};
+    if (links == LinkRule::Anywhere || ::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return std::nullopt;
+    const std::string link = linkText(path);
+    // A link that leads nowhere would have the save create its target, wherever that is.
+    if (::lstat(target.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+        return refusedLink(path, link, "which leads to no file");
+    // What is not a regular file is refused for what it is, wherever it stands.
+    if (!S_ISREG(st.st_mode)) return std::nullopt;
+    if (!sameFolder(folderPart(path), folderPart(target)))
+        return refusedLink(path, link, "outside the page's folder");
+    return std::nullopt;
+}
+
+// Why the file at `path`, which is `target` with its links followed, may not be replaced; `st`
+// and `replacing` receive what stands there.
+std::optional<FileError> targetProblem(const std::string& path, const std::string& target, LinkRule links,
+                                       struct stat& st, bool& replacing) {
+    replacing = ::stat(target.c_str(), &st) == 0;
+    if (replacing) {
+        if (!S_ISREG(st.st_mode)) return notRegular(path, st.st_mode);
+        // Opening the file for writing would be refused to its owner; a rename must not get round it.
+        if ((st.st_mode & S_IWUSR) == 0 || (::geteuid() != st.st_uid && ::access(target.c_str(), W_OK) != 0))
+            return systemError(path, EACCES);
+    }
+    if (auto error = linkProblem(path, target, links)) return error;
+    // A folder that is there but cannot be written is the cause to name; a missing one the file.
+    const std::string folder = folderPart(target);
+    if (!writableFolder(folder))
+        return systemError(errno == ENOENT || errno == ENOTDIR ? path : folder, errno);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<FileError> outsideLink(const std::string& path) {
+    return linkProblem(path, writeTarget(path), LinkRule::InFolder);
+}
+
 std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view contents,
-                                             FileStamp* written) {
+                                             FileStamp* written, LinkRule links) {
     FolderSave save;
-    if (auto error = save.write(path, contents, false, written)) return error;
+    if (auto error = save.write(path, contents, false, written, links)) return error;
     return save.finish();
 }
 
 FolderSave::~FolderSave() {
-    finish();
+    drop();
+    syncAndRelease();
 }
 
 std::optional<FileError> FolderSave::lockFor(const std::string& path) {
-    Folder* found = nullptr;
+    std::size_t found = 0;
     return folderFor(folderPart(writeTarget(path)), found);
+}
+
+std::optional<FileError> FolderSave::check(const std::string& path, LinkRule links) {
+    struct stat st {};
+    bool replacing = false;
+    return targetProblem(path, writeTarget(path), links, st, replacing);
 }
 
 // The folder as this save holds it, locked on first use. One folder named two ways is one entry:
 // a second lock of it would wait for the first.
-std::optional<FileError> FolderSave::folderFor(const std::string& name, Folder*& found) {
+std::optional<FileError> FolderSave::folderFor(const std::string& name, std::size_t& found) {
     struct stat st {};
     const bool exists = ::stat(name.c_str(), &st) == 0;
-    for (Folder& f : m_folders) {
+    for (std::size_t i = 0; i < m_folders.size(); ++i) {
+        const Folder& f = m_folders[i];
         if (f.name == name ||
             (exists && f.lock.folderFd() >= 0 && f.device == st.st_dev && f.inode == st.st_ino)) {
-            found = &f;
+            found = i;
             return std::nullopt;
         }
     }
@@ -196,43 +270,50 @@ std::optional<FileError> FolderSave::folderFor(const std::string& name, Folder*&
         folder.inode = st.st_ino;
     }
     m_folders.push_back(std::move(folder));
-    found = &m_folders.back();
+    found = m_folders.size() - 1;
     return std::nullopt;
 }
 
 std::optional<FileError> FolderSave::write(const std::string& path, std::string_view contents,
-                                           bool keep_equal, FileStamp* written) {
+                                           bool keep_equal, FileStamp* written, LinkRule links) {
+    auto refuse = [this](FileError error) {
+        m_failed = true;
+        return error;
+    };
     const std::string target = writeTarget(path);
-    Folder* folder = nullptr;
-    if (auto error = folderFor(folderPart(target), folder)) return error;
+    std::size_t index = 0;
+    if (auto error = folderFor(folderPart(target), index)) return refuse(std::move(*error));
     struct stat st {};
-    const bool replacing = ::stat(target.c_str(), &st) == 0;
-    if (replacing) {
-        if (!S_ISREG(st.st_mode)) return notRegular(path, st.st_mode);
-        // Opening the file for writing would be refused to its owner; a rename must not get round it.
-        if ((st.st_mode & S_IWUSR) == 0 || (::geteuid() != st.st_uid && ::access(target.c_str(), W_OK) != 0))
-            return systemError(path, EACCES);
-    }
-    // A folder that is there but cannot be written is the cause to name; a missing one the file.
-    if (!writableFolder(folder->name))
-        return systemError(errno == ENOENT || errno == ENOTDIR ? path : folder->name, errno);
+    bool replacing = false;
+    if (auto error = targetProblem(path, target, links, st, replacing)) return refuse(std::move(*error));
     if (keep_equal && replacing && holdsAlready(target, static_cast<std::uintmax_t>(st.st_size), contents)) {
         if (written != nullptr) *written = stampOf(st);
         return std::nullopt;
     }
 
+    const Folder& folder = m_folders[index];
     const std::string prefix = temporaryNamePrefix(namePart(target));
     // Every save holds the folder's lock while its temporary file exists, so under the lock a
-    // temporary file is a leftover; without the lock it may be another save's, and stays.
-    if (folder->lock.held()) removeStaleTemporaries(folder->name, prefix);
-    std::string temp_path = folder->name + "/" + prefix + std::string(kTempRandom, 'X');
+    // temporary file is a leftover, unless it is one of this save's own; without the lock it may
+    // be another save's, and stays. A second write of one target drops the first.
+    std::erase_if(m_pending, [&](const Pending& p) {
+        if (p.target != target) return false;
+        ::unlink(p.temp.c_str());
+        return true;
+    });
+    if (folder.lock.held()) {
+        std::vector<std::string> own;
+        for (const Pending& p : m_pending) own.push_back(p.temp);
+        removeStaleTemporaries(folder.name, prefix, own);
+    }
+    std::string temp_path = folder.name + "/" + prefix + std::string(kTempRandom, 'X');
     const int fd = ::mkstemp(temp_path.data());
-    if (fd < 0) return systemError(path, errno);
+    if (fd < 0) return refuse(systemError(path, errno));
 
     auto fail = [&](int error, bool open) {
         if (open) ::close(fd);
         ::unlink(temp_path.c_str());
-        return systemError(path, error);
+        return refuse(systemError(path, error));
     };
     const mode_t mode = replacing ? (st.st_mode & 07777) : (0666 & ~kStartupUmask);
     if (::fchmod(fd, mode) != 0) return fail(errno, true);
@@ -243,13 +324,44 @@ std::optional<FileError> FolderSave::write(const std::string& path, std::string_
     struct stat done {};
     if (written != nullptr && ::fstat(fd, &done) != 0) return fail(errno, true);
     if (::close(fd) != 0) return fail(errno, false);
-    if (::rename(temp_path.c_str(), target.c_str()) != 0) return fail(errno, false);
-    folder->renamed = true;
+    m_pending.push_back(Pending{path, std::move(temp_path), target, index});
+    // A rename keeps the file's time and size, so the stamp is the one the file will have.
     if (written != nullptr) *written = stampOf(done);
     return std::nullopt;
 }
 
+std::optional<FileError> FolderSave::commit() {
+    if (m_failed) {
+        drop();
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < m_pending.size(); ++i) {
+        const Pending& p = m_pending[i];
+        if (::rename(p.temp.c_str(), p.target.c_str()) != 0) {
+            FileError error = systemError(p.path, errno);
+            m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+            drop();
+            m_failed = true;
+            return error;
+        }
+        m_folders[p.folder].renamed = true;
+    }
+    m_pending.clear();
+    return std::nullopt;
+}
+
+void FolderSave::drop() {
+    for (const Pending& p : m_pending) ::unlink(p.temp.c_str());
+    m_pending.clear();
+}
+
 std::optional<FileError> FolderSave::finish() {
+    std::optional<FileError> first = commit();
+    auto synced = syncAndRelease();
+    return first ? first : synced;
+}
+
+std::optional<FileError> FolderSave::syncAndRelease() {
     std::optional<FileError> first;
     for (const Folder& f : m_folders) {
         if (!f.renamed) continue;
@@ -257,6 +369,7 @@ std::optional<FileError> FolderSave::finish() {
         if (error && !first) first = std::move(error);
     }
     m_folders.clear();
+    m_failed = false;
     return first;
 }
 

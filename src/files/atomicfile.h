@@ -16,21 +16,34 @@
 
 namespace vun {
 
+// Which symbolic links a write follows. An output of a page (a script, the defines file, a picture,
+// a state file) goes through a link only to a file in the link's own folder, so that a folder from
+// someone else cannot make a save replace or create a file elsewhere; a file that the user names
+// himself, as the project file, may be a link to anywhere.
+enum class LinkRule { InFolder, Anywhere };
+
+// Why a write to `path` may not go through the symbolic link that stands there under
+// `LinkRule::InFolder`: a link that leads nowhere, or to a file in another folder.
+std::optional<FileError> outsideLink(const std::string& path);
+
 // Writes `contents` to a temporary file in the folder of `path`, flushes it to disk, renames it
 // over `path` and syncs the folder, so that the earlier file survives a full disk, a failed write
 // or a power loss whole. Only a regular file is replaced: a device, FIFO, socket or folder is
-// refused, and so is a file that its owner may not write. A symbolic link is followed and the
-// file it names replaced in its own folder; mode, owner and group of a replaced file are kept.
-// The write holds the lock of that folder (see `FolderLock`); `written`, when given, receives the
-// stamp of the new file.
+// refused, and so is a file that its owner may not write. A symbolic link is followed as `links`
+// allows and the file it names replaced in its own folder; mode, owner and group of a replaced
+// file are kept. The write holds the lock of that folder (see `FolderLock`); `written`, when
+// given, receives the stamp of the new file.
 std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view contents,
-                                             FileStamp* written = nullptr);
+                                             FileStamp* written = nullptr,
+                                             LinkRule links = LinkRule::InFolder);
 
-// The files of one save, each replaced as `writeFileAtomically` replaces one, under the lock of
-// every folder that the save writes into, taken before its first write there and held to its end:
-// saves side by side take turns, and what a killed save left is cleared only where no save can be
-// writing. Each folder that a rename changed is synced once, at `finish` or when a failed save
-// ends, so that the files written so far stay written.
+// The files of one save, replaced as one set under the lock of every folder that the save writes
+// into, taken before its first write there and held to its end: saves side by side take turns,
+// and what a killed save left is cleared only where no save can be writing. Each `write` checks
+// its target and writes and syncs a temporary file beside it; `commit` renames them all over their
+// targets only when every one was written, so a failure before it leaves every file as it was, and
+// a save that ends without it renames nothing. Each folder that a rename changed is synced once, at
+// `finish` or when the save ends.
 class FolderSave {
 public:
     FolderSave() = default;
@@ -41,12 +54,19 @@ public:
     // Takes the lock of the folder that a write to `path` goes to, ahead of the save's first
     // write there, for a save that reads there first.
     std::optional<FileError> lockFor(const std::string& path);
-    // Replaces the file at `path` with `contents`. With `keep_equal` a file that holds exactly
-    // those bytes already is left as it is: not written, not synced. `written`, when given,
+    // Why a write to `path` would be refused: what stands there (kind, permission, a link as
+    // `links` allows) or its folder; nothing when it may be written.
+    static std::optional<FileError> check(const std::string& path, LinkRule links = LinkRule::InFolder);
+    // Writes `contents` for `path`, to replace it at `commit`. With `keep_equal` a file that holds
+    // exactly those bytes already is left as it is: not written, not synced. `written`, when given,
     // receives the stamp of the file as the save leaves it.
     std::optional<FileError> write(const std::string& path, std::string_view contents,
-                                   bool keep_equal = false, FileStamp* written = nullptr);
-    // Syncs every folder that a rename changed and releases the locks.
+                                   bool keep_equal = false, FileStamp* written = nullptr,
+                                   LinkRule links = LinkRule::InFolder);
+    // Renames every file written so far over its target, unless a write of the save failed;
+    // then, or when a rename fails, the files not yet renamed are dropped.
+    std::optional<FileError> commit();
+    // Commits, syncs every folder that a rename changed and releases the locks.
     std::optional<FileError> finish();
 
 private:
@@ -57,9 +77,20 @@ private:
         FolderLock lock;
         bool renamed = false;
     };
-    std::optional<FileError> folderFor(const std::string& folder, Folder*& found);
+    // A temporary file written and synced, waiting for its rename.
+    struct Pending {
+        std::string path;
+        std::string temp;
+        std::string target;
+        std::size_t folder = 0;
+    };
+    std::optional<FileError> folderFor(const std::string& folder, std::size_t& found);
+    void drop();
+    std::optional<FileError> syncAndRelease();
 
     std::vector<Folder> m_folders;
+    std::vector<Pending> m_pending;
+    bool m_failed = false;
 };
 
 // The call that makes a rename durable by syncing the folder that holds it. Tests put their own

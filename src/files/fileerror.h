@@ -14,7 +14,9 @@ struct FileError {
     std::string path;
     std::string reason;
     int error_number = 0;
-    std::string message() const { return path + ": " + reason; }
+    // What stands between the path and the reason: a reason can also go on the path's sentence.
+    std::string joint = ": ";
+    std::string message() const { return path + joint + reason; }
     bool fileMissing() const { return error_number == ENOENT; }
 };
 

@@ -366,7 +366,7 @@ std::string projectFileText(const Design& design) {
 std::optional<FileError> writeProjectFile(const Design& design, const std::string& path) {
     // A line break in a name would start a line of its own: the next read would take it as a key.
     if (std::string refused = lineBreakInNames(design); !refused.empty()) return FileError{path, refused};
-    return writeFileAtomically(path, projectFileText(design));
+    return writeFileAtomically(path, projectFileText(design), nullptr, LinkRule::Anywhere);
 }
 
 std::string ProjectReadResult::countWarning() const {

@@ -95,7 +95,6 @@ void applyStartupDefaults(Design& design) {
     design.grab_dy = 0;
     design.snap_x.fill(0);
     design.snap_y.fill(0);
-    design.saved = 1;
     design.project_path = "*.vun";
     design.project_title.clear();
     design.title_base = kTitleBase;
@@ -106,7 +105,6 @@ void applyStartupDefaults(Design& design) {
 void applyTemplateDefaults(Design& design) {
     design.buttons[0] = templateButton();
     design.bargraphs[0] = templateBargraph();
-    design.saved = 1;
 }
 
 void initDesign(Design& design) {

@@ -93,6 +93,12 @@ struct ButtonRecord {
     bool operator==(const ButtonRecord&) const = default;
 };
 
+// A button saves its state in its state cell when `save_status` is above 0: the generator, the
+// preview and the button window all read it so, whatever a hand-edited file holds.
+inline bool savesState(const ButtonRecord& button) {
+    return button.save_status > 0;
+}
+
 // The directions of a bargraph's `style_form`; a bargraph of any other value has no bar.
 inline constexpr int kBargraphHorizontal = 1;
 inline constexpr int kBargraphVertical = 2;
@@ -217,7 +223,6 @@ struct Design {
     std::array<int, kSnapSize> snap_x{};
     std::array<int, kSnapSize> snap_y{};
 
-    int saved = 1;
     std::string project_path = "*.vun";
     std::string project_title;
     std::string title_base = kTitleBase;
@@ -260,7 +265,7 @@ inline UsedSlots usedBargraphSlots(const Design& design) {
 
 // Sets every field to its start-up value except the template slot.
 void applyStartupDefaults(Design& design);
-// Sets the template slot to the values that a new object copies and marks the design saved.
+// Sets the template slot to the values that a new object copies.
 void applyTemplateDefaults(Design& design);
 // Start-up defaults, snap tables and template defaults, as the program is when it opens.
 void initDesign(Design& design);

@@ -3,6 +3,7 @@
 
 #include "preview/panelpreview.h"
 
+#include "codegen/buttonhandlers.h"
 #include "codegen/objectlibrary.h"
 #include "codegen/pageoutputs.h"
 #include "codegen/scriptgenerator.h"
@@ -27,7 +28,12 @@ PanelPreview::PanelPreview(const Design& design, const std::string& page_name, P
     : m_page(page_name) {
     for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[static_cast<std::size_t>(slot)];
-        if (b.save_status > 0) m_saved.insert(b.key);
+        if (savesState(b)) m_saved.insert(b.key);
+    }
+    // A text that the generator refuses would put lines of its own into the scripts.
+    if (std::string refused = unwritableText(design); !refused.empty()) {
+        m_load_error = ScriptError{{}, 0, {}, std::move(refused)};
+        return;
     }
     auto read = ScriptProgram::read(previewScripts(design, page_name));
     if (auto* error = std::get_if<ScriptError>(&read)) {

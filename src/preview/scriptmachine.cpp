@@ -77,7 +77,7 @@ std::optional<ScriptError> ScriptMachine::powerOn() {
         v.is_text = line.op == ScriptOp::Defstr;
         (v.is_text ? v.capacity : v.number) = line.args[0].number;
         if (!m_variables.emplace(line.name, std::move(v)).second)
-            return m_program.errorAt(line, "variable \"" + line.name + "\" is declared twice");
+            return m_program.errorAt(line, "variable " + quotedWord(line.name) + " is declared twice");
     }
     return std::nullopt;
 }
@@ -116,7 +116,7 @@ std::optional<std::int32_t> ScriptMachine::keyAt(std::int32_t x, std::int32_t y)
 
 std::optional<ScriptError> ScriptMachine::call(std::string_view label) {
     const std::optional<std::size_t> start = m_program.label(label);
-    if (!start) return ScriptError{{}, 0, {}, "label \"" + std::string(label) + "\" is not defined"};
+    if (!start) return ScriptError{{}, 0, {}, "label " + quotedWord(label) + " is not defined"};
     const std::vector<ScriptLine>& lines = m_program.lines();
     std::vector<std::size_t> calls;
     std::size_t at = *start;
@@ -153,7 +153,7 @@ std::optional<ScriptMachine::Failure> ScriptMachine::runLine(const ScriptLine& l
             return Failure{"the routine runs on past the last line of its file"};
         case ScriptOp::Retjump: {
             const std::optional<std::size_t> target = m_program.label(line.name);
-            if (!target) return Failure{"label \"" + line.name + "\" is not defined"};
+            if (!target) return Failure{"label " + quotedWord(line.name) + " is not defined"};
             if (calls.size() >= static_cast<std::size_t>(kCallDepthLimit))
                 return Failure{"calls nest deeper than " + std::to_string(kCallDepthLimit)};
             calls.push_back(next);
@@ -180,8 +180,8 @@ std::optional<ScriptMachine::Failure> ScriptMachine::value(const ScriptOperand& 
         return std::nullopt;
     }
     const ScriptValue* v = variable(operand.name);
-    if (v == nullptr) return Failure{"variable \"" + operand.name + "\" is not declared"};
-    if (v->is_text) return Failure{"\"" + operand.name + "\" is a text, not a number"};
+    if (v == nullptr) return Failure{"variable " + quotedWord(operand.name) + " is not declared"};
+    if (v->is_text) return Failure{quotedWord(operand.name) + " is a text, not a number"};
     out = v->number;
     return std::nullopt;
 }
@@ -202,9 +202,9 @@ std::optional<ScriptMachine::Failure> ScriptMachine::color(std::int32_t number) 
 ScriptValue* ScriptMachine::numberVariable(const std::string& name, std::optional<Failure>& failure) {
     const auto found = m_variables.find(name);
     if (found == m_variables.end()) {
-        failure = Failure{"variable \"" + name + "\" is not declared"};
+        failure = Failure{"variable " + quotedWord(name) + " is not declared"};
     } else if (found->second.is_text) {
-        failure = Failure{"\"" + name + "\" is a text, not a number"};
+        failure = Failure{quotedWord(name) + " is a text, not a number"};
     } else {
         return &found->second;
     }
@@ -215,11 +215,11 @@ std::optional<ScriptMachine::Failure> ScriptMachine::assign(const ScriptLine& li
     if (line.literal) {
         const auto found = m_variables.find(line.name);
         if (found == m_variables.end() || !found->second.is_text)
-            return Failure{"\"" + line.name + "\" is not a declared text"};
+            return Failure{quotedWord(line.name) + " is not a declared text"};
         std::string bytes = textBytes(*line.literal);
         if (bytes.size() > static_cast<std::size_t>(found->second.capacity))
-            return Failure{"a text of " + std::to_string(bytes.size()) + " characters does not fit \"" +
-                           line.name + "\" of " + std::to_string(found->second.capacity)};
+            return Failure{"a text of " + std::to_string(bytes.size()) + " characters does not fit " +
+                           quotedWord(line.name) + " of " + std::to_string(found->second.capacity)};
         found->second.text = std::move(bytes);
         return std::nullopt;
     }
@@ -335,7 +335,7 @@ std::optional<ScriptMachine::Failure> ScriptMachine::drawText(const std::int32_t
                                                               const std::string& name) {
     const ScriptValue* text = name.empty() ? nullptr : variable(name);
     if (text == nullptr || !text->is_text)
-        return Failure{"the text to draw is a declared text variable, not \"" + name + "\""};
+        return Failure{"the text to draw is a declared text variable, not " + quotedWord(name)};
     std::vector<std::string> lines(1);
     std::int64_t ups = 0;
     for (const char c : text->text) {

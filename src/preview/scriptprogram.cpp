@@ -76,13 +76,6 @@ std::vector<std::string_view> commaParts(std::string_view s) {
 }
 
 // `word` between double quotes, for messages.
-std::string quoted(std::string_view word) {
-    std::string out(1, '"');
-    out.append(word);
-    out += '"';
-    return out;
-}
-
 // A line that cannot be read, with the reason.
 struct Refusal {
     std::string reason;
@@ -115,14 +108,14 @@ bool isName(std::string_view s) {
 
 // A number (an optional minus sign and digits) or a variable name (a word that starts otherwise).
 std::variant<ScriptOperand, Refusal> operand(std::string_view word) {
-    if (!isOneWord(word)) return Refusal{quoted(word) + " is not one number or name"};
+    if (!isOneWord(word)) return Refusal{quotedWord(word) + " is not one number or name"};
     const char first = word.front();
     if (first == '-' || first == '+' || (first >= '0' && first <= '9')) {
-        if (first == '+') return Refusal{quoted(word) + " is not a number"};
+        if (first == '+') return Refusal{quotedWord(word) + " is not a number"};
         if (auto n = integer(word)) return ScriptOperand{{}, *n};
-        return Refusal{quoted(word) + " is not a number of the panel"};
+        return Refusal{quotedWord(word) + " is not a number of the panel"};
     }
-    if (!isName(word)) return Refusal{quoted(word) + " is not a name"};
+    if (!isName(word)) return Refusal{quotedWord(word) + " is not a name"};
     return ScriptOperand{std::string(word), 0};
 }
 
@@ -257,20 +250,29 @@ std::optional<Refusal> readLine(ScriptLine& line, std::string_view raw) {
         const std::string_view value = trimmed(text.substr(equals + 1));
         const std::string_view literal =
             open == std::string_view::npos ? std::string_view{} : whole.substr(open, close - open + 1);
-        if (!isName(keyword)) return Refusal{quoted(keyword) + " is not a name"};
+        if (!isName(keyword)) return Refusal{quotedWord(keyword) + " is not a name"};
         return readAssignment(line, keyword, value, literal);
     }
-    return Refusal{"unknown command " + quoted(keyword)};
+    return Refusal{"unknown command " + quotedWord(keyword)};
 }
 
 }  // namespace
+
+std::string shortQuote(std::string_view text) {
+    if (text.size() <= kLongestQuote) return std::string(text);
+    return std::string(text.substr(0, kLongestQuote)) + "\x85";
+}
+
+std::string quotedWord(std::string_view word) {
+    return '"' + shortQuote(word) + '"';
+}
 
 std::string ScriptError::message() const {
     std::string out = file;
     if (line > 0) out += " line " + std::to_string(line);
     out += (out.empty() ? "" : ": ") + reason;
     const std::string_view shown = trimmed(text);
-    if (!shown.empty()) out += ": " + std::string(shown);
+    if (!shown.empty()) out += ": " + shortQuote(shown);
     return out;
 }
 
@@ -299,7 +301,7 @@ std::variant<ScriptProgram, ScriptError> ScriptProgram::read(std::vector<ScriptF
                 open_ifs.pop_back();
             }
             if (line.op == ScriptOp::Label && !program.m_labels.emplace(line.name, index).second)
-                return program.errorAt(line, "label " + quoted(line.name) + " is defined twice");
+                return program.errorAt(line, "label " + quotedWord(line.name) + " is defined twice");
             program.m_lines.push_back(std::move(line));
             start = end + 1;
         }

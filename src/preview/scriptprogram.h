@@ -74,6 +74,13 @@ struct ScriptOperand {
 enum class ScriptCompare { Less, Greater, Equal };
 enum class ScriptArith { None, Minus, Times };
 
+// A message quotes at most this many characters of a line or a word, then "…" (in Windows-1252, as
+// the scripts' own texts), so that a huge line neither makes a huge message nor holds up its reader.
+inline constexpr std::size_t kLongestQuote = 120;
+std::string shortQuote(std::string_view text);
+// `word` in double quotes, as short as `shortQuote` makes it.
+std::string quotedWord(std::string_view word);
+
 // One line of a script file as the panel reads it.
 struct ScriptLine {
     int file = 0;    // index into the program's files

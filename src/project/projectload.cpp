@@ -62,25 +62,36 @@ LoadResult loadProject(Design& design, const std::string& path) {
     design.cur_bargraph = 0;
     design.drag_bargraph = 0;
     rebuildSnapTables(design);
-    design.saved = 1;
     return result;
 }
 
-std::optional<FileError> saveProject(Design& design, const std::string& path) {
+std::optional<FileError> saveProject(Design& design, const std::string& path, SaveReport* report) {
     // A name whose scripts would overwrite the project or the folder's shared files is refused
     // before anything changes, on disk or in the design; so is a folder that another save holds.
     const PageOutputs outputs = pageOutputs(path);
+    SaveReport done;
+    done.scripts = static_cast<int>(outputs.inWriteOrder().size());
+    done.page_name_lossy = outputs.page_name_lossy;
+    if (report != nullptr) *report = done;
     if (auto error = checkPageOutputs(path, outputs)) return error;
+    // A script that is a link out of the folder is refused before the project file is written too.
+    for (const std::string* output : outputs.inWriteOrder()) {
+        if (auto error = outsideLink(*output)) return error;
+    }
     FolderSave save;
     if (auto error = save.lockFor(outputs.defines_file)) return error;
     design.project_path = path;
     design.project_title = fileNameOf(path);
     FileStamp written;
-    if (auto error = save.write(path, projectFileText(design), false, &written)) return error;
-    design.saved = 1;
+    // The project file, which the user names, may be a link to anywhere; it is saved on its own,
+    // ahead of the scripts, so that a failed script save keeps the design on disk.
+    if (auto error = save.write(path, projectFileText(design), false, &written, LinkRule::Anywhere))
+        return error;
+    if (auto error = save.commit()) return error;
+    if (report != nullptr) report->project_written = true;
     design.stamp_path = resolvedPath(path);
     design.project_stamp = written;
-    if (auto error = generateScripts(design, path, save)) return error;
+    if (auto error = generateScripts(design, path, outputs, save)) return error;
     return save.finish();
 }
 

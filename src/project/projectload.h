@@ -22,16 +22,27 @@ struct LoadResult {
 };
 
 // Loads the project file at `path` as the designer does once the user has chosen it: names the
-// project, reads the file, then the bitmap library it names, and leaves the design unselected,
-// snapped and saved. A file that cannot be read or has the wrong header leaves the cleared design.
+// project, reads the file, then the bitmap library it names, and leaves the design unselected and
+// snapped. A file that cannot be read or has the wrong header leaves the cleared design.
 LoadResult loadProject(Design& design, const std::string& path);
+
+// What a save did, for the message that tells of it: whether the project file was replaced (a
+// failure before leaves everything on disk as it was), how many scripts a save writes, and
+// whether the page name lost characters on the way to the panel.
+struct SaveReport {
+    bool project_written = false;
+    int scripts = 0;
+    bool page_name_lossy = false;
+};
 
 // Saves the design as the project file `path`, names the project after it and writes the page's
 // scripts beside it, all under the lock of the folder: while another program saves there longer
 // than the lock's wait, nothing changes. When the project file cannot be written the earlier file
-// stays whole and `saved` is unchanged; a script that cannot be written is reported after the
-// project is saved.
-std::optional<FileError> saveProject(Design& design, const std::string& path);
+// stays whole; a script that cannot be written is reported after the project is saved, and leaves
+// every script as it was. A script that is a link out of the folder stops the save before
+// anything is written. The page's outputs are worked out and checked once, and the folder locked
+// once, for the project file and the scripts; `report`, when given, tells what the save did.
+std::optional<FileError> saveProject(Design& design, const std::string& path, SaveReport* report = nullptr);
 
 // Whether a save to `path` would replace a project file that another program changed since the
 // design read or wrote it, or, for the design's own path, created since it was named.

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "render/fontfile.h"
 #include "render/textcodec.h"
 
 namespace vun {
@@ -25,6 +26,7 @@ GlyphInk::GlyphInk(const QFont& font, int ascent, int reach)
 // The glyph is drawn alone, as the whole line would draw it there, black on white with the
 // painter set as for the canvas; every pixel that is not white is ink.
 void GlyphInk::rasterise(unsigned char byte, int phase) {
+    noteFontConfigurationUsed();
     const char c = static_cast<char>(byte);
     const QString glyph = fromWindows1252(std::string_view(&c, 1));
     const QFontMetrics metrics(m_font);
@@ -60,6 +62,17 @@ void GlyphInk::rasterise(unsigned char byte, int phase) {
     }
     g.count = static_cast<std::uint32_t>(m_runs.size()) - g.first;
     g.known = true;
+    ++m_known;
+}
+
+void GlyphInk::restore(unsigned char byte, int phase, std::span<const InkRun> runs) {
+    Glyph& g = m_glyphs[(std::size_t{byte} << 6) | static_cast<std::size_t>(phase & (kPhases - 1))];
+    if (g.known) return;
+    g.first = static_cast<std::uint32_t>(m_runs.size());
+    m_runs.insert(m_runs.end(), runs.begin(), runs.end());
+    g.count = static_cast<std::uint32_t>(runs.size());
+    g.known = true;
+    ++m_known;
 }
 
 GlyphInk& glyphInkFor(const QFont& font, int ascent, int reach) {

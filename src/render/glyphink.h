@@ -34,6 +34,19 @@ public:
         return std::span<const InkRun>(m_runs.data() + g.first, g.count);
     }
 
+    // Takes the runs of a glyph rasterised in an earlier run of the program, unless it is known.
+    void restore(unsigned char byte, int phase, std::span<const InkRun> runs);
+    // Calls `glyph(byte, phase, runs)` for every glyph known so far, by byte and phase.
+    template <typename Glyph>
+    void forEachKnown(Glyph&& glyph) const {
+        for (std::size_t i = 0; i < m_glyphs.size(); ++i)
+            if (m_glyphs[i].known)
+                glyph(static_cast<unsigned char>(i >> 6), static_cast<int>(i & 63),
+                      std::span<const InkRun>(m_runs.data() + m_glyphs[i].first, m_glyphs[i].count));
+    }
+    // How many glyphs are known.
+    std::size_t known() const { return m_known; }
+
 private:
     struct Glyph {
         bool known = false;
@@ -48,6 +61,7 @@ private:
     // By byte and phase, where its runs stand in m_runs.
     std::vector<Glyph> m_glyphs;
     std::vector<InkRun> m_runs;
+    std::size_t m_known = 0;
 };
 
 // The ink of `font`, made once for the whole program: fonts are few and their glyphs are the same

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <optional>
 
+#include "render/fontfile.h"
 #include "render/glyphink.h"
 #include "render/textcodec.h"
 
@@ -334,6 +335,7 @@ void ImageSurface::startTextPainter(QPainter& painter, const TextClip& clip, con
 // For fonts whose parts do not draw like the whole line: the whole line, shaped and drawn by Qt.
 void ImageSurface::drawWholeLine(std::string_view text, const CanvasRect& rect, const TextClip& clip,
                                  const PanelFont& f, ColorRef color) {
+    noteFontConfigurationUsed();
     forgetGlyphs();
     const QString line = fromWindows1252(text);
     const auto advance = static_cast<std::int64_t>(std::llround(f.metrics.horizontalAdvance(line)));

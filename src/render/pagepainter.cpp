@@ -14,6 +14,7 @@
 #include "render/buttonpainter.h"
 #include "render/imagesurface.h"
 #include "render/objectgeometry.h"
+#include "render/pngwriter.h"
 
 namespace vun {
 
@@ -111,46 +112,9 @@ std::optional<QImage> indexedPicture(const QImage& picture, std::optional<QRect>
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     const QRect area = part.value_or(rgb.rect()).intersected(rgb.rect());
     QImage indexed(area.size(), QImage::Format_Indexed8);
-    QList<QRgb> table;
-    // The colours found so far by their index, in a table of open addressing four times as large
-    // as the most colours it takes.
-    constexpr std::size_t kColourSlots = 1024;
-    std::array<QRgb, kColourSlots> colours{};
-    std::array<int, kColourSlots> indices;
-    indices.fill(-1);
-    auto indexOf = [&](QRgb colour) {
-        std::size_t slot = (colour * 2654435761u) >> 22;
-        while (indices[slot] >= 0 && colours[slot] != colour) slot = (slot + 1) % kColourSlots;
-        if (indices[slot] < 0 && table.size() < 256) {
-            colours[slot] = colour;
-            indices[slot] = static_cast<int>(table.size());
-            table.append(colour);
-        }
-        return indices[slot];
-    };
-    // The colours of the last two pixels that differed are at hand without a look-up: runs of one
-    // colour, and rows that alternate between two, as a fine grid does.
-    QRgb recent[2] = {0, 0};
-    int recent_index[2] = {-1, -1};
-    const int width = area.width();
-    for (int y = 0; y < area.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(area.top() + y)) + area.left();
-        uchar* out = indexed.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            const QRgb colour = in[x] | 0xFF000000u;
-            if (colour != recent[0] || recent_index[0] < 0) {
-                std::swap(recent[0], recent[1]);
-                std::swap(recent_index[0], recent_index[1]);
-                if (colour != recent[0] || recent_index[0] < 0) {
-                    recent[0] = colour;
-                    recent_index[0] = indexOf(colour);
-                    if (recent_index[0] < 0) return std::nullopt;
-                }
-            }
-            out[x] = static_cast<uchar>(recent_index[0]);
-        }
-    }
-    indexed.setColorTable(table);
+    const auto table = indexColours(rgb, area, indexed.bits(), indexed.bytesPerLine());
+    if (!table) return std::nullopt;
+    indexed.setColorTable(*table);
     return indexed;
 }
 

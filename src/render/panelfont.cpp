@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "render/fontfile.h"
 #include "render/glyphink.h"
 #include "render/textcodec.h"
 
@@ -165,21 +166,52 @@ ByteAdvances measureByteAdvances(const PanelFont& font) {
     return it->second;
 }
 
-PanelFont makePanelFont(const FontDescription& wanted) {
+PanelFontMeasure measurePanelFont(const FontDescription& wanted) {
+    noteFontConfigurationUsed();
     QFont font = baseFont(wanted);
-    font.setPixelSize(pixelSizeFor(font, wanted.height));
-    font.setStretch(stretchFor(font, wanted.width));
+    PanelFontMeasure measure;
+    measure.pixel_size = pixelSizeFor(font, wanted.height);
+    font.setPixelSize(measure.pixel_size);
+    measure.stretch = stretchFor(font, wanted.width);
+    font.setStretch(measure.stretch);
     const QFontMetrics metrics(font, &measuringDevice());
-    PanelFont made{font, QFontMetricsF(font, &measuringDevice()), metrics.ascent(), metrics.descent(), {}};
-    made.advances = measureByteAdvances(made);
+    measure.ascent = metrics.ascent();
+    measure.descent = metrics.descent();
+    const PanelFont made{font, QFontMetricsF(font, &measuringDevice()), measure.ascent, measure.descent, {}};
+    measure.advances = measureByteAdvances(made);
+    return measure;
+}
+
+PanelFont panelFontFrom(const FontDescription& wanted, const PanelFontMeasure& measure) {
+    QFont font = baseFont(wanted);
+    font.setPixelSize(measure.pixel_size);
+    font.setStretch(measure.stretch);
+    PanelFont made{font, QFontMetricsF(font, &measuringDevice()), measure.ascent, measure.descent,
+                   measure.advances};
     if (made.advances.additive) made.ink = &glyphInkFor(font, made.ascent, made.ascent + made.descent);
     return made;
 }
 
-const PanelFont& FontCache::font(const FontDescription& wanted) {
-    auto it = m_fonts.find(wanted);
-    if (it == m_fonts.end()) it = m_fonts.emplace(wanted, makePanelFont(wanted)).first;
-    return it->second;
+PanelFont makePanelFont(const FontDescription& wanted) {
+    return panelFontFrom(wanted, measurePanelFont(wanted));
+}
+
+std::map<FontDescription, StoredPanelFont>& panelFontStore() {
+    static std::map<FontDescription, StoredPanelFont> store;
+    return store;
+}
+
+const PanelFont& panelFontFor(const FontDescription& wanted) {
+    auto& store = panelFontStore();
+    auto it = store.find(wanted);
+    if (it == store.end()) {
+        const PanelFontMeasure measure = measurePanelFont(wanted);
+        it =
+            store
+                .emplace(wanted, StoredPanelFont{measure, panelFontFrom(wanted, measure), fontFileOf(wanted)})
+                .first;
+    }
+    return it->second.font;
 }
 
 }  // namespace vun

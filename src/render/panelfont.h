@@ -6,7 +6,10 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "render/drawsurface.h"
 #include "render/textlayout.h"
@@ -27,21 +30,53 @@ struct PanelFont {
     GlyphInk* ink = nullptr;
 };
 
-// Makes the font for `wanted`: the pixel size whose cell (ascent + descent) is the largest that
+// What working out a panel font finds: enough to make the same font again without measuring.
+struct PanelFontMeasure {
+    int pixel_size = 1;
+    int stretch = 100;
+    int ascent = 0;
+    int descent = 0;
+    ByteAdvances advances;
+};
+
+// Works out the font for `wanted`: the pixel size whose cell (ascent + descent) is the largest that
 // fits the height, stretched until the average character width matches, without antialiasing.
+PanelFontMeasure measurePanelFont(const FontDescription& wanted);
+// The font for `wanted` as `measure` found it.
+PanelFont panelFontFrom(const FontDescription& wanted, const PanelFontMeasure& measure);
+// Works out and makes the font for `wanted`.
 PanelFont makePanelFont(const FontDescription& wanted);
 
 // Measures the bytes of `font` and checks that they add up and that the bytes without advance
 // leave no ink.
 ByteAdvances measureByteAdvances(const PanelFont& font);
 
-// Keeps the fonts made so far; making one measures the face several times, drawing with it does not.
+// The file that a font is drawn from, as it stood when the font was measured.
+struct FontFileStamp {
+    std::string path;
+    std::int64_t size = 0;
+    std::int64_t modified_ns = 0;
+    bool operator==(const FontFileStamp&) const = default;
+};
+
+// One font of the process: its measure, the font made from it and the file it came from, when
+// that is known.
+struct StoredPanelFont {
+    PanelFontMeasure measure;
+    PanelFont font;
+    std::optional<FontFileStamp> file;
+};
+
+// The panel fonts of the whole program, each worked out once, or taken over from an earlier run
+// (see PanelFontCacheFile); their addresses stay for the program's life.
+std::map<FontDescription, StoredPanelFont>& panelFontStore();
+// The stored font for `wanted`, worked out now when it is new.
+const PanelFont& panelFontFor(const FontDescription& wanted);
+
+// The fonts that a surface draws with: the program's.
 class FontCache {
 public:
-    const PanelFont& font(const FontDescription& wanted);
-
-private:
-    std::map<FontDescription, PanelFont> m_fonts;
+    const PanelFont& font(const FontDescription& wanted) { return panelFontFor(wanted); }
 };
 
 }  // namespace vun

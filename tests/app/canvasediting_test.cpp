@@ -45,7 +45,7 @@ protected:
 TEST_F(CanvasEditingTest, ADragMovesTheButtonFromGridLineToGridLine) {
     QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(54, 54));
     EXPECT_EQ(design().drag_button, 1);
-    EXPECT_EQ(design().saved, 0) << "a pick marks the design changed";
+    EXPECT_FALSE(document().isSaved()) << "a pick marks the design changed";
     QTest::mouseMove(canvas(), QPoint(55, 54));
     EXPECT_EQ(button().pos_x, 59);
     EXPECT_EQ(button().pos_y, 59);
@@ -83,7 +83,7 @@ TEST_F(CanvasEditingTest, RightClicksOpenTheWindowOfWhatTheyHit) {
     ASSERT_NE(window().buttonWindow(), nullptr);
     EXPECT_TRUE(window().buttonWindow()->isVisible());
     EXPECT_EQ(design().cur_button, 1);
-    EXPECT_EQ(design().saved, 1) << "a right click changes nothing";
+    EXPECT_TRUE(document().isSaved()) << "a right click changes nothing";
 
     QTest::mouseClick(canvas(), Qt::RightButton, {}, QPoint(204, 204));
     ASSERT_NE(window().bargraphWindow(), nullptr);
@@ -105,7 +105,7 @@ TEST_F(CanvasEditingTest, KeysMoveResizeAndAreAskedAboutOnClose) {
     QTest::keyClick(canvas(), Qt::Key_Up, Qt::ShiftModifier);
     EXPECT_EQ(button().size_y, 42) << "Shift with a cursor key resizes";
     EXPECT_EQ(button().pos_y, 50);
-    EXPECT_EQ(design().saved, 0);
+    EXPECT_FALSE(document().isSaved());
 
     prompts.save_answers = {SaveAnswer::Cancel};
     EXPECT_FALSE(window().close());

@@ -37,7 +37,7 @@ TEST_F(CanvasWindowTest, StartsWithTheEmptyDefaultPage) {
     EXPECT_FALSE(window().windowIcon().isNull());
     EXPECT_EQ(design().lastbutton, 1);
     EXPECT_EQ(design().cur_button, 0);
-    EXPECT_EQ(design().saved, 1);
+    EXPECT_TRUE(document().isSaved());
     EXPECT_TRUE(window().close());
     EXPECT_EQ(prompts.save_questions, 0);
 }
@@ -61,7 +61,7 @@ TEST_F(CanvasWindowTest, ANewNameOpensTheEmptyStartUpPageWithoutAMessage) {
     EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77  -  new.vun"));
     EXPECT_TRUE(prompts.messages.empty());
     EXPECT_EQ(design().lastbutton, 1);
-    EXPECT_EQ(design().saved, 1);
+    EXPECT_TRUE(document().isSaved());
     EXPECT_EQ(design().page.backcolor, 0xFFFFFF) << "a white page, not the cleared one";
     EXPECT_EQ(design().project_path, dir.file("new.vun"));
     EXPECT_FALSE(std::filesystem::exists(dir.file("new.vun"))) << "its first save creates it";
@@ -125,7 +125,7 @@ TEST_F(CanvasWindowTest, ASaveUnderANameThatWouldOverwriteItsOwnScriptsIsRefused
               QString::fromStdString(path) +
                   QStringLiteral(": its script file page.hok would replace the project file"));
     EXPECT_FALSE(std::filesystem::exists(path));
-    EXPECT_EQ(design().saved, 0);
+    EXPECT_FALSE(document().isSaved());
     EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77*")) << "the design keeps its name";
 }
 
@@ -144,13 +144,13 @@ TEST_F(CanvasWindowTest, ASaveOverAPageChangedOnDiskAsksFirst) {
     EXPECT_EQ(prompts.overwrite_questions, std::vector<QString>{QStringLiteral("page.vun")});
     EXPECT_EQ(readBytes(path), outside);
     EXPECT_FALSE(std::filesystem::exists(dir.file("page.hok"))) << "Cancel writes no script either";
-    EXPECT_EQ(design().saved, 0);
+    EXPECT_FALSE(document().isSaved());
 
     prompts.save_files = {QString::fromStdString(path)};
     prompts.overwrite_answers = {true};
     EXPECT_EQ(window().flows().saveFlow(&window()), FlowOutcome::Done);
     EXPECT_EQ(readBytes(path), projectFileText(design()));
-    EXPECT_EQ(design().saved, 1);
+    EXPECT_TRUE(document().isSaved());
 
     // The file as this save left it is the one the next save compares with.
     insertAButton();
@@ -175,7 +175,7 @@ TEST_P(CloseAfterChangeTest, EndsAsTheAnswerSays) {
     start();
     window().openButtonWindow();
     insertAButton();
-    ASSERT_EQ(design().saved, 0);
+    ASSERT_FALSE(document().isSaved());
 
     const std::string path = dir.file("page.vun");
     prompts.save_answers.push_back(c.answer);
@@ -194,9 +194,9 @@ TEST_P(CloseAfterChangeTest, EndsAsTheAnswerSays) {
     if (c.dialog == CloseCase::Chosen) {
         EXPECT_EQ(readBytes(path), projectFileText(design()));
         EXPECT_TRUE(std::filesystem::exists(dir.file("page.hok")));
-        EXPECT_EQ(design().saved, 1);
+        EXPECT_TRUE(document().isSaved());
     } else {
-        EXPECT_EQ(design().saved, 0) << "the change stays unsaved";
+        EXPECT_FALSE(document().isSaved()) << "the change stays unsaved";
         EXPECT_EQ(design().lastbutton, 2);
     }
     if (c.dialog == CloseCase::Blocked) {
@@ -257,7 +257,7 @@ TEST_F(CanvasWindowTest, LoadWithUnsavedChangesAsksFirst) {
     EXPECT_EQ(prompts.initial_files.back(), QString::fromStdString(saved))
         << "the open dialog starts at the saved file";
     EXPECT_EQ(design().lastbutton, 4);
-    EXPECT_EQ(design().saved, 1);
+    EXPECT_TRUE(document().isSaved());
     EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77  -  other.vun"));
     EXPECT_EQ(prompts.save_questions, 3);
 }
@@ -320,7 +320,7 @@ TEST_F(CanvasWindowTest, SaveOfAPageWithoutANameAsks) {
     prompts.save_files = {std::nullopt};
     trigger("actionSave");
     EXPECT_EQ(prompts.initial_files.size(), 1u);
-    EXPECT_EQ(design().saved, 0);
+    EXPECT_FALSE(document().isSaved());
 }
 
 TEST_F(CanvasWindowTest, YesToTheQuestionSavesANamedPageWithoutADialogAndCloses) {

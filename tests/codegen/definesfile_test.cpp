@@ -205,12 +205,13 @@ TEST(DefinesFile, AnUnreadableFileIsNotReplaced) {
     auto design = page({{"Pump", 3}});
     const auto error = saveProject(*design, dir.file("a.vun"));
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->path, path);
-    EXPECT_EQ(error->reason, "Too many levels of symbolic links");
+    EXPECT_EQ(error->message(),
+              path + " is a link to vun__defines.txt, which leads to no file: nothing was written");
     EXPECT_TRUE(std::filesystem::is_symlink(path));
     EXPECT_FALSE(std::filesystem::exists(dir.file("a.hok"))) << "the generation stops at the defines file";
 
     // Loading goes on without the entries, as with a missing file.
+    ASSERT_FALSE(writeProjectFile(*design, dir.file("a.vun")));
     ASSERT_TRUE(loadProject(*design, dir.file("a.vun")).ok());
     expectTriples(design->foreign, 0, {});
 }
@@ -218,9 +219,11 @@ TEST(DefinesFile, AnUnreadableFileIsNotReplaced) {
 // A defines file that links to a device, a FIFO, a folder or a file past the bound neither holds
 // up a load nor is replaced by a save: the load goes on without other pages, the save stops there.
 TEST(DefinesFile, ALinkToWhatIsNotAFileStopsOnlyTheSave) {
-    TempDir targets;
-    for (const test::NotAFile& c : test::notAFileCases(targets, "defines", kLargestTextFile)) {
+    for (std::size_t i = 0;; ++i) {
         TempDir dir;
+        const std::vector<test::NotAFile> cases = test::notAFileCases(dir, "defines", kLargestTextFile);
+        if (i == cases.size()) break;
+        const test::NotAFile& c = cases[i];
         const std::string path = dir.file(kDefinesFileName);
         std::filesystem::create_symlink(c.path, path);
         auto design = page({{"Pump", 3}});

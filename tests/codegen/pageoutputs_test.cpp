@@ -37,13 +37,11 @@ TEST(PageOutputs, NamesWhoseScriptsWouldReplaceWhatMustStayAreRefused) {
         test::writeBytes(path, "HoK-VUN-V1.00\n\nmine\n");
         auto design = std::make_unique<Design>();
         initDesign(*design);
-        design->saved = 0;
         const auto error = saveProject(*design, path);
         ASSERT_TRUE(error.has_value()) << c.name;
         EXPECT_EQ(error->message(), path + ": " + c.reason) << c.name;
         EXPECT_EQ(test::readBytes(path), "HoK-VUN-V1.00\n\nmine\n") << c.name;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << c.name;
-        EXPECT_EQ(design->saved, 0) << c.name;
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "codegen/definesfile.h"
 #include "files/projectfile.h"
+#include "project/projectload.h"
 #include "support/foldersyncs.h"
 #include "support/testfiles.h"
 
@@ -128,28 +129,101 @@ TEST(PageScript, CountsOutsideTheTableGenerateTheSlotsInUse) {
     EXPECT_NE(pageScriptText(*design, "page").find("::level\n"), std::string::npos);
 }
 
-TEST(GenerateScripts, StopsAtTheFileThatCannotBeWrittenAndKeepsTheLaterOnes) {
-    for (std::size_t blocked = 0; blocked < 5; ++blocked) {
-        SCOPED_TRACE(blocked);
-        TempDir dir;
-        const std::vector<std::string> files = outputFiles(dir);
-        for (const std::string& f : files) writeBytes(f, "old\n");
-        std::filesystem::remove(files[blocked]);
-        std::filesystem::create_directory(files[blocked]);
+// A file that cannot be replaced, wherever it comes among the five, leaves every file as it was:
+// a folder in its place, a read-only file, a link out of the page's folder.
+TEST(GenerateScripts, AFileThatCannotBeReplacedLeavesEveryFileAsItWas) {
+    const struct {
+        const char* what;
+        void (*block)(const std::string& file, const std::string& elsewhere);
+    } kBlocks[] = {
+        {"folder",
+         [](const std::string& file, const std::string&) {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         }},
+        {"read-only", [](const std::string& file, const std::string&) { ::chmod(file.c_str(), 0444); }},
+        {"link elsewhere",
+         [](const std::string& file, const std::string& elsewhere) {
+             std::filesystem::remove(file);
+             std::filesystem::create_symlink(elsewhere, file);
+         }},
+    };
+    for (const auto& block : kBlocks) {
+        for (std::size_t blocked = 0; blocked < 5; ++blocked) {
+            SCOPED_TRACE(std::string(block.what) + " " + std::to_string(blocked));
+            TempDir dir;
+            TempDir other;
+            const std::string elsewhere = other.file("bashrc");
+            writeBytes(elsewhere, "mine\n");
+            const std::vector<std::string> files = outputFiles(dir);
+            for (const std::string& f : files) writeBytes(f, "old\n");
+            block.block(files[blocked], elsewhere);
 
-        auto design = pumpPage();
-        const auto error = generateScripts(*design, dir.file("start.vun"));
-        ASSERT_TRUE(error);
-        EXPECT_EQ(error->path, files[blocked]);
-        EXPECT_FALSE(error->reason.empty());
-        for (std::size_t i = 0; i < 5; ++i) {
-            if (i == blocked) continue;
-            EXPECT_EQ(readBytes(files[i]) == "old\n", i > blocked) << files[i];
+            auto design = pumpPage();
+            const auto error = generateScripts(*design, dir.file("start.vun"));
+            ASSERT_TRUE(error);
+            EXPECT_EQ(error->path, files[blocked]);
+            EXPECT_FALSE(error->reason.empty());
+            for (std::size_t i = 0; i < 5; ++i) {
+                if (i != blocked) {
+                    EXPECT_EQ(readBytes(files[i]), "old\n") << files[i];
+                }
+            }
+            EXPECT_EQ(readBytes(elsewhere), "mine\n");
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 5)
+                << "no temporary file left";
         }
-        EXPECT_TRUE(std::filesystem::is_directory(files[blocked]));
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-            EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
     }
+}
+
+// A text that would end its script line or its string is refused with the button, the state and
+// the character, and no script is written; a save still keeps the project file.
+TEST(GenerateScripts, RefuseATextThatWouldEndItsLineOrItsString) {
+    const struct {
+        std::string off, on;
+        const char* message;  // empty where the scripts are written
+    } kCases[] = {
+        {"A\r\nB", "C\r\n", ""},
+        {"A\nmemwrite 99, 7", "on", "the text of its off state holds a line feed without a carriage return"},
+        {"A", "B\"\n\t memwrite 99, 7\n//\"", "the text of its on state holds a double quote"},
+        {"A\rB", "on", "the text of its off state holds a carriage return without a line feed"},
+        {"A", "B\r", "the text of its on state holds a carriage return without a line feed"},
+        {std::string("A\0B", 3), "on", "the text of its off state holds the control character 0x00"},
+        {"A\x1b", "on", "the text of its off state holds the control character 0x1B"},
+        {"A\x7f", "on", "the text of its off state holds the control character 0x7F"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.message);
+        TempDir dir;
+        auto design = pumpPage();
+        design->buttons[1].text = {c.off, c.on};
+        const std::string project = dir.file("start.vun");
+        const auto error = saveProject(*design, project);
+        if (*c.message == '\0') {
+            EXPECT_FALSE(error);
+            continue;
+        }
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->message(), project + ": button 1: " + c.message +
+                                        ", which a script line cannot carry: nothing was written");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+            << "the project file alone";
+        EXPECT_TRUE(std::filesystem::exists(project));
+    }
+}
+
+// A save refuses a script that links out of the folder before it writes the project file.
+TEST(GenerateScripts, ASaveWithAScriptLinkedElsewhereWritesNothing) {
+    TempDir dir;
+    TempDir other;
+    std::filesystem::create_symlink(other.file("made.hok"), dir.file("start.hok"));
+    auto design = pumpPage();
+    const auto error = saveProject(*design, dir.file("start.vun"));
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message(), dir.file("start.hok") + " is a link to " + other.file("made.hok") +
+                                    ", which leads to no file: nothing was written");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+    EXPECT_TRUE(std::filesystem::is_empty(other.path()));
 }
 
 // Whatever path a name with a line break came by, neither the project file nor any script is
@@ -220,7 +294,6 @@ TEST(GenerateScripts, ChangesNothingButTheOtherPagesTable) {
     EXPECT_EQ(projectFileText(*design), before);
     EXPECT_EQ(design->project_title, copy->project_title);
     EXPECT_EQ(design->project_path, copy->project_path);
-    EXPECT_EQ(design->saved, copy->saved);
     EXPECT_EQ(design->cur_button, copy->cur_button);
     EXPECT_EQ(design->foreign.defines_count, 1);
     EXPECT_FALSE(std::filesystem::exists(dir.file("start.vun")));

@@ -37,7 +37,7 @@ TEST_F(BargraphWindowTest, InsertFromTheTemplate) {
     EXPECT_EQ(g.size_x, 72);
     EXPECT_EQ(g.size_y, 20);
     EXPECT_EQ(g.style_form, 1);
-    EXPECT_EQ(design().saved, 0);
+    EXPECT_FALSE(document().isSaved());
     EXPECT_EQ(text(w, kBarNameField), QStringLiteral("bar_1"));
     EXPECT_EQ(text(w, kMaxField), QStringLiteral("36"));
     EXPECT_TRUE(latched(w, kBarStyle1));
@@ -103,7 +103,7 @@ TEST_F(BargraphWindowTest, FieldsApplyOnFocusLossWithoutBounds) {
     EXPECT_EQ(bargraph(1).size_x, -20) << "max below min gives a negative length";
     enter(w, kBarNameField, QStringLiteral("tank"));
     EXPECT_EQ(bargraph(1).name, "tank");
-    EXPECT_EQ(design().saved, 0);
+    EXPECT_FALSE(document().isSaved());
 }
 
 TEST_F(BargraphWindowTest, EnterAppliesTheFiveNumbersButNotTheName) {
@@ -173,7 +173,7 @@ TEST_F(BargraphWindowTest, WithoutABargraphTheControlsEditTheTemplate) {
     EXPECT_EQ(bargraph(0).max, 50);
     EXPECT_EQ(bargraph(0).style_form, 2);
     EXPECT_EQ(text(w, kMaxField), QString()) << "the fields stay empty";
-    EXPECT_EQ(design().saved, 1) << "the project file does not store the template";
+    EXPECT_TRUE(document().isSaved()) << "the project file does not store the template";
     click(w, kInsertBargraph);
     EXPECT_EQ(bargraph(1).size_y, 100);
 }

@@ -17,7 +17,9 @@ namespace {
 
 class ButtonWindowTest : public WindowFixture {
 protected:
-    ButtonWindow* openWindow() { return startWith(&CanvasWindow::openButtonWindow, &CanvasWindow::buttonWindow); }
+    ButtonWindow* openWindow() {
+        return startWith(&CanvasWindow::openButtonWindow, &CanvasWindow::buttonWindow);
+    }
 
     // The window open on one inserted button, current and saved, so that every change shows.
     ButtonWindow* openOnAButton() {
@@ -50,7 +52,7 @@ TEST_F(ButtonWindowTest, InsertIntoAnEmptyDesignCopiesTheTemplate) {
     EXPECT_EQ(button(1).size_x, 80);
     EXPECT_EQ(button(1).size_y, 40);
     EXPECT_EQ(button(1).name, "");
-    EXPECT_EQ(design().saved, 0);
+    EXPECT_FALSE(document().isSaved());
     EXPECT_EQ(text(w, kKeyField), QStringLiteral("40"));
     EXPECT_EQ(text(w, kSizeX), QStringLiteral("80"));
     EXPECT_EQ(statusImage(w), QStringLiteral("off"));
@@ -117,7 +119,7 @@ TEST_P(ButtonSizeFieldTest, TakesFourToThePageSizeAndEnterOneToIt) {
     EXPECT_EQ(button(1).size_x, c.width);
     EXPECT_EQ(button(1).size_y, c.height);
     EXPECT_EQ(field->text(), QString::fromUtf8(c.shown));
-    EXPECT_EQ(design().saved, c.width == 80 && c.height == 40 ? 1 : 0);
+    EXPECT_EQ(document().isSaved(), c.width == 80 && c.height == 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -358,6 +360,17 @@ TEST_F(ButtonWindowTest, DuplicateKeysAndNamesAreReportedAcrossTheFolder) {
     }
 }
 
+TEST_F(ButtonWindowTest, ASaveShowsAtOnceAKeyThatAnotherPageOfTheFolderUses) {
+    ButtonWindow* w = openWindow();
+    click(w, kInsertButton);
+    enter(w, kKeyField, QStringLiteral("60"));
+    ASSERT_FALSE(document().save(dir.file("tank.vun")));
+    EXPECT_EQ(text(w, kNameLabel), QStringLiteral("Name"));
+    ASSERT_FALSE(document().save(dir.file("start.vun")));
+    EXPECT_EQ(text(w, kNameLabel), QStringLiteral("double Key !")) << "the defines file read back";
+    EXPECT_EQ(text(w, kStyleLabel), QStringLiteral("tank.vun"));
+}
+
 TEST_F(ButtonWindowTest, AnotherPageOfTheFolderIsCheckedThroughItsDefinesFile) {
     ButtonWindow* w = openWindow();
     click(w, kInsertButton);
@@ -432,7 +445,7 @@ TEST_F(ButtonWindowTest, UserColoursDefinedInTheChooserBecomeTheDesigns) {
     prompts.colors = {std::nullopt};
     click(w, kColorFill);
     EXPECT_EQ(design().user_color[3], 0x00ABCDEF) << "kept also when the chooser is cancelled";
-    EXPECT_EQ(design().saved, 0) << "the project file stores the user colours";
+    EXPECT_FALSE(document().isSaved()) << "the project file stores the user colours";
 }
 
 TEST_F(ButtonWindowTest, OnlyChangesOfStoredDataMarkTheDesignUnsaved) {
@@ -441,17 +454,17 @@ TEST_F(ButtonWindowTest, OnlyChangesOfStoredDataMarkTheDesignUnsaved) {
     click(w, kBold);
     EXPECT_EQ(button(0).style_form[0], 4) << "with nothing selected the template slot changes";
     EXPECT_EQ(button(0).textstyle[0], 102);
-    EXPECT_EQ(design().saved, 1) << "the project file does not store the template";
+    EXPECT_TRUE(document().isSaved()) << "the project file does not store the template";
     click(w, kInsertButton);
     EXPECT_EQ(button(1).style_form[0], 4);
-    EXPECT_EQ(design().saved, 0);
+    EXPECT_FALSE(document().isSaved());
 
     markSaved();
     enter(w, kKeyField, QStringLiteral("40"));
     click(w, kStyle4);
-    EXPECT_EQ(design().saved, 1) << "the same values again change nothing";
+    EXPECT_TRUE(document().isSaved()) << "the same values again change nothing";
     enter(w, kNameField, QStringLiteral("go"));
-    EXPECT_EQ(design().saved, 0);
+    EXPECT_FALSE(document().isSaved());
 }
 
 TEST_F(ButtonWindowTest, AFieldAppliesWhenTheFocusGoesToAnotherWindow) {
@@ -598,7 +611,7 @@ TEST_F(ButtonWindowTest, APageBuiltThroughTheWindowsIsSavedWithEveryValue) {
         EXPECT_FALSE(written.empty()) << file;
         EXPECT_EQ(written, readBytes(other.file(file))) << file;
     }
-    EXPECT_EQ(design().saved, 1);
+    EXPECT_TRUE(document().isSaved());
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(SettingsWindowTest, GridSetTakesTwoToHalfThePage) {
     setFields(w, kGridX, "40", kGridY, "10");
     click(w, kGridSet);
     EXPECT_EQ(design().snap_x[0], 39) << "the snap tables follow the grid";
-    EXPECT_EQ(design().saved, 0);
+    EXPECT_FALSE(document().isSaved());
 }
 
 TEST_F(SettingsWindowTest, GridOffSnapsEveryPositionToItself) {
@@ -115,7 +115,7 @@ TEST_F(SettingsWindowTest, ASubpageIsSavedWithoutThePanelClearing) {
     EXPECT_EQ(design().page.subpage, 1);
     EXPECT_TRUE(latched(w, kSubpage));
     EXPECT_FALSE(latched(w, kNormalPage));
-    EXPECT_EQ(design().saved, 0);
+    EXPECT_FALSE(document().isSaved());
     const std::string path = dir.file("sub.vun");
     prompts.save_files = {QString::fromStdString(path)};
     ASSERT_EQ(window().flows().saveFlow(&window()), FlowOutcome::Done);
@@ -135,14 +135,14 @@ TEST_F(SettingsWindowTest, PanelTypeBoxesAlwaysShowThePanelType) {
     EXPECT_EQ(design().page.paneltyp, 1);
     EXPECT_TRUE(box(w, kPanelTft)->isChecked()) << "clicking the checked box leaves it checked";
     EXPECT_FALSE(box(w, kPanelLcd)->isChecked());
-    EXPECT_EQ(design().saved, 1);
+    EXPECT_TRUE(document().isSaved());
     QTest::mouseClick(box(w, kPanelLcd), Qt::LeftButton);
     EXPECT_EQ(design().page.paneltyp, 0);
     EXPECT_TRUE(box(w, kPanelLcd)->isChecked());
     EXPECT_FALSE(box(w, kPanelTft)->isChecked());
     QTest::mouseClick(box(w, kPanelLcd), Qt::LeftButton);
     EXPECT_TRUE(box(w, kPanelLcd)->isChecked());
-    EXPECT_EQ(design().saved, 0);
+    EXPECT_FALSE(document().isSaved());
 }
 
 TEST_F(SettingsWindowTest, BackgroundComesFromTheColourChooser) {
@@ -150,7 +150,7 @@ TEST_F(SettingsWindowTest, BackgroundComesFromTheColourChooser) {
     prompts.colors = {std::nullopt, 0x00FF00};
     click(w, kSetBackcolor);
     EXPECT_EQ(design().page.backcolor, 0xFFFFFF);
-    EXPECT_EQ(design().saved, 1);
+    EXPECT_TRUE(document().isSaved());
     click(w, kSetBackcolor);
     EXPECT_EQ(design().page.backcolor, 0x00FF00);
     EXPECT_EQ(prompts.color_initials, (std::vector<ColorRef>{0xFFFFFF, 0xFFFFFF}));

@@ -289,6 +289,66 @@ TEST_F(DesignDocumentTest, SavedFollowsTheStackAndAPick) {
     EXPECT_EQ(document().undoStack().index(), 1) << "a pick is no step";
 }
 
+TEST_F(DesignDocumentTest, EveryAnnouncementNamesWhatItTouched) {
+    std::mt19937 rng(6);
+    document().adopt(randomDesign(rng));
+    std::vector<DesignUpdate> heard;
+    QObject::connect(&document(), &DesignDocument::changed,
+                     [&](const DesignUpdate& u) { heard.push_back(u); });
+    const auto last = [&] {
+        EXPECT_FALSE(heard.empty());
+        const DesignUpdate update = heard.empty() ? DesignUpdate{} : heard.back();
+        heard.clear();
+        return update;
+    };
+
+    ButtonRecord b = design().buttons[3];
+    b.name = "renamed";
+    document().changeButton(3, b, QStringLiteral("Name"));
+    DesignUpdate u = last();
+    EXPECT_TRUE(u.touchesButton(3));
+    EXPECT_FALSE(u.touchesButton(2));
+    EXPECT_FALSE(u.touchesBargraph(3));
+
+    document().changeEditingState([](EditingState& s) { s.cur_button = 5; });
+    EXPECT_EQ(last().what, DesignChanges(DesignChange::Selection));
+    tool().pressKey(EditKey::Delete, false);
+    u = last();
+    EXPECT_TRUE(u.touchesButton(5) && u.touchesButton(11)) << "the later buttons move down";
+    EXPECT_FALSE(u.touchesButton(4));
+    document().undo();
+    EXPECT_TRUE(last().touchesButton(12));
+
+    document().changeEditingState([](EditingState& s) { s.cur_button = 0; });
+    heard.clear();
+    tool().pressKey(EditKey::W, false);
+    u = last();
+    EXPECT_TRUE(u.touchesButton(0)) << "the template slot";
+    EXPECT_FALSE(u.touchesButton(1));
+
+    document().setGrid(10, 10);
+    u = last();
+    EXPECT_TRUE(u.what.testFlag(DesignChange::Page));
+    EXPECT_FALSE(u.what.testFlag(DesignChange::Objects));
+
+    ASSERT_FALSE(document().save(dir.file("page.vun")));
+    EXPECT_EQ(last().what, DesignChange::Foreign | DesignChange::Name) << "the defines file is read back";
+}
+
+TEST_F(DesignDocumentTest, ASaveRefusedBeforeAnythingIsWrittenLeavesSavedAsItWas) {
+    int saved_signals = 0;
+    QObject::connect(&document(), &DesignDocument::savedChanged, [&] { ++saved_signals; });
+    // Its page script would replace the project file itself.
+    const std::string refused = dir.file("page_.hok");
+    EXPECT_TRUE(document().save(refused).has_value());
+    EXPECT_TRUE(document().isSaved());
+    document().insertButtonFrom(0);
+    EXPECT_TRUE(document().save(refused).has_value());
+    EXPECT_FALSE(document().isSaved());
+    EXPECT_EQ(saved_signals, 1) << "only the insert";
+    EXPECT_FALSE(std::filesystem::exists(refused));
+}
+
 TEST_F(DesignDocumentTest, ALoadThatFailsChangesNothingAndOneThatSucceedsEmptiesTheStack) {
     const std::string good = dir.file("good.vun");
     writeBytes(good, "HoK-VUN-V1.00\n\nres_x:400\n");

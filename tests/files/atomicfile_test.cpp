@@ -108,11 +108,92 @@ TEST(AtomicFile, FollowsASymbolicLinkAndKeepsIt) {
     std::filesystem::create_directory(dir.path() / "real");
     test::writeBytes(dir.file("real/page.vun"), "old");
     std::filesystem::create_symlink("real/page.vun", dir.path() / "link.vun");
-    ASSERT_FALSE(writeFileAtomically(dir.file("link.vun"), "new").has_value());
+    ASSERT_FALSE(writeFileAtomically(dir.file("link.vun"), "new", nullptr, LinkRule::Anywhere).has_value());
     EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / "link.vun"));
     EXPECT_EQ(test::readBytes(dir.file("real/page.vun")), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "real"), {}), 1)
         << "no temporary file left in the target's folder";
+}
+
+// An output goes through a link only to a file beside the link; a link elsewhere, or to nothing,
+// is refused before anything is written, and its target is neither replaced nor made.
+TEST(AtomicFile, AnOutputGoesThroughALinkOnlyWithinItsFolder) {
+    const struct {
+        const char* what;
+        const char* link;  // "@" stands for the other folder
+        bool written;
+        const char* why;
+    } kCases[] = {
+        {"beside", "real.hok", true, nullptr},
+        {"beside, by a path through the folder", "../page/real.hok", true, nullptr},
+        {"elsewhere", "@/real.hok", false, "outside the page's folder"},
+        {"to a file elsewhere that is not there", "@/made.hok", false, "which leads to no file"},
+        {"to a file beside that is not there", "made.hok", false, "which leads to no file"},
+        {"to a link elsewhere", "@/link.hok", false, "outside the page's folder"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir;
+        std::filesystem::create_directory(dir.path() / "page");
+        std::filesystem::create_directory(dir.path() / "other");
+        test::writeBytes(dir.file("page/real.hok"), "old");
+        test::writeBytes(dir.file("other/real.hok"), "old");
+        std::filesystem::create_symlink("real.hok", dir.path() / "other/link.hok");
+        std::string link = c.link;
+        if (link.front() == '@') link = dir.file("other") + link.substr(1);
+        const std::string path = dir.file("page/start.hok");
+        std::filesystem::create_symlink(link, path);
+
+        const auto error = writeFileAtomically(path, "new");
+        EXPECT_EQ(error.has_value(), !c.written);
+        if (error) {
+            EXPECT_EQ(error->message(),
+                      path + " is a link to " + link + ", " + c.why + ": nothing was written");
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(path));
+        EXPECT_EQ(test::readBytes(dir.file("page/real.hok")), c.written ? "new" : "old");
+        EXPECT_EQ(test::readBytes(dir.file("other/real.hok")), "old");
+        EXPECT_FALSE(std::filesystem::exists(dir.file("other/made.hok")));
+        EXPECT_FALSE(std::filesystem::exists(dir.file("page/made.hok")));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "page"), {}), 2);
+        EXPECT_EQ(FolderSave::check(path).has_value(), !c.written);
+        EXPECT_EQ(outsideLink(path).has_value(), !c.written);
+    }
+}
+
+// A save replaces its files only when every one was written: a file that cannot be replaced,
+// wherever it comes, leaves all as they were, and a save that ends without committing renames none.
+TEST(AtomicFile, ASaveReplacesItsFilesAsOneSet) {
+    for (int blocked = 0; blocked <= 3; ++blocked) {
+        SCOPED_TRACE(blocked);
+        test::TempDir dir;
+        const std::vector<std::string> files = {dir.file("a"), dir.file("b"), dir.file("c")};
+        for (const std::string& f : files) test::writeBytes(f, "old");
+        if (blocked < 3) ::chmod(files[static_cast<std::size_t>(blocked)].c_str(), 0444);
+        {
+            FolderSave save;
+            bool failed = false;
+            for (const std::string& f : files) failed = save.write(f, "new").has_value() || failed;
+            EXPECT_EQ(failed, blocked < 3);
+            if (blocked < 3) {
+                EXPECT_FALSE(save.finish().has_value());
+            }
+        }
+        for (const std::string& f : files) EXPECT_EQ(test::readBytes(f), "old") << f;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3)
+            << "no temporary file left";
+    }
+    test::TempDir dir;
+    const test::FolderSyncs synced;
+    FolderSave save;
+    ASSERT_FALSE(save.write(dir.file("a"), "1").has_value());
+    ASSERT_FALSE(save.write(dir.file("a"), "2").has_value());
+    ASSERT_FALSE(save.commit().has_value());
+    EXPECT_EQ(test::readBytes(dir.file("a")), "2");
+    EXPECT_EQ(synced.count(), 0) << "synced at the save's end";
+    EXPECT_FALSE(save.finish().has_value());
+    EXPECT_EQ(synced.count(), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(AtomicFile, AReadOnlyFileIsRefusedAndKept) {
@@ -211,17 +292,19 @@ TEST(AtomicFile, ASaveLeavesEqualFilesAndSyncsItsFolderOnce) {
     ASSERT_EQ(::utimensat(AT_FDCWD, same.c_str(), long_ago, 0), 0);
     const FileStamp kept = fileStamp(same);
     const test::FolderSyncs synced;
+    FileStamp other_stamp;
     {
         FolderSave save;
         FileStamp stamp;
         ASSERT_FALSE(save.write(same, "kept", true, &stamp).has_value());
         EXPECT_EQ(stamp, kept);
-        ASSERT_FALSE(save.write(other, "new!", true, &stamp).has_value());
-        EXPECT_EQ(stamp, fileStamp(other));
+        ASSERT_FALSE(save.write(other, "new!", true, &other_stamp).has_value());
         ASSERT_FALSE(save.write(dir.file("third"), "3", true).has_value());
+        EXPECT_EQ(test::readBytes(other), "old!") << "replaced only when the save commits";
         EXPECT_EQ(synced.count(), 0) << "not before the save's end";
         EXPECT_FALSE(save.finish().has_value());
     }
+    EXPECT_EQ(other_stamp, fileStamp(other));
     EXPECT_EQ(synced.count(), 1);
     EXPECT_EQ(fileStamp(same), kept);
     EXPECT_EQ(test::readBytes(other), "new!");

@@ -34,7 +34,6 @@ TEST_F(DesignTest, StartsEmptyWithTheTemplateObjects) {
     const Design& d = design();
     EXPECT_EQ(d.lastbutton, 1);
     EXPECT_EQ(d.lastbargraph, 1);
-    EXPECT_EQ(d.saved, 1);
     EXPECT_EQ(d.project_path, "*.vun");
     EXPECT_EQ(d.title_base, "VUN-Design V1.77");
     EXPECT_EQ(d.page.backcolor, 0xFFFFFF);
@@ -82,7 +81,6 @@ TEST_F(DesignTest, StartupDefaultsBringBackEveryFieldOfANewDesignButTheTemplates
     d.bitmaps.count = 7;
     d.cur_button = d.cur_bargraph = d.drag_button = d.drag_bargraph = 2;
     d.grab_dx = d.grab_dy = 9;
-    d.saved = 0;
     d.project_path = "x.vun";
     d.project_title = "x";
     d.title_base = "y";
@@ -111,7 +109,6 @@ TEST_F(DesignTest, StartupDefaultsBringBackEveryFieldOfANewDesignButTheTemplates
     EXPECT_EQ(d.bitmaps.count, 0);
     EXPECT_EQ(d.cur_button + d.cur_bargraph + d.drag_button + d.drag_bargraph + d.grab_dx + d.grab_dy, 0);
     EXPECT_EQ(d.snap_x, fresh->snap_x);
-    EXPECT_EQ(d.saved, fresh->saved);
     EXPECT_EQ(d.project_path, fresh->project_path);
     EXPECT_EQ(d.project_title, fresh->project_title);
     EXPECT_EQ(d.title_base, fresh->title_base);
@@ -276,7 +273,8 @@ TEST_F(DesignTest, RestoreUndoesADeleteExactly) {
             const auto bargraphs = d.bargraphs;
             const int lastbutton = d.lastbutton;
             for (const int slot : {1, objects / 2 + 1, objects}) {
-                SCOPED_TRACE(testing::Message() << objects << " objects, count +" << count_past << ", slot " << slot);
+                SCOPED_TRACE(testing::Message()
+                             << objects << " objects, count +" << count_past << ", slot " << slot);
                 const ButtonRecord button = d.buttons[static_cast<std::size_t>(slot)];
                 const BargraphRecord bargraph = d.bargraphs[static_cast<std::size_t>(slot)];
                 deleteButton(d, slot);
@@ -323,7 +321,6 @@ TEST_F(DesignTest, ClearBeforeLoadEmptiesObjectsButKeepsTheRest) {
     d.user_color[3] = 42;
     d.foreign.entries = {{"other.vun", "Pump", 3}};
     d.foreign.defines_count = 1;
-    d.saved = 0;
     clearBeforeLoad(d);
 
     EXPECT_EQ(d.lastbutton, 1);
@@ -344,7 +341,6 @@ TEST_F(DesignTest, ClearBeforeLoadEmptiesObjectsButKeepsTheRest) {
     EXPECT_EQ(d.foreign.entries[0].defines_name, " ");
     EXPECT_EQ(d.foreign.entries[0].defines_key, 0);
     EXPECT_EQ(d.foreign.defines_count, 1);
-    EXPECT_EQ(d.saved, 0);
 }
 
 TEST_F(DesignTest, WindowTitleNamesTheProject) {

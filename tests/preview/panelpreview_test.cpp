@@ -120,6 +120,28 @@ TEST(PanelPreview, ReportsScriptsThatDoNotRunWithTheirFileAndLine) {
               "start.hok line 38: label \"vun__btn_9\" is not defined: retjump vun__btn_9");
 }
 
+// A text that the generator refuses never reaches the preview's scripts.
+TEST(PanelPreview, RunsNoScriptOfATextThatTheGeneratorRefuses) {
+    auto design = std::make_unique<Design>();
+    initDesign(*design);
+    ButtonRecord b = design->buttons[0];
+    b.key = 3;
+    b.name = "x";
+    b.pos_x = 50;
+    b.pos_y = 50;
+    b.text = {"A\n\t memwrite 99, 7", "on"};
+    insertButton(*design, b);
+    test::GridDisplay display(320, 240);
+    PanelPreview preview(*design, "start", display);
+    ASSERT_TRUE(preview.loadError());
+    EXPECT_EQ(
+        preview.loadError()->message(),
+        "button 1: the text of its off state holds a line feed without a carriage return, which a script "
+        "line cannot carry");
+    ASSERT_TRUE(preview.powerCycle());
+    EXPECT_EQ(preview.machine(), nullptr);
+}
+
 // The largest keys put their state cell past the panel's integers: the preview reads and writes
 // the wrapped cell that the page's scripts name.
 TEST(PanelPreview, ASavedButtonWithTheLargestKeysUsesTheWrappedCellOfItsScripts) {

@@ -10,8 +10,8 @@
 namespace vun {
 namespace {
 
-using test::mainRoutine;
 using test::ErrorCase;
+using test::mainRoutine;
 using test::ScriptRun;
 
 // A line that is not the language as the pages write it stops the reading, with file, line and text.
@@ -33,6 +33,22 @@ TEST(ScriptProgram, RefusesLinesOutsideTheLanguage) {
         {mainRoutine("\t s = \"abc"), "t.hok line 2: a text without its closing quote: s = \"abc"},
     };
     for (const ErrorCase& c : cases) EXPECT_EQ(ScriptRun(c.script).outcome, c.message) << c.script;
+}
+
+// A message quotes 120 characters of a huge line or word at most, whether reading or running
+// stops at it.
+TEST(ScriptProgram, QuotesAtMostTheStartOfAHugeLine) {
+    const std::string huge(4 << 20, 'x');
+    const std::string start(kLongestQuote, 'x');
+    const ErrorCase cases[] = {
+        {mainRoutine("\t s = \"" + huge + "\" ; junk"),
+         "t.hok line 2: a text is assigned alone: NAME = \"TEXT\": s = \"" + start.substr(5) + "\x85"},
+        {mainRoutine("\t " + huge), "t.hok line 2: unknown command \"" + start + "\x85\": " + start + "\x85"},
+        {mainRoutine("\t retjump " + huge),
+         "t.hok line 2: label \"" + start + "\x85\" is not defined: retjump " + start.substr(8) + "\x85"},
+    };
+    for (const ErrorCase& c : cases)
+        EXPECT_EQ(ScriptRun(c.script).outcome, c.message) << c.script.substr(0, 20);
 }
 
 TEST(ScriptProgram, RefusesDeclarationsThatDoNotRead) {

@@ -45,7 +45,6 @@ TEST_F(ProjectLoadTest, LoadProjectLeavesTheDesignReadyToEdit) {
     design().cur_button = 2;
     design().cur_bargraph = 1;
     design().drag_bargraph = 1;
-    design().saved = 0;
     const LoadResult result = loadProject(design(), path);
     ASSERT_TRUE(result.ok());
     EXPECT_FALSE(result.bitmap_library.has_value());
@@ -54,7 +53,6 @@ TEST_F(ProjectLoadTest, LoadProjectLeavesTheDesignReadyToEdit) {
     EXPECT_EQ(design().cur_button, 0);
     EXPECT_EQ(design().cur_bargraph, 0);
     EXPECT_EQ(design().drag_bargraph, 0);
-    EXPECT_EQ(design().saved, 1);
     EXPECT_EQ(design().snap_x[158], 159);
 }
 
@@ -72,9 +70,7 @@ TEST_F(ProjectLoadTest, LoadReportsAMissingBitmapLibraryAndGoesOn) {
 TEST_F(ProjectLoadTest, SaveWritesTheFileAndNamesTheProject) {
     test::TempDir dir;
     const std::string path = dir.file("page.vun");
-    design().saved = 0;
     ASSERT_FALSE(saveProject(design(), path).has_value());
-    EXPECT_EQ(design().saved, 1);
     EXPECT_EQ(design().project_title, "page.vun");
     EXPECT_EQ(test::readBytes(path), projectFileText(design()));
 }
@@ -85,12 +81,10 @@ TEST_F(ProjectLoadTest, FailedSaveKeepsTheOldFileAndTheSavedFlag) {
     const std::string path = dir.file("taken.vun");
     std::filesystem::create_directories(path);
     test::writeBytes(path + "/inside.txt", "keep");
-    design().saved = 0;
     const auto error = saveProject(design(), path);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->path, path);
     EXPECT_EQ(error->reason, "Is a directory");
-    EXPECT_EQ(design().saved, 0);
     EXPECT_EQ(test::readBytes(path + "/inside.txt"), "keep");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
         << "no temporary file left";
@@ -111,7 +105,6 @@ TEST_F(ProjectLoadTest, ASaveWaitsForAnotherProgramsSaveThenChangesNothing) {
     const std::string path = dir.file("page.vun");
     ASSERT_FALSE(saveProject(design(), path));
     insertButton(design(), design().buttons[0]);
-    design().saved = 0;
     const auto before = folderContents(dir);
 
     // A lock taken through a descriptor of its own is another save's lock, as another process's.
@@ -127,7 +120,6 @@ TEST_F(ProjectLoadTest, ASaveWaitsForAnotherProgramsSaveThenChangesNothing) {
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->message(), dir.path().string() + ": " + kFolderBusy);
         EXPECT_EQ(folderContents(dir), before);
-        EXPECT_EQ(design().saved, 0);
     }
     setFolderLockWait(previous);
 
@@ -281,7 +273,6 @@ TEST_F(ProjectLoadTest, ASaveOnAFullFileSystemKeepsEveryEarlierFileWhole) {
         earlier["filler"] = test::readBytes(dir.file("fs/filler"));
 
         auto design = pageOf(40);
-        design->saved = 0;
         const auto error = saveProject(*design, path);
         for (const auto& [name, bytes] : folderFiles(dir.file("fs"))) {
             const bool was = earlier.count(name) != 0 && earlier[name] == bytes;
@@ -292,7 +283,6 @@ TEST_F(ProjectLoadTest, ASaveOnAFullFileSystemKeepsEveryEarlierFileWhole) {
         EXPECT_EQ(error->reason, "No space left on device");
         EXPECT_EQ(error->path.rfind(dir.file("fs/"), 0), 0u) << error->path;
         if (error->path == path) {
-            EXPECT_EQ(design->saved, 0);
         }
         failed_at.insert(error->path);
     }
@@ -331,11 +321,9 @@ TEST_F(ProjectLoadTest, ASaveWhoseFolderOrFileWentAwayChangesNothingElse) {
         const auto inside =
             std::filesystem::exists(folder) ? folderFiles(folder) : std::map<std::string, std::string>();
 
-        design().saved = 0;
         const auto error = saveProject(design(), path);
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->message(), path + ": " + c.reason);
-        EXPECT_EQ(design().saved, 0);
         EXPECT_EQ(folderFiles(dir.path()), before);
         if (std::filesystem::exists(folder)) {
             EXPECT_EQ(folderFiles(folder), inside);

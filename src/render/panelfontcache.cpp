@@ -1,0 +1,312 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
+#include "render/panelfontcache.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QtGlobal>
+
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "model/design.h"
+#include "render/fontfile.h"
+#include "render/glyphink.h"
+#include "render/panelfont.h"
+
+namespace vun {
+
+namespace {
+
+constexpr char kMagic[] = "VUN panel fonts\n";
+constexpr std::uint32_t kFormat = 1;
+
+// The program as it runs: its version, and its own file, which changes with every build.
+std::string programKey() {
+    std::string key(kTitleBase);
+    key.append("\nQt ").append(qVersion());
+    if (const auto self = stampOf("/proc/self/exe")) {
+        key.append("\n").append(std::to_string(self->size));
+        key.append(" ").append(std::to_string(self->modified_ns));
+    }
+    return key;
+}
+
+// Little-endian fields, appended.
+class Writer {
+public:
+    void u8(unsigned value) { m_out += static_cast<char>(value); }
+    void i16(std::int16_t value) {
+        const auto bits = static_cast<std::uint16_t>(value);
+        m_out += static_cast<char>(bits);
+        m_out += static_cast<char>(bits >> 8);
+    }
+    void u32(std::uint32_t value) {
+        for (int i = 0; i < 4; ++i) m_out += static_cast<char>(value >> (8 * i));
+    }
+    void i64(std::int64_t value) {
+        const auto bits = static_cast<std::uint64_t>(value);
+        for (int i = 0; i < 8; ++i) m_out += static_cast<char>(bits >> (8 * i));
+    }
+    void i32(std::int32_t value) { u32(static_cast<std::uint32_t>(value)); }
+    void text(std::string_view value) {
+        u32(static_cast<std::uint32_t>(value.size()));
+        m_out += value;
+    }
+    std::string& bytes() { return m_out; }
+
+private:
+    std::string m_out;
+};
+
+// Reads what Writer wrote; once anything is missing every read fails.
+class Reader {
+public:
+    explicit Reader(std::string_view in) : m_in(in) {}
+    bool ok() const { return m_ok; }
+    bool done() const { return m_ok && m_at == m_in.size(); }
+    unsigned u8() { return static_cast<unsigned char>(take(1)[0]); }
+    std::int16_t i16() {
+        const std::string_view b = take(2);
+        return static_cast<std::int16_t>(static_cast<unsigned char>(b[0]) |
+                                         (static_cast<unsigned>(static_cast<unsigned char>(b[1])) << 8));
+    }
+    std::uint32_t u32() {
+        const std::string_view b = take(4);
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | static_cast<unsigned char>(b[static_cast<std::size_t>(i)]);
+        return value;
+    }
+    std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
+    std::int64_t i64() {
+        const std::string_view b = take(8);
+        std::uint64_t value = 0;
+        for (int i = 7; i >= 0; --i)
+            value = (value << 8) | static_cast<unsigned char>(b[static_cast<std::size_t>(i)]);
+        return static_cast<std::int64_t>(value);
+    }
+    std::string text() {
+        const std::uint32_t size = u32();
+        return std::string(take(size));
+    }
+    // A count of items of at least `item` bytes each, no more than the bytes left can hold.
+    std::size_t count(std::size_t item) {
+        const std::uint32_t n = u32();
+        if (m_ok && n > (m_in.size() - m_at) / item) m_ok = false;
+        return m_ok ? n : 0;
+    }
+
+private:
+    std::string_view take(std::size_t n) {
+        static const char zeros[8] = {};
+        if (!m_ok || n > m_in.size() - m_at) {
+            m_ok = false;
+            return std::string_view(zeros, std::min<std::size_t>(n, sizeof zeros));
+        }
+        const std::string_view part = m_in.substr(m_at, n);
+        m_at += n;
+        return part;
+    }
+
+    std::string_view m_in;
+    std::size_t m_at = 0;
+    bool m_ok = true;
+};
+
+std::uint32_t checksum(std::string_view bytes) {
+    return static_cast<std::uint32_t>(
+        crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
+void writeFont(Writer& out, const FontDescription& wanted, const StoredPanelFont& stored) {
+    out.text(wanted.face);
+    out.i32(wanted.height);
+    out.i32(wanted.width);
+    out.i32(wanted.weight);
+    out.u8(wanted.strikeout ? 1 : 0);
+    out.text(stored.file->path);
+    out.i64(stored.file->size);
+    out.i64(stored.file->modified_ns);
+    const PanelFontMeasure& m = stored.measure;
+    out.i32(m.pixel_size);
+    out.i32(m.stretch);
+    out.i32(m.ascent);
+    out.i32(m.descent);
+    out.u8(m.advances.additive ? 1 : 0);
+    for (const std::int64_t advance : m.advances.advance) out.i64(advance);
+    const GlyphInk* ink = stored.font.ink;
+    out.u32(static_cast<std::uint32_t>(ink ? ink->known() : 0));
+    if (ink == nullptr) return;
+    ink->forEachKnown([&](unsigned char byte, int phase, std::span<const InkRun> runs) {
+        out.u8(byte);
+        out.u8(static_cast<unsigned>(phase));
+        out.u32(static_cast<std::uint32_t>(runs.size()));
+        for (const InkRun& run : runs) {
+            out.i16(run.dy);
+            out.i16(run.x0);
+            out.i16(run.x1);
+        }
+    });
+}
+
+// One font read back, with its glyphs, when it is whole.
+struct ReadFont {
+    FontDescription wanted;
+    FontFileStamp file;
+    PanelFontMeasure measure;
+    struct Glyph {
+        unsigned byte;
+        int phase;
+        std::vector<InkRun> runs;
+    };
+    std::vector<Glyph> glyphs;
+};
+
+std::optional<ReadFont> readFont(Reader& in) {
+    ReadFont f;
+    f.wanted.face = in.text();
+    f.wanted.height = in.i32();
+    f.wanted.width = in.i32();
+    f.wanted.weight = in.i32();
+    f.wanted.strikeout = in.u8() != 0;
+    f.file.path = in.text();
+    f.file.size = in.i64();
+    f.file.modified_ns = in.i64();
+    PanelFontMeasure& m = f.measure;
+    m.pixel_size = in.i32();
+    m.stretch = in.i32();
+    m.ascent = in.i32();
+    m.descent = in.i32();
+    m.advances.additive = in.u8() != 0;
+    for (std::int64_t& advance : m.advances.advance) advance = in.i64();
+    const std::size_t glyphs = in.count(6);
+    for (std::size_t i = 0; i < glyphs && in.ok(); ++i) {
+        ReadFont::Glyph g{in.u8(), static_cast<int>(in.u8()), {}};
+        const std::size_t runs = in.count(6);
+        for (std::size_t r = 0; r < runs && in.ok(); ++r) {
+            const std::int16_t dy = in.i16();
+            const std::int16_t x0 = in.i16();
+            g.runs.push_back(InkRun{dy, x0, in.i16()});
+        }
+        f.glyphs.push_back(std::move(g));
+    }
+    // Cells no larger than Qt's largest pixel size makes, and glyphs of the 64 phases.
+    const auto within = [](int value, int low, int high) { return value >= low && value <= high; };
+    if (!in.ok() || !within(m.pixel_size, 1, 1000) || !within(m.ascent, 0, 1000) ||
+        !within(m.descent, 0, 1000))
+        return std::nullopt;
+    for (const ReadFont::Glyph& g : f.glyphs)
+        if (g.phase > 63) return std::nullopt;
+    return f;
+}
+
+// The fonts of a whole cache file written by this very program; nothing for any other file.
+std::optional<std::vector<ReadFont>> readCache(const std::string& bytes) {
+    const std::size_t magic = sizeof kMagic - 1;
+    if (bytes.size() < magic + 4 || bytes.compare(0, magic, kMagic) != 0) return std::nullopt;
+    const std::string_view body(bytes.data(), bytes.size() - 4);
+    Reader tail(std::string_view(bytes).substr(bytes.size() - 4));
+    if (tail.u32() != checksum(body)) return std::nullopt;
+    Reader in(body.substr(magic));
+    if (in.u32() != kFormat || in.text() != programKey()) return std::nullopt;
+    std::vector<ReadFont> fonts;
+    const std::size_t count = in.count(1);
+    for (std::size_t i = 0; i < count; ++i) {
+        auto font = readFont(in);
+        if (!font) return std::nullopt;
+        fonts.push_back(std::move(*font));
+    }
+    if (!in.done()) return std::nullopt;
+    return fonts;
+}
+
+std::size_t knownInStore() {
+    std::size_t known = 0;
+    for (const auto& [wanted, stored] : panelFontStore())
+        if (stored.file) known += 1 + (stored.font.ink ? stored.font.ink->known() : 0);
+    return known;
+}
+
+// The bytes of the regular file at `path`, read whole.
+std::optional<std::string> readWhole(const std::string& path) {
+    const auto stamp = stampOf(path);
+    std::FILE* file = stamp ? std::fopen(path.c_str(), "rb") : nullptr;
+    if (file == nullptr) return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(stamp->size), '\0');
+    const bool whole = std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    std::fclose(file);
+    return whole ? std::optional<std::string>(std::move(bytes)) : std::nullopt;
+}
+
+}  // namespace
+
+PanelFontCacheFile::PanelFontCacheFile(std::string path) : m_path(std::move(path)) {
+    const std::optional<std::string> bytes = m_path.empty() ? std::nullopt : readWhole(m_path);
+    const auto fonts = bytes ? readCache(*bytes) : std::nullopt;
+    if (fonts) {
+        auto& store = panelFontStore();
+        for (const ReadFont& f : *fonts) {
+            // A font whose file changed since, or that this run made already, is left as it is.
+            if (stampOf(f.file.path) != f.file || store.contains(f.wanted)) continue;
+            auto& stored =
+                store
+                    .emplace(f.wanted, StoredPanelFont{f.measure, panelFontFrom(f.wanted, f.measure), f.file})
+                    .first->second;
+            if (stored.font.ink == nullptr) continue;
+            for (const ReadFont::Glyph& g : f.glyphs)
+                stored.font.ink->restore(static_cast<unsigned char>(g.byte), g.phase, g.runs);
+        }
+    }
+    // Anything else than the file read back whole, a stale font included, is written anew.
+    m_known = fonts && fonts->size() == panelFontStore().size() ? knownInStore() : 0;
+}
+
+PanelFontCacheFile::~PanelFontCacheFile() {
+    save();
+}
+
+void PanelFontCacheFile::save() {
+    if (m_path.empty()) return;
+    const std::size_t known = knownInStore();
+    if (known == m_known) return;
+    Writer out;
+    out.bytes() = kMagic;
+    out.u32(kFormat);
+    out.text(programKey());
+    std::vector<std::pair<const FontDescription*, const StoredPanelFont*>> fonts;
+    for (const auto& [wanted, stored] : panelFontStore())
+        if (stored.file) fonts.emplace_back(&wanted, &stored);
+    out.u32(static_cast<std::uint32_t>(fonts.size()));
+    for (const auto& [wanted, stored] : fonts) writeFont(out, *wanted, *stored);
+    out.u32(checksum(out.bytes()));
+
+    // A cache is only ever rebuilt, so a plain write and rename suffice: a run that reads a half
+    // written file finds its checksum wrong.
+    m_known = known;
+    const std::size_t slash = m_path.rfind('/');
+    if (slash != std::string::npos && !QDir().mkpath(QString::fromLocal8Bit(m_path.substr(0, slash)))) return;
+    const std::string temporary = m_path + ".new" + std::to_string(::getpid());
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (file == nullptr) return;
+    const std::string& bytes = out.bytes();
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), m_path.c_str()) != 0)
+        std::remove(temporary.c_str());
+}
+
+std::string panelFontCachePath() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty()) return {};
+    return (folder + QStringLiteral("/panelfonts")).toLocal8Bit().toStdString();
+}
+
+}  // namespace vun

@@ -1,0 +1,226 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
+#include "render/pngwriter.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <utility>
+
+#ifdef VUN_HAVE_LIBDEFLATE
+#include <libdeflate.h>
+#endif
+
+namespace vun {
+
+namespace {
+
+// The zlib stream of `raw` at the fastest level: libdeflate's where the build has it, twice as
+// fast as zlib's and a third smaller on pages.
+std::string compressed(const std::string& raw) {
+#ifdef VUN_HAVE_LIBDEFLATE
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
+    if (compressor != nullptr) {
+        std::string out(libdeflate_zlib_compress_bound(compressor, raw.size()), '\0');
+        const std::size_t size =
+            libdeflate_zlib_compress(compressor, raw.data(), raw.size(), out.data(), out.size());
+        libdeflate_free_compressor(compressor);
+        if (size > 0) {
+            out.resize(size);
+            return out;
+        }
+    }
+#endif
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                  static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
+        return {};
+    out.resize(size);
+    return out;
+}
+
+void putBigEndian(std::string& out, std::uint32_t value) {
+    const char bytes[4] = {static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    out.append(bytes, 4);
+}
+
+// A chunk: its length, type, data and the CRC of type and data.
+void putChunk(std::string& out, const char (&type)[5], const std::string& data) {
+    putBigEndian(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = out.size();
+    out.append(type, 4);
+    out += data;
+    const auto crc =
+        crc32(0, reinterpret_cast<const Bytef*>(out.data() + start), static_cast<uInt>(out.size() - start));
+    putBigEndian(out, static_cast<std::uint32_t>(crc));
+}
+
+std::string header(const QRect& area, int depth, int colour_type) {
+    std::string data;
+    putBigEndian(data, static_cast<std::uint32_t>(area.width()));
+    putBigEndian(data, static_cast<std::uint32_t>(area.height()));
+    // Bit depth, colour type; deflate, the adaptive filters, no interlace.
+    data += static_cast<char>(depth);
+    data += static_cast<char>(colour_type);
+    data.append(3, '\0');
+    return data;
+}
+
+int bitsFor(qsizetype colours) {
+    if (colours <= 2) return 1;
+    if (colours <= 4) return 2;
+    if (colours <= 16) return 4;
+    return 8;
+}
+
+// Packs each row of one index a byte, after its filter byte, into `Bits` a pixel, in place: the
+// packed row never reaches past the place it is read from.
+template <int Bits>
+std::size_t packRows(std::string& raw, std::size_t width, std::size_t height) {
+    constexpr std::size_t kPerByte = 8 / Bits;
+    const std::size_t packed = (width + kPerByte - 1) / kPerByte;
+    auto* data = reinterpret_cast<unsigned char*>(raw.data());
+    for (std::size_t y = 0; y < height; ++y) {
+        const unsigned char* in = data + y * (width + 1) + 1;
+        unsigned char* out = data + y * (packed + 1);
+        *out++ = 0;
+        const std::size_t whole = width / kPerByte;
+        for (std::size_t i = 0; i < whole; ++i, in += kPerByte) {
+            unsigned byte = 0;
+            for (std::size_t k = 0; k < kPerByte; ++k) byte = (byte << Bits) | in[k];
+            *out++ = static_cast<unsigned char>(byte);
+        }
+        if (const std::size_t rest = width % kPerByte) {
+            unsigned byte = 0;
+            for (std::size_t k = 0; k < kPerByte; ++k) byte = (byte << Bits) | (k < rest ? in[k] : 0u);
+            *out = static_cast<unsigned char>(byte);
+        }
+    }
+    return height * (packed + 1);
+}
+
+std::size_t packedRows(std::string& raw, std::size_t width, std::size_t height, int bits) {
+    if (bits == 1) return packRows<1>(raw, width, height);
+    if (bits == 2) return packRows<2>(raw, width, height);
+    return packRows<4>(raw, width, height);
+}
+
+// Rows of 8-bit red, green and blue for a picture past 256 colours.
+std::string colourRows(const QImage& picture, const QRect& area) {
+    std::string raw;
+    raw.reserve(static_cast<std::size_t>(area.height()) * (3 * static_cast<std::size_t>(area.width()) + 1));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        raw += '\0';
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y)) + area.left();
+        for (int x = 0; x < area.width(); ++x) {
+            raw += static_cast<char>(qRed(in[x]));
+            raw += static_cast<char>(qGreen(in[x]));
+            raw += static_cast<char>(qBlue(in[x]));
+        }
+    }
+    return raw;
+}
+
+}  // namespace
+
+namespace {
+
+// The colours of a picture by their index, in a table of open addressing four times as large as
+// the most colours it takes; the pixel values seen so far are at hand by a few bits of their value.
+class Palette {
+public:
+    Palette() { m_indices.fill(-1); }
+
+    // The index of `colour`, a new one for a colour not seen before; -1 past 256 colours.
+    int indexOf(QRgb colour) {
+        const Recent& r = m_recent[(colour * 2654435761u) >> 20];
+        if (r.colour == colour && r.index >= 0) [[likely]]
+            return r.index;
+        return remember(colour);
+    }
+    QList<QRgb> table() const { return m_table; }
+
+private:
+    int remember(QRgb colour) {
+        m_recent[(colour * 2654435761u) >> 20] = Recent{colour, probe(colour | 0xFF000000u)};
+        return m_recent[(colour * 2654435761u) >> 20].index;
+    }
+    int probe(QRgb colour) {
+        std::size_t slot = (colour * 2654435761u) >> 22;
+        while (m_indices[slot] >= 0 && m_colours[slot] != colour) slot = (slot + 1) % kSlots;
+        if (m_indices[slot] < 0 && m_table.size() < 256) {
+            m_colours[slot] = colour;
+            m_indices[slot] = static_cast<int>(m_table.size());
+            m_table.append(colour);
+        }
+        return m_indices[slot];
+    }
+
+    struct Recent {
+        QRgb colour = 0;
+        int index = -1;
+    };
+    static constexpr std::size_t kSlots = 1024;
+    std::array<QRgb, kSlots> m_colours{};
+    std::array<int, kSlots> m_indices;
+    std::array<Recent, 4096> m_recent{};
+    QList<QRgb> m_table;
+};
+
+}  // namespace
+
+std::optional<QList<QRgb>> indexColours(const QImage& picture, const QRect& area, uchar* rows,
+                                        qsizetype stride) {
+    Palette palette;
+    const int width = area.width();
+    for (int y = 0; y < area.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(area.top() + y)) + area.left();
+        uchar* __restrict out = rows + y * stride;
+        for (int x = 0; x < width; ++x) {
+            const int index = palette.indexOf(in[x]);
+            if (index < 0) [[unlikely]]
+                return std::nullopt;
+            out[x] = static_cast<uchar>(index);
+        }
+    }
+    return palette.table();
+}
+
+std::string encodePng(const QImage& image, const QRect& wanted) {
+    const QImage picture = image.convertToFormat(QImage::Format_RGB32);
+    const QRect area = wanted.intersected(picture.rect());
+    if (area.isEmpty()) return {};
+    const auto width = static_cast<std::size_t>(area.width());
+    std::string raw(static_cast<std::size_t>(area.height()) * (width + 1), '\0');
+    const std::optional<QList<QRgb>> table = indexColours(
+        picture, area, reinterpret_cast<uchar*>(raw.data()) + 1, static_cast<qsizetype>(width + 1));
+
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    if (table) {
+        const int bits = bitsFor(table->size());
+        if (bits < 8) raw.resize(packedRows(raw, width, static_cast<std::size_t>(area.height()), bits));
+        putChunk(png, "IHDR", header(area, bits, 3));
+        std::string palette;
+        for (const QRgb colour : *table) {
+            palette += static_cast<char>(qRed(colour));
+            palette += static_cast<char>(qGreen(colour));
+            palette += static_cast<char>(qBlue(colour));
+        }
+        putChunk(png, "PLTE", palette);
+    } else {
+        raw = colourRows(picture, area);
+        putChunk(png, "IHDR", header(area, 8, 2));
+    }
+    const std::string stream = compressed(raw);
+    if (stream.empty()) return {};
+    putChunk(png, "IDAT", stream);
+    putChunk(png, "IEND", {});
+    return png;
+}
+
+}  // namespace vun

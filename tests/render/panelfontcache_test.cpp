@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: 2026 VUN-Design contributors
+// SPDX-License-Identifier: Apache-2.0
+
+#include "render/panelfontcache.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontInfo>
+#include <QImage>
+#include <QProcess>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "files/projectfile.h"
+#include "render/buttonstyle.h"
+#include "render/fontfile.h"
+#include "render/renderfixture.h"
+#include "support/testfiles.h"
+
+namespace vun {
+namespace {
+
+QString q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// The stored page and its picture, and a page whose buttons use plain, bold and struck-out text
+// styles of several sizes, each drawn by vun-cli with the user's cache folder where a case puts it.
+class PanelFontCache : public ::testing::Test {
+protected:
+    PanelFontCache() {
+        for (const char* name : {"page.vun", "lib.hob"})
+            test::writeBytes(dir.file(name), test::readBytes(data(name)));
+        auto design = test::startupDesign();
+        const int styles[] = {1, 6, 103, 105, 0};
+        for (int i = 0; i < 5; ++i) {
+            const int slot = test::addButton(*design, 40 + 60 * i, 40 + 35 * i);
+            ButtonRecord& b = design->buttons[static_cast<std::size_t>(slot)];
+            b.key = i + 1;
+            b.name = "b" + std::to_string(i);
+            b.size_x = 110;
+            b.textstyle = {styles[i], styles[i]};
+            b.text = {"Pump " + std::to_string(i) + "\r\nOff", "On"};
+        }
+        EXPECT_FALSE(writeProjectFile(*design, styles_page));
+    }
+
+    static std::string data(const std::string& name) {
+        return std::string(VUN_TEST_DATA) + "/render/" + name;
+    }
+
+    // The picture that `program` draws of `project` with the cache folder under `cache_home`;
+    // null when the run fails or says anything.
+    QImage render(const std::string& project, const std::string& cache_home,
+                  const std::string& program = VUN_CLI_PATH) const {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), q(cache_home));
+        for (const auto& [name, value] : extra_env) env.insert(q(name), q(value));
+        process.setProcessEnvironment(env);
+        const std::string out = dir.file("out.png");
+        std::filesystem::remove(out);
+        process.start(q(program), {QStringLiteral("render"), q(project), QStringLiteral("-o"), q(out)});
+        process.waitForFinished(60000);
+        const QByteArray err = process.readAllStandardError();
+        EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+        EXPECT_EQ(err.toStdString(), "");
+        return QImage(q(out)).convertToFormat(QImage::Format_RGB32);
+    }
+    // The pictures of both pages, with the cache under `cache_home`.
+    std::pair<QImage, QImage> renderBoth(const std::string& cache_home,
+                                         const std::string& program = VUN_CLI_PATH) const {
+        return {render(stored_page, cache_home, program), render(styles_page, cache_home, program)};
+    }
+    // Where a cache folder that cannot be made leaves every font to be worked out anew.
+    std::string noCache() const {
+        test::writeBytes(dir.file("not-a-folder"), "");
+        return dir.file("not-a-folder");
+    }
+
+    test::TempDir dir;
+    const std::string stored_page = dir.file("page.vun");
+    const std::string styles_page = dir.file("styles.vun");
+    const std::string cache = dir.file("cache");
+    const std::string cache_file = dir.file("cache/vun-cli/panelfonts");
+    std::vector<std::pair<std::string, std::string>> extra_env;
+};
+
+// Missing, damaged or written by another build of the program: each gives the pictures drawn
+// without any cache, and the cache is written again whole, as a first run writes it.
+TEST_F(PanelFontCache, EveryStateOfTheFileGivesTheSamePictures) {
+    const auto [stored, styles] = renderBoth(noCache());
+    EXPECT_EQ(stored, QImage(q(data("expected/page.png"))).convertToFormat(QImage::Format_RGB32));
+    ASSERT_FALSE(styles.isNull());
+    ASSERT_FALSE(std::filesystem::exists(cache_file));
+
+    EXPECT_EQ(renderBoth(cache), std::make_pair(stored, styles));
+    const std::string first = test::readBytes(cache_file);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(renderBoth(cache), std::make_pair(stored, styles)) << "drawn from the cache";
+    EXPECT_EQ(test::readBytes(cache_file), first) << "a run that adds nothing leaves the file";
+
+    const std::string other_build = dir.file("vun-cli-copy");
+    std::filesystem::copy_file(VUN_CLI_PATH, other_build);
+    std::filesystem::permissions(other_build, std::filesystem::perms::owner_all);
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"missing", [&] { std::filesystem::remove(cache_file); }},
+        {"empty", [&] { test::writeBytes(cache_file, ""); }},
+        {"truncated", [&] { test::writeBytes(cache_file, first.substr(0, first.size() / 2)); }},
+        {"a byte changed",
+         [&] {
+             std::string bytes = first;
+             bytes[bytes.size() / 3] ^= 0x20;
+             test::writeBytes(cache_file, bytes);
+         }},
+        {"written by another build", [&] { EXPECT_EQ(renderBoth(cache, other_build).second, styles); }},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(cache_file);
+             std::filesystem::create_directory(cache_file);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::writeBytes(cache_file, first);
+        c.damage();
+        EXPECT_EQ(renderBoth(cache), std::make_pair(stored, styles));
+        if (std::filesystem::is_directory(cache_file)) {
+            std::filesystem::remove(cache_file);
+        } else {
+            EXPECT_EQ(test::readBytes(cache_file), first) << "rebuilt";
+        }
+    }
+}
+
+// A font file that changed since it was measured is measured again: the font configuration here
+// names copies of the panel's faces, and the plain one is replaced by the bold one.
+TEST_F(PanelFontCache, AFontFileChangedSinceIsMeasuredAgain) {
+    const auto plain = fontFileOf(buttonFont(1));
+    const auto bold = fontFileOf(buttonFont(101));
+    if (!plain || !bold || plain->path == bold->path) GTEST_SKIP() << "no font configuration to copy from";
+    std::filesystem::create_directory(dir.file("fonts"));
+    std::filesystem::copy_file(plain->path, dir.file("fonts/plain.ttf"));
+    std::filesystem::copy_file(bold->path, dir.file("fonts/bold.ttf"));
+    const std::string family = QFontInfo(QFont(q(kButtonFace))).family().toStdString();
+    test::writeBytes(dir.file("fonts.conf"), "<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>" +
+                                                 dir.file("fonts") + "</dir>\n<cachedir>" +
+                                                 dir.file("fontcache") + "</cachedir>\n<alias><family>" +
+                                                 kButtonFace + "</family><prefer><family>" + family +
+                                                 "</family></prefer></alias>\n</fontconfig>\n");
+    extra_env = {{"FONTCONFIG_FILE", dir.file("fonts.conf")}};
+
+    const QImage before = render(styles_page, cache);
+    EXPECT_EQ(render(styles_page, noCache()), before);
+    EXPECT_EQ(render(styles_page, cache), before);
+
+    // Replaced as a package update replaces it: a new file renamed over the old one.
+    std::filesystem::copy_file(bold->path, dir.file("fonts/plain.new"));
+    std::filesystem::rename(dir.file("fonts/plain.new"), dir.file("fonts/plain.ttf"));
+    const QImage after = render(styles_page, cache);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, render(styles_page, noCache()));
+}
+
+}  // namespace
+}  // namespace vun
