@@ -20,6 +20,7 @@ inline constexpr std::string_view kKeyDuplicate = "key-duplicate";
 inline constexpr std::string_view kKeyOtherPage = "key-other-page";
 inline constexpr std::string_view kNameMissing = "name-missing";
 inline constexpr std::string_view kNameDuplicate = "name-duplicate";
+inline constexpr std::string_view kNameOtherPage = "name-other-page";
 inline constexpr std::string_view kBargraphName = "bargraph-name";
 inline constexpr std::string_view kBargraphNameDuplicate = "bargraph-name-duplicate";
 inline constexpr std::string_view kTextTooLong = "text-too-long";
@@ -31,6 +32,9 @@ inline constexpr std::string_view kTouchOverlap = "touch-overlap";
 inline constexpr std::string_view kBargraphRange = "bargraph-range";
 inline constexpr std::string_view kPageSize = "page-size";
 inline constexpr std::string_view kPageName = "page-name";
+inline constexpr std::string_view kScriptsMissing = "scripts-missing";
+inline constexpr std::string_view kScriptsStale = "scripts-stale";
+inline constexpr std::string_view kDefinesStale = "defines-stale";
 
 // The findings of one object as its rules report them, each message led by the object's label,
 // which is made only for an object with a finding.

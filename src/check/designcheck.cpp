@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <tuple>
 #include <unordered_map>
 
 #include "check/checkrules.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace check;
 
-constexpr std::array<CheckRule, 17> kRules = {{
+constexpr std::array<CheckRule, 21> kRules = {{
     {kOffPage, "error: an object wholly outside the page; warning: one partly outside it"},
     {kKeyRange,
      "error: a button key outside 0 to 255, whose state cell lies outside 500 to 755; "
@@ -29,9 +30,12 @@ constexpr std::array<CheckRule, 17> kRules = {{
     {kKeyDuplicate,
      "error: two buttons with the same key above 0, or two drawn buttons with key 0: "
      "their routines share labels"},
-    {kKeyOtherPage, "warning: a key above 0 that another page of the folder's defines file uses"},
+    {kKeyOtherPage,
+     "warning: a key above 0 that another page of the folder uses: as its pages hold them when a folder "
+     "is checked, else as the folder's defines file lists them"},
     {kNameMissing, "warning: a button with a key above 0 and no name, which gets no touch area"},
     {kNameDuplicate, "warning: two buttons with the same name"},
+    {kNameOtherPage, "warning: a button name that a button of another page of the folder has (folders only)"},
     {kBargraphName,
      "error: a bargraph name that is empty, holds characters other than letters, digits and '_', "
      "starts with a digit, begins with vun__ or is the page's own label"},
@@ -56,6 +60,14 @@ constexpr std::array<CheckRule, 17> kRules = {{
     {kPageName,
      "error: a file name whose page label the panel cannot read: a blank, a tab, a comma, a double "
      "quote or \"//\" in it"},
+    {kScriptsMissing,
+     "warning: a page of the folder without its page script or page defines file (folders only)"},
+    {kScriptsStale,
+     "warning: a page of the folder whose scripts are not what it generates now, as when it was changed "
+     "after they were written (folders only)"},
+    {kDefinesStale,
+     "warning: entries of the folder's defines file for a page that the folder no longer holds (folders "
+     "only)"},
 }};
 
 static_assert(kTextVariableLength == 50, "the help of text-too-long names the length");
@@ -184,6 +196,21 @@ std::vector<CheckFinding> checkDesign(const Design& design) {
     std::stable_partition(findings.begin(), findings.end(),
                           [](const CheckFinding& f) { return f.severity == CheckSeverity::Error; });
     return findings;
+}
+
+void orderFindings(std::vector<CheckFinding>& findings) {
+    const auto rank = [](std::string_view rule) {
+        const auto found =
+            std::find_if(kRules.begin(), kRules.end(), [rule](const CheckRule& r) { return r.name == rule; });
+        return found - kRules.begin();
+    };
+    std::stable_sort(findings.begin(), findings.end(), [&](const CheckFinding& a, const CheckFinding& b) {
+        const auto key = [&](const CheckFinding& f) {
+            return std::tuple(f.severity != CheckSeverity::Error, static_cast<int>(f.object), f.slot,
+                              rank(f.rule));
+        };
+        return key(a) < key(b);
+    });
 }
 
 CheckCounts countFindings(const std::vector<CheckFinding>& findings) {

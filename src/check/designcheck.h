@@ -39,6 +39,9 @@ std::span<const CheckRule> checkRules();
 // slot order, and one object's findings in the order of checkRules().
 std::vector<CheckFinding> checkDesign(const Design& design);
 
+// Puts findings gathered from several rules in the order that checkDesign gives its own.
+void orderFindings(std::vector<CheckFinding>& findings);
+
 struct CheckCounts {
     int errors = 0;
     int warnings = 0;

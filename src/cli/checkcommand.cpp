@@ -10,6 +10,7 @@
 
 #include "check/designcheck.h"
 #include "cli/commands.h"
+#include "cli/findings.h"
 #include "project/projectload.h"
 #include "render/textcodec.h"
 
@@ -44,14 +45,18 @@ std::string wrapped(std::string_view text, std::string_view indent) {
 QString checkDescription() {
     std::string text = wrapped(
         "Checks a page for what the panel will get wrong and prints one line per finding, errors "
-        "first, then a summary on standard error. Exit status: 0 without errors (warnings allowed), 1 "
-        "with an error or a file that cannot be read, 2 for a usage error.",
+        "first, then a summary on standard error. A folder is checked as a whole: every page's findings, "
+        "then the folder's own rules, with the keys and names of the other pages taken from the pages "
+        "themselves. Exit status: 0 without errors (warnings allowed), 1 with an error or a file that "
+        "cannot be read, 2 for a usage error.",
         "");
     text += "\nRules:\n";
     for (const CheckRule& rule : checkRules())
         text += "  " + std::string(rule.name) + "\n" + wrapped(rule.finds, "      ");
     return QString::fromStdString(text);
 }
+
+}  // namespace
 
 std::string findingLines(const std::string& path, const std::vector<CheckFinding>& findings) {
     std::string text;
@@ -60,7 +65,7 @@ std::string findingLines(const std::string& path, const std::vector<CheckFinding
     return text;
 }
 
-std::string findingsJson(const std::string& path, const std::vector<CheckFinding>& findings) {
+nlohmann::ordered_json findingsJsonList(const std::vector<CheckFinding>& findings) {
     using Json = nlohmann::ordered_json;
     Json list = Json::array();
     for (const CheckFinding& f : findings)
@@ -69,7 +74,14 @@ std::string findingsJson(const std::string& path, const std::vector<CheckFinding
                             {"object", objectName(f.object)},
                             {"slot", f.slot},
                             {"message", utf8(f.message)}});
-    const Json json{{"file", path}, {"findings", std::move(list)}};
+    return list;
+}
+
+namespace {
+
+std::string findingsJson(const std::string& path, const std::vector<CheckFinding>& findings) {
+    using Json = nlohmann::ordered_json;
+    const Json json{{"file", path}, {"findings", findingsJsonList(findings)}};
     // A path is bytes: one that is not UTF-8 is shown with replacement characters.
     return json.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
@@ -78,11 +90,12 @@ std::string findingsJson(const std::string& path, const std::vector<CheckFinding
 
 // Checks a project as the designer's Check window does and says whether it may go to the panel.
 int runCheck(Invocation& call) {
-    static const Syntax kSyntax{"check", "check PROJECT.vun [--json] [--strict]", 1,
-                                "check takes one project file"};
+    static const Syntax kSyntax{"check", "check PROJECT.vun|FOLDER [--json] [--strict]", 1,
+                                "check takes one project file or folder"};
     QCommandLineParser parser;
     parser.setApplicationDescription(checkDescription());
-    parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("the project file to check"));
+    parser.addPositionalArgument(QStringLiteral("project"),
+                                 QStringLiteral("the project file to check, or a folder: all its pages"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("print the findings as JSON"));
     const QCommandLineOption strict(QStringLiteral("strict"), QStringLiteral("count warnings as errors"));
     parser.addOption(json);
@@ -90,6 +103,7 @@ int runCheck(Invocation& call) {
     if (const auto status = parseArguments(parser, call, kSyntax)) return *status;
 
     const std::string path = localPath(parser.positionalArguments().front());
+    if (isFolder(path)) return checkFolder(path, parser.isSet(json), parser.isSet(strict));
     // A bitmap library that cannot be read leaves none: the bitmap rule reports the numbers used.
     LoadResult loaded;
     const std::unique_ptr<Design> design = loadForCommand(path, loaded);

@@ -37,6 +37,10 @@ int runGenerate(Invocation& call);
 int runRender(Invocation& call);
 int runCheck(Invocation& call);
 int runPreview(Invocation& call);
+int runPages(Invocation& call);
+int runRename(Invocation& call);
+int runDuplicate(Invocation& call);
+int runDelete(Invocation& call);
 int runDiff(Invocation& call);
 // The panel tests of `preview --test`: a call with --test goes there from runPreview.
 bool isPanelTestCall(const QStringList& args);

@@ -355,6 +355,28 @@ void FolderSave::drop() {
     m_pending.clear();
 }
 
+std::optional<FileError> FolderSave::remove(const std::string& path) {
+    std::size_t folder = 0;
+    if (auto error = folderFor(folderPart(path), folder)) return error;
+    if (::unlink(path.c_str()) != 0) return systemError(path, errno);
+    m_folders[folder].renamed = true;
+    return std::nullopt;
+}
+
+std::optional<FileError> FolderSave::move(const std::string& from, const std::string& to) {
+    std::size_t folder = 0;
+    if (auto error = folderFor(folderPart(to), folder)) return error;
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        // A file system without the flag: under the lock only another kind of program could race.
+        if (errno != EINVAL && errno != ENOSYS) return systemError(errno == EEXIST ? to : from, errno);
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) == 0) return systemError(to, EEXIST);
+        if (::rename(from.c_str(), to.c_str()) != 0) return systemError(from, errno);
+    }
+    m_folders[folder].renamed = true;
+    return std::nullopt;
+}
+
 std::optional<FileError> FolderSave::finish() {
     std::optional<FileError> first = commit();
     auto synced = syncAndRelease();

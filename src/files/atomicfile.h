@@ -66,6 +66,14 @@ public:
     // Renames every file written so far over its target, unless a write of the save failed;
     // then, or when a rename fails, the files not yet renamed are dropped.
     std::optional<FileError> commit();
+    // Forgets a write that failed, so that the writes after it are committed again: for a save that
+    // puts back, file by file, what it changed before the failure.
+    void clearFailure() { m_failed = false; }
+    // Removes the file at `path`, which must be there, at once, as part of the save.
+    std::optional<FileError> remove(const std::string& path);
+    // Gives the file at `from` the name `to` in the same folder at once; a file at `to` is never
+    // replaced.
+    std::optional<FileError> move(const std::string& from, const std::string& to);
     // Commits, syncs every folder that a rename changed and releases the locks.
     std::optional<FileError> finish();
 

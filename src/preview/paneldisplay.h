@@ -24,6 +24,10 @@ class PanelDisplay {
 public:
     virtual ~PanelDisplay() = default;
 
+    // The page's size in pixels.
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
     // The whole page in `color`.
     virtual void clear(int color) = 0;
     // A 1-pixel outline along the border pixels of `rect` in `outline`, the inside in `fill`

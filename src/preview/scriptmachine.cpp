@@ -3,6 +3,9 @@
 
 #include "preview/scriptmachine.h"
 
+#include <algorithm>
+
+#include "model/design.h"
 #include "model/geometry.h"
 #include "preview/panelpalette.h"
 
@@ -120,11 +123,12 @@ std::optional<ScriptError> ScriptMachine::call(std::string_view label) {
     const std::vector<ScriptLine>& lines = m_program.lines();
     std::vector<std::size_t> calls;
     std::size_t at = *start;
+    m_pixels = 0;
     for (std::int64_t steps = 1;; ++steps) {
         const ScriptLine& line = lines[at];
-        if (steps > kStepLimit)
-            return m_program.errorAt(line,
-                                     "the run does not end within " + std::to_string(kStepLimit) + " lines");
+        if (steps > m_bounds.lines)
+            return m_program.errorAt(
+                line, "the run does not end within " + std::to_string(m_bounds.lines) + " lines");
         if (m_trace) m_trace(line);
         std::size_t next = at + 1;
         if (line.op == ScriptOp::Return) {
@@ -264,6 +268,8 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
             break;
         case ScriptOp::Clear:
             if ((failure = color(v[0]))) return failure;
+            if ((failure = chargePixels(std::int64_t{m_display.width()} * m_display.height())))
+                return failure;
             m_display.clear(v[0]);
             break;
         case ScriptOp::Linestyle:
@@ -290,10 +296,14 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
             break;
         }
         case ScriptOp::Memwrite:
+            if (v[1] != 0 && m_memory.size() >= kMemoryCells && m_memory.count(v[0]) == 0)
+                return Failure{"the panel holds " + std::to_string(kMemoryCells) +
+                               " memory cells, and all of them are in use"};
             setMemory(v[0], v[1]);
             break;
         case ScriptOp::Rectfill:
             if ((failure = color(v[0]))) return failure;
+            if ((failure = charge(PageRect{v[1], v[2], v[3], v[4]}))) return failure;
             m_display.rectangle(PageRect{v[1], v[2], v[3], v[4]}, v[0], v[0]);
             break;
         case ScriptOp::Backcolor:
@@ -308,6 +318,7 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
         case ScriptOp::Srect: {
             if ((failure = color(v[0]))) return failure;
             const ObjectBounds b = objectBounds(v[1], v[2], m_rect_w, m_rect_h);
+            if ((failure = charge(PageRect{b.left, b.top, b.right, b.bottom}))) return failure;
             m_display.rectangle(
                 PageRect{b.left, b.top, b.right, b.bottom}, v[0],
                 line.op == ScriptOp::Srectclear ? std::optional<int>(m_backcolor) : std::nullopt);
@@ -315,6 +326,7 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
         }
         case ScriptOp::Bitmap:
             if ((failure = color(v[0]))) return failure;
+            if ((failure = chargePixels(std::int64_t{kBitmapData} * 8))) return failure;
             m_display.bitmap(v[0], v[1], v[2], v[3]);
             break;
         case ScriptOp::Textstyle:
@@ -351,10 +363,25 @@ std::optional<ScriptMachine::Failure> ScriptMachine::drawText(const std::int32_t
     const ObjectBounds b = objectBounds(v[1], v[2], m_rect_w, m_rect_h);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::int64_t shift = static_cast<std::int64_t>(k) * d - ups * (d / 2);
-        m_display.textLine(v[0], lines[k], PageRect{b.left, b.top + shift, b.right, b.bottom + shift},
-                           m_textstyle);
+        const PageRect rect{b.left, b.top + shift, b.right, b.bottom + shift};
+        if (auto failure = charge(rect)) return failure;
+        m_display.textLine(v[0], lines[k], rect, m_textstyle);
     }
     return std::nullopt;
+}
+
+std::optional<ScriptMachine::Failure> ScriptMachine::charge(const PageRect& rect) {
+    const std::int64_t w =
+        std::min<std::int64_t>(rect.r, m_display.width() - 1) - std::max<std::int64_t>(rect.l, 0) + 1;
+    const std::int64_t h =
+        std::min<std::int64_t>(rect.b, m_display.height() - 1) - std::max<std::int64_t>(rect.t, 0) + 1;
+    return chargePixels(w > 0 && h > 0 ? w * h : 0);
+}
+
+std::optional<ScriptMachine::Failure> ScriptMachine::chargePixels(std::int64_t pixels) {
+    m_pixels += pixels;
+    if (m_pixels <= m_bounds.pixels) return std::nullopt;
+    return Failure{"the run writes more than " + std::to_string(m_bounds.pixels) + " pixels"};
 }
 
 }  // namespace vun

@@ -37,6 +37,18 @@ struct ScriptValue {
 // The bounds that stop a run which would not end: nested calls, and lines run by one call.
 inline constexpr int kCallDepthLimit = 64;
 inline constexpr std::int64_t kStepLimit = 1'000'000;
+// The pixels that one call may write, so that a few lines that clear a large screen over and over
+// end in time too: a clear counts the page, a rectangle or a text its part of the page, a bitmap
+// the largest that the library holds.
+inline constexpr std::int64_t kPixelLimit = 50'000'000;
+// The memory cells that the panel holds; a write to one more stops the run.
+inline constexpr std::size_t kMemoryCells = 65'536;
+
+// The bounds of one call; tests and the fuzz targets make them small.
+struct RunBounds {
+    std::int64_t lines = kStepLimit;
+    std::int64_t pixels = kPixelLimit;
+};
 
 // Runs a script program as the panel does: its memory cells, variables, touch areas and the
 // drawing state of its commands, drawing on a display.
@@ -68,6 +80,8 @@ public:
     // The button names that the defines give the keys.
     const std::vector<std::pair<std::string, std::int32_t>>& defines() const { return m_defines; }
 
+    void setBounds(const RunBounds& bounds) { m_bounds = bounds; }
+
     // Called with every line that runs, before it runs.
     void setTrace(std::function<void(const ScriptLine&)> trace) { m_trace = std::move(trace); }
     const ScriptProgram& program() const { return m_program; }
@@ -85,6 +99,9 @@ private:
     std::optional<Failure> assign(const ScriptLine& line);
     std::optional<Failure> draw(const ScriptLine& line);
     std::optional<Failure> drawText(const std::int32_t* v, const std::string& name);
+    // Counts the pixels of `rect` on the page against the call's bound.
+    std::optional<Failure> charge(const PageRect& rect);
+    std::optional<Failure> chargePixels(std::int64_t pixels);
 
     const ScriptProgram& m_program;
     PanelDisplay& m_display;
@@ -99,6 +116,8 @@ private:
     std::int32_t m_textstyle = 0;
     std::int32_t m_linedistance = 0;
     std::function<void(const ScriptLine&)> m_trace;
+    RunBounds m_bounds;
+    std::int64_t m_pixels = 0;  // written by the running call
 };
 
 }  // namespace vun

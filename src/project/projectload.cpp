@@ -42,6 +42,20 @@ std::string resolvedPath(const std::string& path) {
     return error ? absolute.string() : resolved.string();
 }
 
+// Reads the bitmap library that a loaded project names and leaves the design unselected and
+// snapped; the library's error, when it could not be read.
+std::optional<FileError> finishLoad(Design& design, const std::string& path) {
+    std::optional<FileError> bitmap_library;
+    if (!design.page.last_bmp_filename.empty())
+        bitmap_library = readNamedBitmapLibrary(design.bitmaps, path, design.page.last_bmp_filename);
+    design.cur_button = 0;
+    design.drag_button = 0;
+    design.cur_bargraph = 0;
+    design.drag_bargraph = 0;
+    rebuildSnapTables(design);
+    return bitmap_library;
+}
+
 }  // namespace
 
 LoadResult loadProject(Design& design, const std::string& path) {
@@ -52,16 +66,19 @@ LoadResult loadProject(Design& design, const std::string& path) {
     design.stamp_path = resolvedPath(path);
     design.project_stamp = result.project.stamp;
     if (!result.ok()) return result;
-
-    if (!design.page.last_bmp_filename.empty()) {
-        result.bitmap_library = readNamedBitmapLibrary(design.bitmaps, path, design.page.last_bmp_filename);
-    }
+    result.bitmap_library = finishLoad(design, path);
     readDefinesFile(design);
-    design.cur_button = 0;
-    design.drag_button = 0;
-    design.cur_bargraph = 0;
-    design.drag_bargraph = 0;
-    rebuildSnapTables(design);
+    return result;
+}
+
+LoadResult loadProjectText(Design& design, const std::string& path, std::string_view text, FileStamp stamp) {
+    design.project_path = path;
+    design.project_title = fileNameOf(path);
+    LoadResult result;
+    result.project = readProjectText(design, text);
+    result.project.stamp = stamp;
+    design.project_stamp = stamp;
+    if (result.ok()) result.bitmap_library = finishLoad(design, path);
     return result;
 }
 

@@ -26,6 +26,10 @@ struct LoadResult {
 // snapped. A file that cannot be read or has the wrong header leaves the cleared design.
 LoadResult loadProject(Design& design, const std::string& path);
 
+// The same for a project file already read as `text` with `stamp`, without the folder's defines
+// file: the pages of a folder are read side by side and checked against each other instead.
+LoadResult loadProjectText(Design& design, const std::string& path, std::string_view text, FileStamp stamp);
+
 // What a save did, for the message that tells of it: whether the project file was replaced (a
 // failure before leaves everything on disk as it was), how many scripts a save writes, and
 // whether the page name lost characters on the way to the panel.

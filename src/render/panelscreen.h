@@ -17,6 +17,8 @@ class PanelScreen : public PanelDisplay {
 public:
     explicit PanelScreen(const Design& design);
 
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
     void clear(int color) override;
     void rectangle(const PageRect& rect, int outline, std::optional<int> fill) override;
     void bitmap(int color, int number, std::int64_t x, std::int64_t y) override;

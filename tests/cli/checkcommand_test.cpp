@@ -133,7 +133,7 @@ TEST_F(CheckCommandTest, JsonListsEveryFindingWithItsRuleSeverityObjectAndSlot) 
 TEST_F(CheckCommandTest, HelpDocumentsEveryRule) {
     const test::CliRun r = run("check --help");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.out.find("Usage: vun-cli check PROJECT.vun [--json] [--strict]"), std::string::npos);
+    EXPECT_NE(r.out.find("Usage: vun-cli check PROJECT.vun|FOLDER [--json] [--strict]"), std::string::npos);
     for (const CheckRule& rule : checkRules())
         EXPECT_NE(r.out.find("\n  " + std::string(rule.name) + "\n"), std::string::npos) << rule.name;
 }

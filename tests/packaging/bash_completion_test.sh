@@ -22,7 +22,7 @@ offers() {
 
 commands=$("$cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z-]*\) .*/\1/p' | LC_ALL=C sort | xargs)
 [[ $(offers "") == "--help --version $commands" ]] || fail "the first word offers: $(offers "")"
-[[ $(offers re) == "render resave" ]] || fail "'re' offers: $(offers re)"
+[[ $(offers re) == "rename render resave" ]] || fail "'re' offers: $(offers re)"
 
 # Every option of every command's own help is offered after a dash.
 for command in $commands; do

@@ -27,6 +27,8 @@ public:
 
     GridDisplay(int width, int height) : m_width(width), m_height(height), m_pixels(width * height, -1) {}
 
+    int width() const override { return m_width; }
+    int height() const override { return m_height; }
     void clear(int color) override { std::fill(m_pixels.begin(), m_pixels.end(), color); }
     void rectangle(const PageRect& r, int outline, std::optional<int> fill) override {
         for (std::int64_t y = std::max<std::int64_t>(r.t, 0); y <= std::min<std::int64_t>(r.b, m_height - 1);

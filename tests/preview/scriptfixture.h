@@ -21,7 +21,8 @@ inline constexpr const char* kTestDeclarations = "defvar a = 0 \ndefvar b = 10 \
 // the 64-colour panel.
 class ScriptRun {
 public:
-    explicit ScriptRun(const std::string& script, const std::string& declarations = kTestDeclarations)
+    explicit ScriptRun(const std::string& script, const std::string& declarations = kTestDeclarations,
+                       const RunBounds& bounds = {})
         : display(40, 30) {
         auto read = ScriptProgram::read({{"v.hok", declarations}, {"t.hok", script}});
         if (auto* error = std::get_if<ScriptError>(&read)) {
@@ -30,6 +31,7 @@ public:
         }
         program.emplace(std::move(std::get<ScriptProgram>(read)));
         machine = std::make_unique<ScriptMachine>(*program, display, 1);
+        machine->setBounds(bounds);
         if (auto error = machine->powerOn()) {
             outcome = error->message();
         } else if (auto run = machine->call("main")) {

@@ -12,8 +12,8 @@
 namespace vun {
 namespace {
 
-using test::mainRoutine;
 using test::ErrorCase;
+using test::mainRoutine;
 using test::ScriptRun;
 
 struct NumberCase {
@@ -197,6 +197,59 @@ TEST(ScriptMachine, StopsWithTheFileAndLineOfWhatItCannotRun) {
         {"::main\n\t a = 1\n", "t.hok line 3: the routine runs on past the last line of its file"},
     };
     for (const ErrorCase& c : cases) EXPECT_EQ(ScriptRun(c.script).outcome, c.message) << c.script;
+}
+
+// A call may write so many pixels, counted on the page: a clear the whole page, a rectangle or a
+// text what of it lies on the page. The stop names the bound it hit.
+TEST(ScriptMachine, StopsARunThatWritesTooManyPixels) {
+    const std::string clears = "\t clear 1\n\t clear 1\n\t clear 1\n\t clear 1";
+    const std::string fills =
+        "\t rectfill 1, -5, -5, 99, 99\n\t rectfill 1, 0, 0, 39, 29\n\t rectfill 1, 5, 5, 4, 9";
+    const std::string texts =
+        "\t setrect 200, 200\n\t s = \"a[0D]b\"\n\t text 1, 20, 15, s\n\t text 1, 20, 15, s";
+    const struct {
+        std::string body;
+        std::int64_t pixels;
+        std::string outcome;
+    } kCases[] = {
+        {clears, 4800, ""},
+        {clears, 4799, "t.hok line 5: the run writes more than 4799 pixels: clear 1"},
+        {fills, 2400, ""},
+        {fills, 2399, "t.hok line 3: the run writes more than 2399 pixels: rectfill 1, 0, 0, 39, 29"},
+        {texts, 4800, ""},
+        {texts, 4799, "t.hok line 5: the run writes more than 4799 pixels: text 1, 20, 15, s"},
+    };
+    for (const auto& c : kCases) {
+        const ScriptRun run(mainRoutine(c.body), test::kTestDeclarations, RunBounds{kStepLimit, c.pixels});
+        EXPECT_EQ(run.outcome, c.outcome) << c.body << " " << c.pixels;
+    }
+    EXPECT_EQ(ScriptRun(mainRoutine("\t a = 1\n\t a = 2"), test::kTestDeclarations, RunBounds{2, kPixelLimit})
+                  .outcome,
+              "t.hok line 3: the run does not end within 2 lines: a = 2");
+}
+
+// The panel's memory holds so many cells: a write to one more stops the run, while a cell in use
+// takes any value and a 0 frees its cell.
+TEST(ScriptMachine, StopsAWriteToMoreCellsThanThePanelHolds) {
+    auto read =
+        ScriptProgram::read({{"v.hok", "defvar a = 70000 \n"},
+                             {"t.hok", mainRoutine("\t memwrite 5, 2\n\t memwrite 6, 0",
+                                                   "::more\n\t memwrite a, 1\n\t addvar a, 1\nreturn\n")}});
+    ASSERT_TRUE(std::holds_alternative<ScriptProgram>(read));
+    const ScriptProgram& program = std::get<ScriptProgram>(read);
+    test::GridDisplay display(4, 4);
+    ScriptMachine machine(program, display, 1);
+    ASSERT_EQ(machine.powerOn(), std::nullopt);
+    for (std::int32_t cell = 0; cell < static_cast<std::int32_t>(kMemoryCells); ++cell)
+        machine.setMemory(cell, 1);
+    EXPECT_EQ(machine.call("main"), std::nullopt);
+    EXPECT_EQ(machine.memory(5), 2);
+    EXPECT_EQ(machine.memoryCells().size(), kMemoryCells - 1);
+    EXPECT_EQ(machine.call("more"), std::nullopt) << "the cell that 0 freed";
+    const auto full = machine.call("more");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->message(),
+              "t.hok line 6: the panel holds 65536 memory cells, and all of them are in use: memwrite a, 1");
 }
 
 TEST(ScriptMachine, ReadsTheDefinesOfButtonNames) {
