@@ -365,12 +365,12 @@
         <translation>Button %1 verschieben und seine Größe ändern</translation>
     </message>
     <message>
-        <source>Clipboard Style</source>
-        <translation>Stil aus der Zwischenablage</translation>
+        <source>Give Style to Button %1</source>
+        <translation>Button %1 den übernommenen Stil geben</translation>
     </message>
     <message>
-        <source>Clipboard Size</source>
-        <translation>Größe aus der Zwischenablage</translation>
+        <source>Give Size to Button %1</source>
+        <translation>Button %1 die übernommene Größe geben</translation>
     </message>
     <message>
         <source>Move Selection</source>

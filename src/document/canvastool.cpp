@@ -15,9 +15,9 @@ bool isCursorKey(EditKey key) {
     return key == EditKey::Left || key == EditKey::Right || key == EditKey::Up || key == EditKey::Down;
 }
 
-// S and W: the step has the name that the button window's steps have.
-RuleStep clipboardStep(const QString& what, int slot) {
-    return {.what = QObject::tr("%1 of Button %2").arg(what).arg(slot),
+// S and W: "Give Style to Button 1 (pump)", as `what` says with the button.
+RuleStep clipboardStep(const QString& what, const Design& d, int slot) {
+    return {.what = what.arg(stepButton(d.buttons[static_cast<std::size_t>(slot)], slot)),
             .scope = EditScope::button(slot),
             .done = {StepFocus::Kind::Button, slot}};
 }
@@ -37,8 +37,6 @@ EditResult CanvasTool::pressLeft(int mx, int my, bool shift) {
         return result;
     }
     m_document.apply({}, [&](Design& d) { result = leftPress(d, mx, my); });
-    // A press that picks counts as a change of the design, as it always has.
-    if (result.changed) m_document.markPicked();
     const Design& d = m_document.design();
     if (selectedCount(d) > 1 && (d.drag_button != 0 || d.drag_bargraph != 0)) {
         // A press on an object of a selection of several drags all of it.
@@ -49,9 +47,11 @@ EditResult CanvasTool::pressLeft(int mx, int my, bool shift) {
     } else if (usedButtonSlots(d).contains(d.drag_button)) {
         const int slot = d.drag_button;
         const EditScope scope = EditScope::button(slot);
-        m_drag = Drag{DesignPatch::capture(d, scope),
-                      scope,
-                      {.what = tr("Move Button %1").arg(slot), .done = {StepFocus::Kind::Button, slot}}};
+        m_drag = Drag{
+            DesignPatch::capture(d, scope),
+            scope,
+            {.what = tr("Move Button %1").arg(stepButton(d.buttons[static_cast<std::size_t>(slot)], slot)),
+             .done = {StepFocus::Kind::Button, slot}}};
     } else if (usedBargraphSlots(d).contains(d.drag_bargraph)) {
         const int slot = d.drag_bargraph;
         const EditScope scope = EditScope::bargraph(slot);
@@ -163,7 +163,7 @@ RuleStep CanvasTool::keyStep(EditKey key, bool shift) {
         const QString what = moved && resized ? tr("Move and Resize Button %1")
                              : moved          ? tr("Move Button %1")
                                               : tr("Resize Button %1");
-        return {.what = what.arg(slot),
+        return {.what = what.arg(stepButton(d.buttons[static_cast<std::size_t>(slot)], slot)),
                 .scope = EditScope::button(slot),
                 .done = {StepFocus::Kind::Button, slot},
                 .merge = {MergeKind::CursorKeys, slot, m_key_run}};
@@ -174,15 +174,17 @@ RuleStep CanvasTool::keyStep(EditKey key, bool shift) {
                 return {.what = tr("Delete %1").arg(objectCount(selectedCount(d))),
                         .scope = selectionRemovalScope(d),
                         .done = {StepFocus::Kind::None, 0}};
-            return {.what = tr("Delete Button %1").arg(slot),
-                    .scope = EditScope::buttonRemoval(slot),
-                    .done = {StepFocus::Kind::None, 0},
-                    .undone = StepFocus{StepFocus::Kind::Button, slot}};
+            return {
+                .what =
+                    tr("Delete Button %1").arg(stepButton(d.buttons[static_cast<std::size_t>(slot)], slot)),
+                .scope = EditScope::buttonRemoval(slot),
+                .done = {StepFocus::Kind::None, 0},
+                .undone = StepFocus{StepFocus::Kind::Button, slot}};
         // S and W give to the current button, or to the template slot when none is current.
         case EditKey::S:
-            return clipboardStep(tr("Clipboard Style"), slot);
+            return clipboardStep(tr("Give Style to Button %1"), d, slot);
         case EditKey::W:
-            return clipboardStep(tr("Clipboard Size"), slot);
+            return clipboardStep(tr("Give Size to Button %1"), d, slot);
         default:
             return {};
     }

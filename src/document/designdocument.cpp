@@ -12,6 +12,7 @@
 #include "edit/objectinsert.h"
 #include "edit/selection.h"
 #include "files/bitmaplibrary.h"
+#include "render/textcodec.h"
 
 namespace vun {
 
@@ -33,8 +34,8 @@ private:
 };
 #endif
 
-QString buttonStep(const QString& what, int slot) {
-    return QObject::tr("%1 of Button %2").arg(what).arg(slot);
+QString buttonStep(const QString& what, const ButtonRecord& button, int slot) {
+    return QObject::tr("%1 of Button %2").arg(what, stepButton(button, slot));
 }
 
 QString bargraphStep(const QString& what, int slot) {
@@ -45,9 +46,7 @@ QString bargraphStep(const QString& what, int slot) {
 
 DesignDocument::DesignDocument(QObject* parent) : QObject(parent), m_design(std::make_unique<Design>()) {
     initDesign(*m_design);
-    connect(&m_stack, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        if (!m_picked) emit savedChanged(clean);
-    });
+    connect(&m_stack, &QUndoStack::cleanChanged, this, &DesignDocument::savedChanged);
 }
 
 DesignDocument::~DesignDocument() {
@@ -165,22 +164,6 @@ void DesignDocument::pushStep(DesignPatch patch, const RuleStep& step) {
                                   step.undone.value_or(step.done), step.merge));
 }
 
-void DesignDocument::markPicked() {
-    if (m_picked) return;
-    const bool was_saved = isSaved();
-    m_picked = true;
-    if (was_saved) emit savedChanged(false);
-}
-
-void DesignDocument::startClean() {
-    const bool was_clean = m_stack.isClean();
-    const bool was_picked = m_picked;
-    m_picked = false;
-    m_stack.setClean();
-    // A stack that was clean already tells nothing; only the pick mark went.
-    if (was_clean && was_picked) emit savedChanged(true);
-}
-
 void DesignDocument::stepApplied(DesignUpdate update, StepFocus focus) {
     Design& d = *m_design;
     const int button = d.cur_button;
@@ -221,7 +204,7 @@ void DesignDocument::changeButton(int slot, const ButtonRecord& button, const QS
     DesignPatch patch;
     patch.withButton(slot, button);
     if (user_colors) patch.withUserColors(*user_colors);
-    pushPatch(std::move(patch), buttonStep(what, slot), {StepFocus::Kind::Button, slot}, merge);
+    pushPatch(std::move(patch), buttonStep(what, button, slot), {StepFocus::Kind::Button, slot}, merge);
 }
 
 void DesignDocument::changeBargraph(int slot, const BargraphRecord& bargraph, const QString& what,
@@ -290,7 +273,8 @@ bool DesignDocument::insertButtonFrom(int source) {
     std::optional<ButtonRecord> button = newButton(*m_design, source);
     if (!button) return false;
     const int slot = m_design->lastbutton;
-    push(new InsertCommand<ButtonRecord>(*this, tr("Insert Button %1").arg(slot), slot, std::move(*button)));
+    const QString what = tr("Insert Button %1").arg(stepButton(*button, slot));
+    push(new InsertCommand<ButtonRecord>(*this, what, slot, std::move(*button)));
     return true;
 }
 
@@ -314,7 +298,7 @@ void DesignDocument::removeBargraph(int slot) {
 }
 
 bool DesignDocument::isSaved() const {
-    return m_stack.isClean() && !m_picked;
+    return m_stack.isClean();
 }
 
 QString DesignDocument::title() const {
@@ -340,7 +324,7 @@ void DesignDocument::adopt(std::unique_ptr<Design> opened) {
     m_design = std::move(opened);
     endMergeRun();
     m_stack.clear();
-    startClean();
+    m_stack.setClean();
     announce(DesignUpdate::of(kWholeDesign));
 }
 
@@ -356,7 +340,7 @@ std::optional<FileError> DesignDocument::save(const std::string& path, SaveRepor
     std::optional<FileError> error = saveProject(*m_design, path, &done);
     if (report != nullptr) *report = done;
     if (!error) {
-        startClean();
+        m_stack.setClean();
     } else if (done.project_written) {
         // The files on disk do not hold this design, or not all of its scripts.
         m_stack.resetClean();
@@ -428,6 +412,11 @@ QString ruleNoteText(const RuleNote& note) {
         .arg(note.typed)
         .arg(range)
         .arg(note.stored);
+}
+
+QString stepButton(const ButtonRecord& button, int slot) {
+    if (button.name.empty()) return QString::number(slot);
+    return QStringLiteral("%1 (%2)").arg(slot).arg(fromWindows1252(button.name));
 }
 
 }  // namespace vun

@@ -38,7 +38,7 @@ struct EditingState {
 //   current.
 // A gesture (a drag) shows its live steps through `applyLive` and ends with `pushGesture`, one
 // step for the whole gesture. The design counts as saved while the undo stack is at its clean
-// state and no press has picked since the last save or load. Every change is announced, so the
+// state; a pick is editing state, as any selection. Every change is announced, so the
 // canvas repaints and the tool windows refresh what they show.
 class DesignDocument : public QObject, private StepTarget {
     Q_OBJECT
@@ -67,8 +67,6 @@ public:
     // The door for the editing state; announced as `what`, never an undo step.
     void changeEditingState(const std::function<void(EditingState&)>& change,
                             DesignChanges what = DesignChange::Selection);
-    // A left press that picked marks the design unsaved until the next save or load.
-    void markPicked();
     void undo();
     void redo();
     // Ends a gesture in progress and asks every window to apply the field being edited, as every
@@ -141,17 +139,16 @@ private:
     Design& stepDesign() override { return *m_design; }
     void stepApplied(DesignUpdate update, StepFocus focus) override;
     void announce(const DesignUpdate& update);
-    // As after a load or a save of every file: the stack's state is the saved one, no pick mark.
-    void startClean();
     void noticeAll(const std::vector<RuleNote>& notes);
 
     std::unique_ptr<Design> m_design;
     QUndoStack m_stack;
-    // A left press that picked marks the design unsaved until the next save or load.
-    bool m_picked = false;
     bool m_committing = false;
     quint64 m_merge_run = 0;
 };
+
+// A button as the undo steps name it: its slot, and its name where it has one ("4 (light)").
+QString stepButton(const ButtonRecord& button, int slot);
 
 // The status bar's words for a value that a rule did not take as typed.
 QString ruleNoteText(const RuleNote& note);

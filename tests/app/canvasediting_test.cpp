@@ -45,7 +45,7 @@ protected:
 TEST_F(CanvasEditingTest, ADragMovesTheButtonFromGridLineToGridLine) {
     QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(54, 54));
     EXPECT_EQ(design().drag_button, 1);
-    EXPECT_FALSE(document().isSaved()) << "a pick marks the design changed";
+    EXPECT_TRUE(document().isSaved()) << "a pick changes nothing that is stored";
     QTest::mouseMove(canvas(), QPoint(55, 54));
     EXPECT_EQ(button().pos_x, 59);
     EXPECT_EQ(button().pos_y, 59);
@@ -54,6 +54,7 @@ TEST_F(CanvasEditingTest, ADragMovesTheButtonFromGridLineToGridLine) {
     QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(2000, 54));
     EXPECT_EQ(design().drag_button, 0);
     EXPECT_EQ(design().cur_button, 1);
+    EXPECT_FALSE(document().isSaved()) << "the move does";
 
     auto expected = std::make_unique<Design>(design());
     EXPECT_EQ(window().canvas()->picture(), canvasPicture(*expected)) << "the canvas shows the design";

@@ -202,13 +202,13 @@ TEST_F(DesignDocumentTest, AGestureIsOneStep) {
     for (int step = 1; step <= 6; ++step) tool().moveMouse(x + kPageOffset + 20 * step, y + kPageOffset);
     tool().releaseLeft();
     ASSERT_EQ(document().undoStack().count(), 1) << "press to release";
-    EXPECT_EQ(document().undoStack().text(0), QStringLiteral("Move Button 1"));
+    EXPECT_EQ(document().undoStack().text(0), QStringLiteral("Move Button 1 (b0)")) << "named with its name";
 
     for (const EditKey key : {EditKey::Left, EditKey::Left, EditKey::Down, EditKey::Right})
         tool().pressKey(key, false);
     tool().pressKey(EditKey::Right, true);
     EXPECT_EQ(document().undoStack().count(), 2) << "a run of cursor keys on one button";
-    EXPECT_EQ(document().undoStack().text(1), QStringLiteral("Move and Resize Button 1"));
+    EXPECT_EQ(document().undoStack().text(1), QStringLiteral("Move and Resize Button 1 (b0)"));
 
     document().changeEditingState([](EditingState& s) { s.cur_button = 2; });
     tool().pressKey(EditKey::Left, false);
@@ -221,6 +221,25 @@ TEST_F(DesignDocumentTest, AGestureIsOneStep) {
     document().undo();
     EXPECT_EQ(design().buttons[1].pos_x, x);
     EXPECT_EQ(design().buttons[1].pos_y, y);
+}
+
+TEST_F(DesignDocumentTest, StepsNameAButtonByItsNameWhereItHasOne) {
+    std::mt19937 rng(5);
+    auto start = randomDesign(rng);
+    start->buttons[2].size_x = start->buttons[1].size_x + 10;
+    start->buttons[2].style_color1[0] = start->buttons[1].style_color1[0] ^ 0xFFFFFF;
+    start->buttons[3].name.clear();
+    document().adopt(std::move(start));
+    document().changeEditingState([](EditingState& s) { s.cur_button = 1; });
+    tool().pressKey(EditKey::G, false);
+    document().changeEditingState([](EditingState& s) { s.cur_button = 2; });
+    tool().pressKey(EditKey::S, false);
+    EXPECT_EQ(document().undoStack().undoText(), QStringLiteral("Give Style to Button 2 (b1)"));
+    tool().pressKey(EditKey::W, false);
+    EXPECT_EQ(document().undoStack().undoText(), QStringLiteral("Give Size to Button 2 (b1)"));
+    document().changeEditingState([](EditingState& s) { s.cur_button = 3; });
+    tool().pressKey(EditKey::Up, false);
+    EXPECT_EQ(document().undoStack().undoText(), QStringLiteral("Move Button 3"));
 }
 
 TEST_F(DesignDocumentTest, StepsThatEndWhereTheyBeganLeaveNoStep) {
@@ -267,7 +286,7 @@ TEST_F(DesignDocumentTest, TheTemplateSlotIsNoStepAndNothingToAskAbout) {
     EXPECT_TRUE(document().isSaved());
 }
 
-TEST_F(DesignDocumentTest, SavedFollowsTheStackAndAPick) {
+TEST_F(DesignDocumentTest, SavedFollowsTheStackAndNotAPick) {
     const std::string path = dir.file("page.vun");
     document().insertButtonFrom(0);
     EXPECT_FALSE(document().isSaved());
@@ -281,12 +300,19 @@ TEST_F(DesignDocumentTest, SavedFollowsTheStackAndAPick) {
     EXPECT_FALSE(document().isSaved());
     document().undo();
 
-    // A press that picks marks the design unsaved, as it always has.
+    // A pick is editing state, like any selection; a drag that moves is a change, undone as one.
     const ButtonRecord& b = design().buttons[1];
     tool().pressLeft(b.pos_x + kPageOffset, b.pos_y + kPageOffset);
     tool().releaseLeft();
-    EXPECT_FALSE(document().isSaved());
+    EXPECT_TRUE(document().isSaved()) << "a pick changes nothing stored";
     EXPECT_EQ(document().undoStack().index(), 1) << "a pick is no step";
+    tool().pressLeft(b.pos_x + kPageOffset, b.pos_y + kPageOffset);
+    tool().moveMouse(b.pos_x + kPageOffset + 40, b.pos_y + kPageOffset);
+    tool().releaseLeft();
+    EXPECT_FALSE(document().isSaved());
+    document().undo();
+    EXPECT_TRUE(document().isSaved()) << "the drag undone leaves nothing unsaved";
+    EXPECT_EQ(document().undoStack().undoText().toStdString(), "Insert Button 1");
 }
 
 TEST_F(DesignDocumentTest, EveryAnnouncementNamesWhatItTouched) {
