@@ -244,7 +244,7 @@ TEST_F(SelectionEditingTest, TheButtonWindowEditsEverySelectedButton) {
     QTest::keyClick(x, Qt::Key_Return);
     EXPECT_EQ(design().buttons[1].pos_x, 100);
     EXPECT_EQ(design().buttons[2].pos_x, 110);
-    EXPECT_EQ(document().undoStack().undoText(), QStringLiteral("Position of Button 1"));
+    EXPECT_EQ(document().undoStack().undoText(), QStringLiteral("Position of Button 1 (b1)"));
 }
 
 TEST_F(SelectionEditingTest, SnapToObjectsIsRememberedAndOffAtFirst) {
