@@ -551,6 +551,37 @@
         <source>&amp;Panel preview</source>
         <translation>&amp;Panel-Vorschau</translation>
     </message>
+    <message>
+        <source>Compare with Sa&amp;ved</source>
+        <translation>Mit &amp;Gespeichertem vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare with &amp;File…</source>
+        <translation>Mit &amp;Datei vergleichen…</translation>
+    </message>
+    <message>
+        <source>The design has not been saved yet: there is no saved file to compare with.</source>
+        <translation>Der Entwurf wurde noch nicht gespeichert: es gibt keine gespeicherte Datei zum Vergleichen.</translation>
+    </message>
+</context>
+<context>
+    <name>vun::CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>%1 cannot be compared with: %2</source>
+        <translation>Mit %1 kann nicht verglichen werden: %2</translation>
+    </message>
+    <message>
+        <source>The same design as %1</source>
+        <translation>Derselbe Entwurf wie %1</translation>
+    </message>
+    <message>
+        <source>Against %1: %2</source>
+        <translation>Gegenüber %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>vun::CheckSummaryLabel</name>

@@ -12,6 +12,7 @@
 
 #include "app/canvaszoom.h"
 
+#include "render/objectgeometry.h"
 #include "render/pagepainter.h"
 
 namespace vun {
@@ -67,6 +68,7 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
         shown.setDevicePixelRatio(dpr);
         painter.drawImage(QPointF(part.left() * b / dpr, part.top() * b / dpr), shown);
     }
+    paintMarks(painter);
     paintOverlay(painter);
 }
 
@@ -144,6 +146,45 @@ void CanvasWidget::onOverlayChanged() {
 
 void CanvasWidget::updateSnapTolerance() {
     m_tool.setSnapTolerance(static_cast<int>(4 * devicePixelRatioF() / block()));
+}
+
+void CanvasWidget::setMarkedObjects(std::vector<int> buttons, std::vector<int> bargraphs) {
+    if (buttons == m_marked_buttons && bargraphs == m_marked_bargraphs) return;
+    m_marked_buttons = std::move(buttons);
+    m_marked_bargraphs = std::move(bargraphs);
+    update();
+}
+
+// The marks lie 2 canvas pixels outside each object's rectangle, held to the page and its frame.
+void CanvasWidget::paintMarks(QPainter& painter) {
+    const Design& d = m_document.design();
+    const QColor color(kMarkColor & 0xFF, (kMarkColor >> 8) & 0xFF, (kMarkColor >> 16) & 0xFF);
+    const QRect canvas = m_surface.image().rect();
+    auto mark = [&](int x, int y, int w, int h) {
+        const CanvasRect r = outerRect(x, y, w, h);
+        const auto at = [](std::int64_t v) {
+            return static_cast<int>(std::clamp<std::int64_t>(v, -8, kSnapSize * 2));
+        };
+        const QRect inner(QPoint(at(r.l), at(r.t)), QPoint(at(r.r) - 1, at(r.b) - 1));
+        const QRect outer = inner.adjusted(-kMarkWidth, -kMarkWidth, kMarkWidth, kMarkWidth);
+        for (const QRect& band : {QRect(outer.left(), outer.top(), outer.width(), kMarkWidth),
+                                  QRect(outer.left(), inner.bottom() + 1, outer.width(), kMarkWidth),
+                                  QRect(outer.left(), inner.top(), kMarkWidth, inner.height()),
+                                  QRect(inner.right() + 1, inner.top(), kMarkWidth, inner.height())}) {
+            const QRect shown = band.intersected(canvas);
+            if (!shown.isEmpty()) painter.fillRect(shownRect(shown), color);
+        }
+    };
+    for (const int s : m_marked_buttons) {
+        if (!usedButtonSlots(d).contains(s)) continue;
+        const ButtonRecord& b = d.buttons[static_cast<std::size_t>(s)];
+        mark(b.pos_x, b.pos_y, b.size_x, b.size_y);
+    }
+    for (const int s : m_marked_bargraphs) {
+        if (!usedBargraphSlots(d).contains(s)) continue;
+        const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(s)];
+        mark(g.pos_x, g.pos_y, g.size_x, g.size_y);
+    }
 }
 void CanvasWidget::setZoom(int zoom) {
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
@@ -248,6 +289,8 @@ bool CanvasWidget::carryOut(const EditResult& result) {
 void CanvasWidget::onChanged(const DesignUpdate& update) {
     if (update.what & DesignChange::PageSize) fitPage();
     refresh();
+    // A mark may stand outside what the change drew again.
+    if (!m_marked_buttons.empty() || !m_marked_bargraphs.empty()) QWidget::update();
 }
 
 void CanvasWidget::fitPage() {

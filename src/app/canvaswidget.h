@@ -7,12 +7,20 @@
 #include <QRegion>
 #include <QWidget>
 
+class QPainter;
+
+#include <vector>
+
 #include "document/canvastool.h"
 #include "edit/editresult.h"
 #include "render/imagesurface.h"
 #include "render/pagedamage.h"
 
 namespace vun {
+
+// The outline of the objects that the Compare window marks: orange, 2 canvas pixels wide.
+inline constexpr ColorRef kMarkColor = 0x0080FF;
+inline constexpr int kMarkWidth = 2;
 
 // The canvas: the page as the panel shows it, drawn by the page painter into an offscreen
 // picture where the design changed, on every change, and shown as it stands. Its size is the
@@ -37,6 +45,9 @@ public:
     QPoint canvasPoint(const QPointF& position) const;
     // The part of the widget that a rectangle of canvas pixels covers.
     QRect shownRect(const QRect& canvas) const;
+    // Outlines these objects over the picture, an editor's mark that no picture of the page holds;
+    // the outlines follow the objects as they move.
+    void setMarkedObjects(std::vector<int> buttons, std::vector<int> bargraphs);
 
 signals:
     // The mouse is over page pixel (x, y).
@@ -62,6 +73,7 @@ private:
     void onOverlayChanged();
     // How near a line must lie for a drag to snap to it: 4 screen pixels in page pixels.
     void updateSnapTolerance();
+    void paintMarks(QPainter& painter);
     void fitPage();
     // Passes an editing rule's window requests on; true when the rule consumed the event.
     bool carryOut(const EditResult& result);
@@ -72,6 +84,8 @@ private:
     PageDamage m_damage;
     int m_zoom = 1;
     QRegion m_overlay;
+    std::vector<int> m_marked_buttons;
+    std::vector<int> m_marked_bargraphs;
 };
 
 }  // namespace vun

@@ -22,6 +22,7 @@
 #include "app/canvasview.h"
 #include "app/canvaswidget.h"
 #include "app/canvaszoom.h"
+#include "app/comparewindow.h"
 #include "app/fittinglabel.h"
 #include "app/panelpreviewwindow.h"
 #include "dialogs/bargraphwindow.h"
@@ -186,6 +187,11 @@ void CanvasWindow::buildFileMenu() {
     save_as->setObjectName(QStringLiteral("actionSaveAs"));
     // Some desktops have no key of their own for Save As; there it gets the common one.
     save_as->setShortcuts(withFallback(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)));
+    file->addSeparator();
+    file->addAction(tr("Compare with Sa&ved"), this, &CanvasWindow::compareWithSaved)
+        ->setObjectName(QStringLiteral("actionCompareSaved"));
+    file->addAction(tr("Compare with &File…"), this, &CanvasWindow::compareWithFile)
+        ->setObjectName(QStringLiteral("actionCompareFile"));
     file->addSeparator();
     file->addAction(tr("&Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this, &QWidget::close);
 }
@@ -398,6 +404,38 @@ void CanvasWindow::openWindowOf(CheckObject object) {
     }
 }
 
+void CanvasWindow::compareWithSaved() {
+    m_document.commitPendingEdits();
+    const Design& d = m_document.design();
+    if (d.project_title.empty()) {
+        m_prompts.inform(this,
+                         tr("The design has not been saved yet: there is no saved file to compare with."));
+        return;
+    }
+    openCompareWindow(d.project_path, true);
+}
+
+void CanvasWindow::compareWithFile() {
+    m_document.commitPendingEdits();
+    const std::optional<QString> chosen = m_prompts.chooseOpenFile(this, m_document.projectPath());
+    if (chosen) openCompareWindow(pathBytes(*chosen), false);
+}
+
+void CanvasWindow::openCompareWindow(const std::string& path, bool follow_saved) {
+    const bool is_new = m_compare == nullptr;
+    if (is_new) {
+        m_compare = new CompareWindow(m_document, this);
+        connect(m_compare, &CompareWindow::marksChanged, this, [this] {
+            m_canvas->setMarkedObjects(m_compare->markedButtons(), m_compare->markedBargraphs());
+        });
+    }
+    if (const std::optional<QString> reason = m_compare->compareWith(path, follow_saved)) {
+        m_prompts.warn(this, *reason);
+        return;
+    }
+    showToolWindow(m_compare, is_new);
+}
+
 void CanvasWindow::openPanelPreviewWindow() {
     if (m_preview == nullptr) m_preview = new PanelPreviewWindow(m_document, this);
     m_preview->show();
@@ -465,7 +503,7 @@ bool CanvasWindow::runCloseCommand() {
     for (QWidget* window : {static_cast<QWidget*>(m_select.data()), static_cast<QWidget*>(m_button),
                             static_cast<QWidget*>(m_bargraph), static_cast<QWidget*>(m_settings),
                             static_cast<QWidget*>(m_history), static_cast<QWidget*>(m_check_window),
-                            static_cast<QWidget*>(m_preview)}) {
+                            static_cast<QWidget*>(m_preview), static_cast<QWidget*>(m_compare)}) {
         if (window != nullptr && window->isVisible()) {
             shown.append(window);
             window->hide();

@@ -31,6 +31,7 @@ class FittingLabel;
 class BargraphWindow;
 class ButtonWindow;
 class CheckWindow;
+class CompareWindow;
 class LiveCheck;
 class SettingsWindow;
 enum class CheckObject;
@@ -74,6 +75,10 @@ public:
     void openHistoryWindow();
     void openCheckWindow();
     void openPanelPreviewWindow();
+    // The Compare window against the design's saved file, or a project file the user chooses.
+    void compareWithSaved();
+    void compareWithFile();
+    CompareWindow* compareWindow() const { return m_compare; }
     PanelPreviewWindow* panelPreviewWindow() const { return m_preview; }
     void openHelpWindow();
 
@@ -133,6 +138,8 @@ private:
     void showCurrentObject();
     // Shows the property window of the object that the Check window made current.
     void openWindowOf(CheckObject object);
+    // Shows the Compare window against the file at `path`, or tells why it cannot be read.
+    void openCompareWindow(const std::string& path, bool follow_saved);
 
     DesignDocument& m_document;
     CanvasTool m_tool;
@@ -161,6 +168,7 @@ private:
     LiveCheck* m_check = nullptr;
     CheckWindow* m_check_window = nullptr;
     PanelPreviewWindow* m_preview = nullptr;
+    CompareWindow* m_compare = nullptr;
     bool m_closing = false;
 };
 
