@@ -4,7 +4,8 @@
 
 # Installs what a fresh Debian 12 machine lacks to build and test VUN-Design. Quick and silent when
 # everything is there; without root it prints the apt-get command to run instead.
-# With --fuzz it adds the clang compiler and libFuzzer runtime that the fuzz targets build with.
+# With --fuzz it adds the clang compiler and libFuzzer runtime that the fuzz targets build with;
+# with --screenshots the X server, window manager and tools that scripts/screenshots.sh drives.
 set -euo pipefail
 
 packages=(
@@ -16,6 +17,7 @@ packages=(
   reuse lintian appstream
 )
 [[ "${1:-}" == "--fuzz" ]] && packages+=(clang-14 libclang-rt-14-dev)
+[[ "${1:-}" == "--screenshots" ]] && packages+=(xvfb openbox xdotool imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -43,6 +43,9 @@ expected_files() {
         echo "$prefix/share/doc/vun-design/copyright"
         echo "$prefix/share/doc/vun-design/changelog.Debian.gz"
         echo "$prefix/share/lintian/overrides/vun-design"
+        echo "$prefix/share/doc/vun-design/manual.md"
+        echo "$prefix/share/doc/vun-design/script-language.md"
+        (cd "$VUN_SOURCE_DIR/docs" && find images -type f -name '*.png' -printf "$prefix/share/doc/vun-design/%p\n")
         (cd "$VUN_SOURCE_DIR/examples" && find . -type f \( -name '*.vun' -o -name '*.hok' -o -name '*.hob' -o -name '*.txt' \) -printf "$prefix/share/doc/vun-design/examples/%P\n")
         if [[ $VUN_WITH_DESIGNER == 1 ]]; then
             echo "$prefix/bin/vun-design"
