@@ -20,7 +20,7 @@ namespace {
 // of a label that no file defines would stop the page on the panel.
 void appendBuildUp(const Design& design, const std::string& page_name, std::string& out) {
     appendScript(out, "::%s  // *** Seitenaufbau ***\n", page_name);
-    if (design.page.subpage == 0) {
+    if (design.page.subpage == kPageKindNormal) {
         appendScript(out, "\t touchclear\n");
         appendScript(out, "\t clear %d\n", PanelColorIndex(design.page.backcolor, design.page.paneltyp));
     }

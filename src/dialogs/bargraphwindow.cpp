@@ -29,10 +29,10 @@ constexpr std::array kControls = {
     ControlSpec{0, K::Label, "min", 5, 5, 20, 10, "labelMin"},
     ControlSpec{kThicknessField, K::DigitsEdit, "", 5, 45, 25, 12},
     ControlSpec{0, K::Label, "size", 5, 35, 25, 10, "labelSize"},
-    ControlSpec{kPreviewField, K::DigitsEdit, "", 55, 15, 25, 12},
+    ControlSpec{kTestValueField, K::DigitsEdit, "", 55, 15, 25, 12},
     ControlSpec{0, K::Label, "wert", 55, 5, 25, 10, "labelWert"},
-    ControlSpec{kPreviewPlus, K::PushButton, "+", 81, 5, 15, 10},
-    ControlSpec{kPreviewMinus, K::PushButton, "-", 81, 17, 15, 10},
+    ControlSpec{kTestValuePlus, K::PushButton, "+", 81, 5, 15, 10},
+    ControlSpec{kTestValueMinus, K::PushButton, "-", 81, 17, 15, 10},
     ControlSpec{kMultiField, K::DigitsEdit, "", 40, 45, 25, 12},
     ControlSpec{0, K::Label, "multi", 40, 35, 25, 10, "labelMulti"},
     ControlSpec{kBarNameField, K::Edit, "", 5, 95, 90, 12},
@@ -57,9 +57,10 @@ constexpr std::array kTips = {
                QT_TRANSLATE_NOOP("vun::BargraphWindow", "The value that leaves the bargraph empty")},
     ControlTip{kThicknessField,
                QT_TRANSLATE_NOOP("vun::BargraphWindow", "The bargraph's thickness in pixels")},
-    ControlTip{kPreviewField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "A test value that the canvas shows")},
-    ControlTip{kPreviewPlus, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Raise the test value")},
-    ControlTip{kPreviewMinus, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Lower the test value")},
+    ControlTip{kTestValueField,
+               QT_TRANSLATE_NOOP("vun::BargraphWindow", "A test value that the canvas shows")},
+    ControlTip{kTestValuePlus, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Raise the test value")},
+    ControlTip{kTestValueMinus, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Lower the test value")},
     ControlTip{kMultiField, QT_TRANSLATE_NOOP("vun::BargraphWindow", "The factor of the bargraph's length")},
     ControlTip{kBarNameField,
                QT_TRANSLATE_NOOP("vun::BargraphWindow", "The script variable that the bargraph shows")},
@@ -82,7 +83,8 @@ struct NumberField {
 // In the order in which Enter applies them.
 constexpr std::array kNumberFields = {
     NumberField{kThicknessField, BargraphNumber::Thickness, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Size")},
-    NumberField{kPreviewField, BargraphNumber::Test, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Test Value")},
+    NumberField{kTestValueField, BargraphNumber::Test,
+                QT_TRANSLATE_NOOP("vun::BargraphWindow", "Test Value")},
     NumberField{kMultiField, BargraphNumber::Multi, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Multi")},
     NumberField{kMinField, BargraphNumber::Min, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Min")},
     NumberField{kMaxField, BargraphNumber::Max, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Max")},
@@ -98,7 +100,7 @@ BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidg
     m_min = findControl<FieldEdit>(this, kMinField);
     m_multi = findControl<FieldEdit>(this, kMultiField);
     m_thickness = findControl<FieldEdit>(this, kThicknessField);
-    m_preview = findControl<FieldEdit>(this, kPreviewField);
+    m_test_value = findControl<FieldEdit>(this, kTestValueField);
     m_name = findControl<FieldEdit>(this, kBarNameField);
     m_pos_x = findControl<FieldEdit>(this, kBarPositionX);
     m_pos_y = findControl<FieldEdit>(this, kBarPositionY);
@@ -131,8 +133,8 @@ BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidg
             Refresh(design().cur_bargraph);
         });
     }
-    onClick(kPreviewPlus, [this] { stepPreview(1); });
-    onClick(kPreviewMinus, [this] { stepPreview(-1); });
+    onClick(kTestValuePlus, [this] { stepTestValue(1); });
+    onClick(kTestValueMinus, [this] { stepTestValue(-1); });
     onClick(kColorValue, [this] { chooseColor(&BargraphRecord::style_color1); });
     onClick(kColorRest, [this] { chooseColor(&BargraphRecord::style_color2); });
     onClick(kInsertBargraph, [this] { insertNewBargraph(); });
@@ -178,27 +180,29 @@ void BargraphWindow::enterPressed() {
         return;
     }
     // A field that shows "(several)" keeps each bargraph's own value.
-    std::array<std::optional<int>, kNumberFields.size()> values{};
-    for (std::size_t i = 0; i < kNumberFields.size(); ++i) {
-        FieldEdit* field = findControl<FieldEdit>(this, kNumberFields[i].id);
-        values[i] = typedNumber(field);
+    std::array<std::optional<int>, kBargraphNumbers> typed{};
+    for (const NumberField& f : kNumberFields) {
+        FieldEdit* field = findControl<FieldEdit>(this, f.id);
+        typed[static_cast<std::size_t>(f.number)] = typedNumber(field);
         field->setModified(false);
     }
     editBargraph(tr("Values"), [&](BargraphRecord& g) {
-        for (std::size_t i = 0; i < kNumberFields.size(); ++i)
-            if (values[i]) setBargraphNumber(g, kNumberFields[i].number, *values[i]);
+        std::array<int, kBargraphNumbers> values{};
+        for (std::size_t i = 0; i < kBargraphNumbers; ++i)
+            values[i] = typed[i].value_or(bargraphNumber(g, static_cast<BargraphNumber>(i)));
+        applyBargraphEnter(g, values);
     });
     Refresh(design().cur_bargraph);
 }
 
-void BargraphWindow::stepPreview(int step) {
+void BargraphWindow::stepTestValue(int step) {
     if (m_target == 0) return;
     editBargraph(tr("Test Value"),
                  [step](BargraphRecord& g) {
-                     if (const std::optional<int> test = previewStepped(g, step)) g.test = *test;
+                     if (const std::optional<int> test = testValueStepped(g, step)) g.test = *test;
                  },
                  {MergeKind::TestValueButtons, m_target, m_document.mergeRun()});
-    m_preview->setText(fieldText(target().test));
+    m_test_value->setText(fieldText(target().test));
 }
 
 void BargraphWindow::chooseColor(ColorRef BargraphRecord::*property) {
@@ -223,14 +227,13 @@ void BargraphWindow::insertNewBargraph() {
     bool inserted = false;
     inserted = m_document.insertBargraphFrom(m_target);
     if (!inserted) {
-        m_prompts.inform(this, tr("no room for another bargraph: a page holds %1").arg(kSlots - 1));
+        m_prompts.inform(this, tr("no room for another bargraph: a page holds %1").arg(kObjectsPerPage));
         return;
     }
     Refresh(design().cur_bargraph);
 }
 
 void BargraphWindow::deleteCurrentBargraph() {
-    if (m_target == 0) return;
     m_document.removeBargraph(m_target);
 }
 
@@ -249,7 +252,7 @@ void BargraphWindow::Refresh(int slot) {
     const Design& d = design();
     m_target = bargraphSlotOrTemplate(d, slot);
     if (m_target == 0) {
-        for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_preview, m_name, m_pos_x, m_pos_y})
+        for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_test_value, m_name, m_pos_x, m_pos_y})
             showText(field, QString());  // clear() would count as an edit
         showSelectionFields();
         return;
@@ -261,7 +264,7 @@ void BargraphWindow::Refresh(int slot) {
     showText(m_min, fieldText(g.min));
     showText(m_multi, fieldText(g.multi));
     showText(m_thickness, fieldText(g.size_set));
-    showText(m_preview, fieldText(g.test));
+    showText(m_test_value, fieldText(g.test));
     showText(m_name, fieldText(g.name));
     showText(m_pos_x, fieldText(g.pos_x));
     showText(m_pos_y, fieldText(g.pos_y));

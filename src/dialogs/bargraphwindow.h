@@ -21,9 +21,9 @@ enum BargraphWindowId : int {
     kMaxField = 1083,
     kMinField = 1084,
     kThicknessField = 1088,
-    kPreviewField = 1089,
-    kPreviewPlus = 1090,
-    kPreviewMinus = 1091,
+    kTestValueField = 1089,
+    kTestValuePlus = 1090,
+    kTestValueMinus = 1091,
     kMultiField = 1094,
     kBarNameField = 1095,
     kDeleteBargraph = 1098,
@@ -33,7 +33,7 @@ enum BargraphWindowId : int {
     kBarPositionY = 1103,
 };
 
-// The tool window "Bargraph": range, preview value, thickness, scale, colours, name and direction
+// The tool window "Bargraph": range, test value, thickness, scale, colours, name and direction
 // of the current bargraph, or of the template slot while none is current; inserts and deletes
 // bargraphs. Each control acts on the design at once.
 class BargraphWindow : public PropertyWindow {
@@ -60,7 +60,7 @@ private:
     std::vector<int> severalBargraphs() const;
     // The caption and the fields whose values differ among the selected bargraphs.
     void showSelectionFields();
-    void stepPreview(int step);
+    void stepTestValue(int step);
     // X or Y left or Enter in it: the current bargraph moves there when it then lies on the page.
     void positionFieldLeft(bool x);
     void chooseColor(ColorRef BargraphRecord::*property);
@@ -73,7 +73,7 @@ private:
     FieldEdit* m_min;
     FieldEdit* m_multi;
     FieldEdit* m_thickness;
-    FieldEdit* m_preview;
+    FieldEdit* m_test_value;
     FieldEdit* m_name;
     FieldEdit* m_pos_x;
     FieldEdit* m_pos_y;

@@ -65,8 +65,10 @@ ButtonWindow::ButtonWindow(DesignDocument& document, CanvasTool& tool, Prompts& 
         {0, kStyle0}, {1, kStyle1}, {2, kStyle2}, {3, kStyle3},
         {4, kStyle4}, {5, kStyle5}, {6, kStyle6}, {kBitmapOnlyStyle, kStyleBitmap}};
     for (const auto& [style, id] : styles) m_styles[style] = control<LatchButton>(this, id);
-    const int textstyles[] = {kTextStyle1, kTextStyle2, kTextStyle3, kTextStyle4, kTextStyle5, kTextStyle6};
-    for (int i = 0; i < 6; ++i) m_textstyles[i + 1] = control<LatchButton>(this, textstyles[i]);
+    const int textstyles[kLargestPlainTextStyle] = {kTextStyle1, kTextStyle2, kTextStyle3,
+                                                    kTextStyle4, kTextStyle5, kTextStyle6};
+    for (int i = 0; i < kLargestPlainTextStyle; ++i)
+        m_textstyles[i + 1] = control<LatchButton>(this, textstyles[i]);
     m_normal = control<LatchButton>(this, kNormal);
     m_bold = control<LatchButton>(this, kBold);
     m_save_on = control<LatchButton>(this, kSaveOn);
@@ -111,8 +113,8 @@ void ButtonWindow::connectCommands() {
     onClick(kWidthMinus, [this] { stepSize(true, -1); });
     onClick(kHeightPlus, [this] { stepSize(false, 1); });
     onClick(kHeightMinus, [this] { stepSize(false, -1); });
-    whenEdited(m_size_x, [this] { sizeFieldLeft(true); });
-    whenEdited(m_size_y, [this] { sizeFieldLeft(false); });
+    whenEdited(m_size_x, [this] { sizeFieldsLeft(); });
+    whenEdited(m_size_y, [this] { sizeFieldsLeft(); });
     whenEdited(m_key, [this] { keyFieldLeft(); });
     whenEdited(m_pos_x, [this] { positionFieldLeft(true); });
     whenEdited(m_pos_y, [this] { positionFieldLeft(false); });
@@ -185,40 +187,23 @@ void ButtonWindow::connectCommands() {
 }
 
 void ButtonWindow::stepSize(bool width, int direction) {
-    if (m_target == 0) return;
-    editButton(tr("Size"),
-               [&](ButtonRecord& b, int) {
-                   int& size = width ? b.size_x : b.size_y;
-                   if (const std::optional<int> resized = resizedBy(size, direction > 0)) size = *resized;
-               },
+    editButton(tr("Size"), [&](ButtonRecord& b, int) { stepButtonSize(b, m_target, width, direction > 0); },
                {MergeKind::SizeButtons, m_target, m_document.mergeRun()});
-    (width ? m_size_x : m_size_y)->setText(fieldText(width ? target().size_x : target().size_y));
+    if (m_target != 0)
+        (width ? m_size_x : m_size_y)->setText(fieldText(width ? target().size_x : target().size_y));
 }
 
-void ButtonWindow::sizeFieldLeft(bool width) {
-    FieldEdit* field = width ? m_size_x : m_size_y;
-    const int stored = width ? target().size_x : target().size_y;
-    std::optional<RuleNote> note;
-    const std::optional<int> value = sizeFromField(
-        fieldNumber(field->text()), width ? design().page.res_x : design().page.res_y, width, stored, note);
-    if (!value) {
-        field->setText(fieldText(stored));
-        if (note) m_document.report(*note);
-        return;
-    }
-    // Leaving either size field applies both, as they stand; one that shows "(several)" leaves
-    // each button its own.
-    const std::optional<int> w = width                 ? value
-                                 : leftAlone(m_size_x) ? std::nullopt
-                                                       : std::optional(fieldNumber(m_size_x->text()));
-    const std::optional<int> h = !width                ? value
-                                 : leftAlone(m_size_y) ? std::nullopt
-                                                       : std::optional(fieldNumber(m_size_y->text()));
+void ButtonWindow::sizeFieldsLeft() {
+    // A field that shows "(several)" leaves each button its own size on that side.
+    const std::optional<int> w = typedNumber(m_size_x);
+    const std::optional<int> h = typedNumber(m_size_y);
+    std::vector<RuleNote> notes;
     editButton(tr("Size"), [&](ButtonRecord& b, int) {
-        if (w) b.size_x = *w;
-        if (h) b.size_y = *h;
+        notes = applySizeFields(b, w.value_or(b.size_x), h.value_or(b.size_y), design().page);
     });
-    if (m_target != 0) {
+    for (const RuleNote& note : notes) m_document.report(note);
+    // Both fields show what is stored: a size that was not taken shows the stored one again.
+    if (m_target != 0 || !notes.empty()) {
         m_size_x->setText(fieldText(target().size_x));
         m_size_y->setText(fieldText(target().size_y));
     }
@@ -248,40 +233,42 @@ void ButtonWindow::enterPressed() {
     }
     // A field that shows "(several)" keeps each button's own value.
     const std::optional<int> w = typedNumber(m_size_x);
-    if (w && !enterTakesSize(*w, design().page.res_x)) {
-        m_size_x->setText(fieldText(target().size_x));
-        return;
-    }
     const std::optional<int> h = typedNumber(m_size_y);
-    if (h && !enterTakesSize(*h, design().page.res_y)) {
-        m_size_y->setText(fieldText(target().size_y));
-        return;
-    }
-    const bool text_shared =
-        !(m_text->fieldText().isEmpty() && !severalButtons().empty() && !m_text->placeholderText().isEmpty());
-    const std::string text = designText(m_text->fieldText());
     const std::optional<int> distance = typedNumber(m_line_distance);
     const std::optional<int> bitmap = typedNumber(m_bitmap);
+    const bool text_alone = m_text->fieldText().isEmpty() && !m_text->placeholderText().isEmpty();
+    const std::string text = designText(m_text->fieldText());
+    const auto typedFor = [&](const ButtonRecord& b) {
+        const int s = stateIndex(b.style_status);
+        return ButtonEnter{w.value_or(b.size_x), h.value_or(b.size_y), text_alone ? b.text[s] : text,
+                           distance.value_or(b.textlinedistance[s]), bitmap.value_or(b.bitmap[s])};
+    };
+    ButtonRecord button = target();
+    switch (applyButtonEnter(button, typedFor(button), design().page)) {
+        case EnterRefusal::Width:
+            m_size_x->setText(fieldText(target().size_x));
+            return;
+        case EnterRefusal::Height:
+            m_size_y->setText(fieldText(target().size_y));
+            return;
+        case EnterRefusal::None:
+            break;
+    }
     for (FieldEdit* field : {m_size_x, m_size_y, m_line_distance, m_bitmap}) field->setModified(false);
-    editButton(tr("Fields"), [&](ButtonRecord& b, int s) {
-        if (w) b.size_x = *w;
-        if (h) b.size_y = *h;
-        if (text_shared) b.text[s] = text;
-        if (distance) b.textlinedistance[s] = *distance;
-        if (bitmap) b.bitmap[s] = *bitmap;
-    });
+    if (severalButtons().empty()) {
+        m_document.changeButton(m_target, button, tr("Fields"));
+        return;
+    }
+    changeSelectedButtons(m_document, tr("Fields"),
+                          [&](ButtonRecord& b) { applyButtonEnter(b, typedFor(b), design().page); });
 }
 
 void ButtonWindow::keyFieldLeft() {
-    const KeyDecision decision = keyFromField(fieldNumber(m_key->text()));
+    const int typed = fieldNumber(m_key->text());
+    std::optional<RuleNote> note;
     editButton(
-        tr("Key"),
-        [&](ButtonRecord& b, int) {
-            b.key = decision.key;
-            if (decision.off_state) b.style_status = 0;
-        },
-        {}, Reach::Current);
-    if (decision.note) m_document.report(*decision.note);
+        tr("Key"), [&](ButtonRecord& b, int) { note = applyKeyField(b, typed); }, {}, Reach::Current);
+    if (note) m_document.report(*note);
     Refresh(design().cur_button);
 }
 
@@ -320,7 +307,7 @@ void ButtonWindow::insertNewButton() {
     bool inserted = false;
     inserted = m_document.insertButtonFrom(m_target);
     if (!inserted) {
-        m_prompts.inform(this, tr("no room for another button: a page holds %1").arg(kSlots - 1));
+        m_prompts.inform(this, tr("no room for another button: a page holds %1").arg(kObjectsPerPage));
         return;
     }
     Refresh(design().cur_button);

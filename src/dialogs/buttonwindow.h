@@ -59,7 +59,7 @@ private:
     void onClick(int id, const std::function<void()>& handler);
 
     void stepSize(bool width, int step);
-    void sizeFieldLeft(bool width);
+    void sizeFieldsLeft();
     void keyFieldLeft();
     // X or Y left or Enter in it: the current button moves there when it then lies on the page.
     void positionFieldLeft(bool x);

@@ -44,7 +44,7 @@ constexpr std::array kControls = {
     ControlSpec{0, K::Label, "Paneltyp", 5, 215, 85, 10, "labelPaneltyp"},
     ControlSpec{kPanelLcd, K::CheckBox, "BW (LCD monocrom)", 5, 230, 85, 10},
     ControlSpec{kPanelTft, K::CheckBox, "Color 64 (TFT)", 5, 245, 85, 10},
-    ControlSpec{0, K::VersionLabel, "VUN-Design 1.77/09.2008", 0, 285, 95, 20, "labelVersion"},
+    ControlSpec{0, K::VersionLabel, "VUN-Design " VUN_VERSION "/09.2008", 0, 285, 95, 20, "labelVersion"},
     ControlSpec{kHelp, K::PushButton, "Hilfe", 5, 270, 85, 15},
 };
 
@@ -106,11 +106,11 @@ SettingsWindow::SettingsWindow(DesignDocument& document, Prompts& prompts, QWidg
     onClick(kGridOff, [this] { gridOff(); });
     onClick(kSizeSet, [this] { setSize(); });
     onClick(kSetBackcolor, [this] { chooseBackground(); });
-    onClick(kNormalPage, [this] { setPageKind(0); });
-    onClick(kSubpage, [this] { setPageKind(1); });
+    onClick(kNormalPage, [this] { setPageKind(kPageKindNormal); });
+    onClick(kSubpage, [this] { setPageKind(kPageKindSubpage); });
     onClick(kLoadLibrary, [this] { loadLibrary(); });
-    onClick(kPanelLcd, [this] { setPanelType(0); });
-    onClick(kPanelTft, [this] { setPanelType(1); });
+    onClick(kPanelLcd, [this] { setPanelType(kPanelTypeLcd); });
+    onClick(kPanelTft, [this] { setPanelType(kPanelTypeTft); });
     onClick(kHelp, [this] { HelpWindow::run(this); });
     Refresh();
 }
@@ -196,15 +196,15 @@ void SettingsWindow::showLibrary() {
 }
 
 void SettingsWindow::showPageKind() {
-    m_normal->setLatched(design().page.subpage != 1);
-    m_subpage->setLatched(design().page.subpage == 1);
+    m_normal->setLatched(design().page.subpage != kPageKindSubpage);
+    m_subpage->setLatched(design().page.subpage == kPageKindSubpage);
 }
 
 void SettingsWindow::showPanelType() {
     const int paneltyp = design().page.paneltyp;
-    if (paneltyp != 0 && paneltyp != 1) return;
-    m_lcd->setChecked(paneltyp == 0);
-    m_tft->setChecked(paneltyp == 1);
+    if (paneltyp != kPanelTypeLcd && paneltyp != kPanelTypeTft) return;
+    m_lcd->setChecked(paneltyp == kPanelTypeLcd);
+    m_tft->setChecked(paneltyp == kPanelTypeTft);
 }
 
 }  // namespace vun

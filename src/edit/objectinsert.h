@@ -23,7 +23,7 @@ std::string newBargraphName(const Design& design);
 // The new button for slot lastbutton: a copy of slot `source` at (50, 50) with a new key and no
 // name. Nothing when the table is full.
 std::optional<ButtonRecord> newButton(const Design& design, int source);
-// The new bargraph for slot lastbargraph: the range, scale, thickness, style, colours and preview
+// The new bargraph for slot lastbargraph: the range, scale, thickness, style, colours and test
 // value of slot `source` at (50, 50), sized by the extent rule and newly named. Nothing when the
 // table is full.
 std::optional<BargraphRecord> newBargraph(const Design& design, int source);

@@ -17,7 +17,6 @@ int bargraphSlotOrTemplate(const Design& design, int slot) {
     return usedBargraphSlots(design).contains(slot) ? slot : 0;
 }
 
-
 std::optional<int> resizedBy(int size, bool grow) {
     if (grow) return size < kLargestGrowableSize ? std::optional(size + kResizeStep) : std::nullopt;
     return size >= kSmallestShrinkableSize ? std::optional(size - kResizeStep) : std::nullopt;
@@ -36,7 +35,8 @@ KeyDecision keyFromField(int typed) {
 
 std::optional<int> sizeFromField(int typed, int res, bool width, int stored, std::optional<RuleNote>& note) {
     if (typed >= kSmallestFieldSize && typed <= res) return typed;
-    note = RuleNote{width ? RuleNote::Field::Width : RuleNote::Field::Height, typed, kSmallestFieldSize, res, stored};
+    note = RuleNote{width ? RuleNote::Field::Width : RuleNote::Field::Height, typed, kSmallestFieldSize, res,
+                    stored};
     return std::nullopt;
 }
 
@@ -49,6 +49,47 @@ std::optional<int> positionFromField(int typed, int size, int res, bool x, int s
 
 bool enterTakesSize(int typed, int res) {
     return typed >= kSmallestEnterSize && typed <= res;
+}
+
+std::optional<RuleNote> applyKeyField(ButtonRecord& button, int typed) {
+    const KeyDecision decision = keyFromField(typed);
+    button.key = decision.key;
+    if (decision.off_state) button.style_status = 0;
+    return decision.note;
+}
+
+std::vector<RuleNote> applySizeFields(ButtonRecord& button, int typed_w, int typed_h,
+                                      const PageSettings& page) {
+    std::vector<RuleNote> notes;
+    const auto apply = [&notes](int typed, int res, bool width, int& size) {
+        std::optional<RuleNote> note;
+        if (const std::optional<int> value = sizeFromField(typed, res, width, size, note)) size = *value;
+        if (note) notes.push_back(*note);
+    };
+    apply(typed_w, page.res_x, true, button.size_x);
+    apply(typed_h, page.res_y, false, button.size_y);
+    return notes;
+}
+
+EnterRefusal applyButtonEnter(ButtonRecord& button, const ButtonEnter& typed, const PageSettings& page) {
+    if (!enterTakesSize(typed.width, page.res_x)) return EnterRefusal::Width;
+    if (!enterTakesSize(typed.height, page.res_y)) return EnterRefusal::Height;
+    const auto s = static_cast<std::size_t>(stateIndex(button.style_status));
+    button.size_x = typed.width;
+    button.size_y = typed.height;
+    button.text[s] = typed.text;
+    button.textlinedistance[s] = typed.line_distance;
+    button.bitmap[s] = typed.bitmap;
+    return EnterRefusal::None;
+}
+
+bool stepButtonSize(ButtonRecord& button, int slot, bool width, bool grow) {
+    if (isTemplateSlot(slot)) return false;
+    int& size = width ? button.size_x : button.size_y;
+    const std::optional<int> resized = resizedBy(size, grow);
+    if (!resized) return false;
+    size = *resized;
+    return true;
 }
 
 void setButtonStyle(ButtonRecord& button, int style) {
@@ -126,7 +167,12 @@ void setBargraphDirection(BargraphRecord& bargraph, int style_form) {
     applyBargraphExtent(bargraph);
 }
 
-std::optional<int> previewStepped(const BargraphRecord& bargraph, int step) {
+void applyBargraphEnter(BargraphRecord& bargraph, const std::array<int, kBargraphNumbers>& typed) {
+    for (std::size_t i = 0; i < kBargraphNumbers; ++i)
+        setBargraphNumber(bargraph, static_cast<BargraphNumber>(i), typed[i]);
+}
+
+std::optional<int> testValueStepped(const BargraphRecord& bargraph, int step) {
     const bool allowed = step > 0 ? bargraph.test < bargraph.max : bargraph.test > bargraph.min;
     if (!allowed) return std::nullopt;
     return bargraph.test + step;
@@ -145,8 +191,10 @@ int within(int typed, int low, int high, int fallback, RuleNote::Field field, st
 
 void setGridSteps(Design& design, int typed_x, int typed_y, std::vector<RuleNote>& notes) {
     PageSettings& page = design.page;
-    const int gx = within(typed_x, kSmallestGridStep, page.res_x / 2, kDefaultGridStep, RuleNote::Field::GridX, notes);
-    const int gy = within(typed_y, kSmallestGridStep, page.res_y / 2, kDefaultGridStep, RuleNote::Field::GridY, notes);
+    const int gx =
+        within(typed_x, kSmallestGridStep, page.res_x / 2, kDefaultGridStep, RuleNote::Field::GridX, notes);
+    const int gy =
+        within(typed_y, kSmallestGridStep, page.res_y / 2, kDefaultGridStep, RuleNote::Field::GridY, notes);
     page.grid_x = gx;
     page.grid_y = gy;
     rebuildSnapTables(design);
@@ -163,19 +211,22 @@ void turnGridOff(Design& design) {
 }
 
 void resizePage(Design& design, int typed_w, int typed_h, std::vector<RuleNote>& notes) {
-    design.page.res_x =
-        within(typed_w, kSmallestPageSize, kLargestPageSize, kDefaultPageWidth, RuleNote::Field::PageWidth, notes);
-    design.page.res_y =
-        within(typed_h, kSmallestPageSize, kLargestPageSize, kDefaultPageHeight, RuleNote::Field::PageHeight, notes);
+    design.page.res_x = within(typed_w, kSmallestPageSize, kLargestPageSize, kDefaultPageWidth,
+                               RuleNote::Field::PageWidth, notes);
+    design.page.res_y = within(typed_h, kSmallestPageSize, kLargestPageSize, kDefaultPageHeight,
+                               RuleNote::Field::PageHeight, notes);
     rebuildSnapTables(design);
 }
 
 DoubleUse findDoubleUse(const Design& design, int slot, int key, const std::string& name) {
     if (slot < 1) return {};
-    const int foreign = std::clamp(design.foreign.defines_count, 0, static_cast<int>(design.foreign.entries.size()));
-    const auto find = [&](auto same_button, auto same_entry, DoubleUse::What what) -> std::optional<DoubleUse> {
+    const int foreign =
+        std::clamp(design.foreign.defines_count, 0, static_cast<int>(design.foreign.entries.size()));
+    const auto find = [&](auto same_button, auto same_entry,
+                          DoubleUse::What what) -> std::optional<DoubleUse> {
         for (const int s : usedButtonSlots(design))
-            if (s != slot && same_button(design.buttons[static_cast<std::size_t>(s)])) return DoubleUse{what, true, {}};
+            if (s != slot && same_button(design.buttons[static_cast<std::size_t>(s)]))
+                return DoubleUse{what, true, {}};
         for (int i = 0; i < foreign; ++i) {
             const DefineEntry& e = design.foreign.entries[static_cast<std::size_t>(i)];
             if (same_entry(e)) return DoubleUse{what, false, e.defines_page};
@@ -186,14 +237,11 @@ DoubleUse findDoubleUse(const Design& design, int slot, int key, const std::stri
                           [key](const DefineEntry& e) { return e.defines_key == key; }, DoubleUse::What::Key))
         return *found;
     if (name.empty()) return {};
-    if (auto found = find([&name](const ButtonRecord& b) { return b.name == name; },
-                          [&name](const DefineEntry& e) { return e.defines_name == name; }, DoubleUse::What::Name))
+    if (auto found =
+            find([&name](const ButtonRecord& b) { return b.name == name; },
+                 [&name](const DefineEntry& e) { return e.defines_name == name; }, DoubleUse::What::Name))
         return *found;
     return {};
-}
-
-bool holdsLineBreak(std::string_view text) {
-    return text.find_first_of("\r\n") != std::string_view::npos;
 }
 
 }  // namespace vun

@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "model/buttonorder.h"
 #include "model/design.h"
@@ -71,6 +72,34 @@ std::optional<int> positionFromField(int typed, int size, int res, bool x, int s
 // Enter takes a size of 1 … `res`.
 bool enterTakesSize(int typed, int res);
 
+// The key field left with `typed`: the key that `keyFromField` decides, and a typed 0 switches the
+// style status off; the note tells of a key outside 0 … 255.
+std::optional<RuleNote> applyKeyField(ButtonRecord& button, int typed);
+// Leaving either size field applies both as they stand, each by the rule of `sizeFromField` on
+// its own page side: a size outside keeps the stored one, with a note.
+std::vector<RuleNote> applySizeFields(ButtonRecord& button, int typed_w, int typed_h,
+                                      const PageSettings& page);
+
+// What Enter in the button window applies, in this order: the width and the height (1 … the
+// page's side; one outside refuses the whole Enter), then the text, the line distance and the
+// bitmap of the state shown. The key and the name wait until their fields are left.
+struct ButtonEnter {
+    int width = 0;
+    int height = 0;
+    std::string text;
+    int line_distance = 0;
+    int bitmap = 0;
+};
+enum class EnterRefusal { None, Width, Height };
+EnterRefusal applyButtonEnter(ButtonRecord& button, const ButtonEnter& typed, const PageSettings& page);
+
+// The + and - size buttons: one step of `resizedBy` on the width or the height of an object;
+// the template slot has no size to step.
+bool stepButtonSize(ButtonRecord& button, int slot, bool width, bool grow);
+
+// How many objects of a kind one page holds, as the messages of a full table say.
+inline constexpr int kObjectsPerPage = kSlots - 1;
+
 // A style button: style 0 is a touch area without a picture, the Off style, and the button then
 // shows Off; any other style is the style of the state shown.
 void setButtonStyle(ButtonRecord& button, int style);
@@ -87,12 +116,16 @@ bool makeTextBold(ButtonRecord& button);
 enum class BargraphNumber { Thickness, Test, Multi, Min, Max };
 int& bargraphNumber(BargraphRecord& bargraph, BargraphNumber which);
 int bargraphNumber(const BargraphRecord& bargraph, BargraphNumber which);
+inline constexpr std::size_t kBargraphNumbers = 5;
 // Sets one number; the thickness, the range and the scale size the bar anew, the test value does not.
 void setBargraphNumber(BargraphRecord& bargraph, BargraphNumber which, int value);
+// Enter in the bargraph window: the five numbers, indexed by `BargraphNumber`, in that order; the
+// name waits until its field is left.
+void applyBargraphEnter(BargraphRecord& bargraph, const std::array<int, kBargraphNumbers>& typed);
 // The direction buttons size the bar anew as well.
 void setBargraphDirection(BargraphRecord& bargraph, int style_form);
 // The test value after "+" or "-": it stays within min … max; nothing at the limit.
-std::optional<int> previewStepped(const BargraphRecord& bargraph, int step);
+std::optional<int> testValueStepped(const BargraphRecord& bargraph, int step);
 
 // Grid "set": 2 … half the page's side on each axis, else the default step; the snap tables are
 // built anew, also when the values stay.
@@ -112,9 +145,5 @@ struct DoubleUse {
     std::string page;  // the other page's name, when not this page
 };
 DoubleUse findDoubleUse(const Design& design, int slot, int key, const std::string& name);
-
-// Whether a one-line text holds a line break, which no line of the project file, the defines file
-// or a script can carry.
-bool holdsLineBreak(std::string_view text);
 
 }  // namespace vun

@@ -121,7 +121,7 @@ void clearBeforeLoad(Design& design) {
     design.page.res_x = kDefaultPageWidth;
     design.page.res_y = kDefaultPageHeight;
     design.page.backcolor = 1;
-    design.page.subpage = 0;
+    design.page.subpage = kPageKindNormal;
     design.selection = {};
     for (ButtonRecord& b : design.buttons) {
         b.text[0].clear();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/filestamp.h"
+#include "model/version.h"
 
 namespace vun {
 
@@ -27,7 +28,7 @@ inline constexpr int kSlots = 300;
 // Length of each snap table, indexed by a page coordinate.
 inline constexpr int kSnapSize = 2000;
 inline constexpr int kUserColors = 16;
-inline constexpr const char* kTitleBase = "VUN-Design V1.77";
+inline constexpr const char* kTitleBase = "VUN-Design V" VUN_VERSION;
 
 // The button style that the panel shows as its bitmap alone, without outline, fill or text.
 inline constexpr int kBitmapOnlyStyle = 20;
@@ -49,6 +50,13 @@ inline std::int32_t stateCell(std::int32_t key) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(key) + std::uint32_t{kStateCellBase});
 }
 
+// The page kinds that `subpage` holds and the panel types that `paneltyp` holds; a hand-edited
+// file may hold other numbers, which name neither.
+inline constexpr int kPageKindNormal = 0;
+inline constexpr int kPageKindSubpage = 1;
+inline constexpr int kPanelTypeLcd = 0;
+inline constexpr int kPanelTypeTft = 1;
+
 // Settings of the page as a whole.
 struct PageSettings {
     int grid_x = kDefaultGridStep;
@@ -56,8 +64,8 @@ struct PageSettings {
     int res_x = kDefaultPageWidth;
     int res_y = kDefaultPageHeight;
     ColorRef backcolor = 0xFFFFFF;
-    int subpage = 0;
-    int paneltyp = 1;
+    int subpage = kPageKindNormal;
+    int paneltyp = kPanelTypeTft;
     std::string last_bmp_filename;
 
     bool operator==(const PageSettings&) const = default;

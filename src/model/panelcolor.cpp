@@ -41,11 +41,11 @@ int colorLevel(int channel) {
 
 ColorRef PanelColor(ColorRef c, int paneltyp) {
     const Channels ch = channelsOf(c);
-    if (paneltyp == 0) {
+    if (paneltyp == kPanelTypeLcd) {
         constexpr ColorRef kShades[3] = {0x000000, 0xFFFFFF, 0xC8C8C8};
         return kShades[lcdShade(ch)];
     }
-    if (paneltyp == 1) {
+    if (paneltyp == kPanelTypeTft) {
         return kLevelValue[colorLevel(ch.red)] | (kLevelValue[colorLevel(ch.green)] << 8) |
                (kLevelValue[colorLevel(ch.blue)] << 16);
     }
@@ -54,8 +54,9 @@ ColorRef PanelColor(ColorRef c, int paneltyp) {
 
 int PanelColorIndex(ColorRef c, int paneltyp) {
     const Channels ch = channelsOf(c);
-    if (paneltyp == 0) return lcdShade(ch);
-    if (paneltyp == 1) return colorLevel(ch.red) + 4 * colorLevel(ch.green) + 16 * colorLevel(ch.blue);
+    if (paneltyp == kPanelTypeLcd) return lcdShade(ch);
+    if (paneltyp == kPanelTypeTft)
+        return colorLevel(ch.red) + 4 * colorLevel(ch.green) + 16 * colorLevel(ch.blue);
     return 0;
 }
 

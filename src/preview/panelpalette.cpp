@@ -16,12 +16,12 @@ constexpr std::array<ColorRef, 4> kLevelValues = {0, 150, 200, 255};
 }  // namespace
 
 int panelColorCount(int paneltyp) {
-    return paneltyp == 0 ? static_cast<int>(kLcdShades.size()) : 64;
+    return paneltyp == kPanelTypeLcd ? static_cast<int>(kLcdShades.size()) : 64;
 }
 
 ColorRef panelNumberColor(int number, int paneltyp) {
     if (number < 0 || number >= panelColorCount(paneltyp)) return 0;
-    if (paneltyp == 0) return kLcdShades[static_cast<std::size_t>(number)];
+    if (paneltyp == kPanelTypeLcd) return kLcdShades[static_cast<std::size_t>(number)];
     const auto level = [&](int shift) {
         return kLevelValues[static_cast<std::size_t>((number >> shift) & 3)];
     };

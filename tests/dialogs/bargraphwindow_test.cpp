@@ -89,7 +89,7 @@ TEST_F(BargraphWindowTest, FieldsApplyOnFocusLossWithoutBounds) {
         {kMinField, "20", &BargraphRecord::min, 20},
         {kMultiField, "2", &BargraphRecord::multi, 2},
         {kThicknessField, "9", &BargraphRecord::size_set, 9},
-        {kPreviewField, "77", &BargraphRecord::test, 77},
+        {kTestValueField, "77", &BargraphRecord::test, 77},
         {kMinField, "x", &BargraphRecord::min, 0},
     };
     BargraphWindow* w = openOnABargraph();
@@ -110,7 +110,7 @@ TEST_F(BargraphWindowTest, EnterAppliesTheFiveNumbersButNotTheName) {
     BargraphWindow* w = openOnABargraph();
     for (const auto& [id, value] :
          {std::pair{kMaxField, "50"}, std::pair{kMinField, "10"}, std::pair{kMultiField, "3"},
-          std::pair{kThicknessField, "12"}, std::pair{kPreviewField, "20"}})
+          std::pair{kThicknessField, "12"}, std::pair{kTestValueField, "20"}})
         find<FieldEdit>(w, id)->setText(QString::fromUtf8(value));
     type(w, kBarNameField, QStringLiteral("tank"));
     pressEnter(w, kBarNameField);
@@ -122,21 +122,21 @@ TEST_F(BargraphWindowTest, EnterAppliesTheFiveNumbersButNotTheName) {
     EXPECT_TRUE(w->isVisible());
 }
 
-TEST_F(BargraphWindowTest, PreviewButtonsStopAtMaxAndMin) {
+TEST_F(BargraphWindowTest, TestValueButtonsStopAtMaxAndMin) {
     BargraphWindow* w = openOnABargraph();
     editElsewhere([](Design& d) { d.bargraphs[1].test = 35; });
-    click(w, kPreviewPlus);
+    click(w, kTestValuePlus);
     EXPECT_EQ(bargraph(1).test, 36);
-    click(w, kPreviewPlus);
+    click(w, kTestValuePlus);
     EXPECT_EQ(bargraph(1).test, 36) << "at max";
-    EXPECT_EQ(text(w, kPreviewField), QStringLiteral("36"));
+    EXPECT_EQ(text(w, kTestValueField), QStringLiteral("36"));
     editElsewhere([](Design& d) { d.bargraphs[1].test = 1; });
-    click(w, kPreviewMinus);
-    click(w, kPreviewMinus);
+    click(w, kTestValueMinus);
+    click(w, kTestValueMinus);
     EXPECT_EQ(bargraph(1).test, 0) << "at min";
 
     selectBargraph(0);
-    click(w, kPreviewPlus);
+    click(w, kTestValuePlus);
     EXPECT_EQ(bargraph(0).test, 10) << "nothing without a bargraph";
 }
 
