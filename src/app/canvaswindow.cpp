@@ -24,6 +24,7 @@
 #include "app/canvaszoom.h"
 #include "app/comparewindow.h"
 #include "app/fittinglabel.h"
+#include "app/pageswindow.h"
 #include "app/panelpreviewwindow.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindow.h"
@@ -86,6 +87,12 @@ bool placeOnScreen(const QPoint& place, const QSize& size) {
 QString placeName(const QWidget* window) {
     if (!window->objectName().isEmpty()) return window->objectName();
     return QString::fromLatin1(window->metaObject()->className()).section(QStringLiteral("::"), -1);
+}
+
+// Whether the command line names a folder of pages. A folder named like a page is the page's name
+// taken by a folder, which the load reports as it does any file that cannot be read.
+bool isFolderPath(const std::string& path) {
+    return !path.ends_with(".vun") && QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).isDir();
 }
 
 }  // namespace
@@ -156,7 +163,10 @@ void CanvasWindow::start(const std::optional<std::string>& path) {
     fitAndCentre();
     show();
     m_canvas->setFocus();
-    if (path) m_flows.openAtStartup(this, *path);
+    if (path && isFolderPath(*path))
+        openFolder(*path);
+    else if (path)
+        m_flows.openAtStartup(this, *path);
     // The window opens at the size the user left it, as far as the canvas and the screen allow.
     if (const std::optional<QSize> remembered = m_remembered.windowSize()) {
         QSize size = remembered->boundedTo(maximumSize()).expandedTo(minimumSizeHint());
@@ -176,6 +186,13 @@ void CanvasWindow::buildFileMenu() {
         ->setObjectName(QStringLiteral("actionNew"));
     file->addAction(tr("&Open…"), QKeySequence::Open, this, [this] { m_flows.loadFlow(this); })
         ->setObjectName(QStringLiteral("actionOpen"));
+    file->addAction(tr("Open &Folder…"), this,
+                    [this] {
+                        const std::optional<QString> chosen =
+                            m_prompts.chooseFolder(this, m_document.projectPath());
+                        if (chosen) openFolder(pathBytes(*chosen));
+                    })
+        ->setObjectName(QStringLiteral("actionOpenFolder"));
     m_recent = file->addMenu(tr("Open &Recent"));
     connect(m_recent, &QMenu::aboutToShow, this, &CanvasWindow::fillRecentFilesMenu);
     fillRecentFilesMenu();
@@ -265,6 +282,10 @@ void CanvasWindow::buildMenus() {
     windows->addAction(tr("&History"), this, &CanvasWindow::openHistoryWindow);
     windows->addAction(tr("&Check"), this, &CanvasWindow::openCheckWindow);
     windows->addAction(tr("&Panel preview"), this, &CanvasWindow::openPanelPreviewWindow);
+    windows
+        ->addAction(tr("Pa&ges"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this,
+                    &CanvasWindow::openPagesWindow)
+        ->setObjectName(QStringLiteral("actionPages"));
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&Keys"), QKeySequence(Qt::Key_F1), this, &CanvasWindow::openHelpWindow);
@@ -382,6 +403,7 @@ void CanvasWindow::openPropertyWindow(Window*& window) {
 }
 
 void CanvasWindow::openCheckWindow() {
+    folderPages();
     const bool is_new = m_check_window == nullptr;
     if (is_new) {
         m_check_window = new CheckWindow(m_document, *m_check, this);
@@ -440,6 +462,41 @@ void CanvasWindow::openPanelPreviewWindow() {
     if (m_preview == nullptr) m_preview = new PanelPreviewWindow(m_document, this);
     m_preview->show();
     m_preview->raise();
+}
+
+FolderPages& CanvasWindow::folderPages() {
+    if (m_folder_pages == nullptr) {
+        m_folder_pages = new FolderPages(this);
+        // The list follows the open page's folder; an unnamed design stays with the folder it had.
+        const auto follow = [this] {
+            const Design& d = m_document.design();
+            if (!d.project_title.empty()) m_folder_pages->setFolder(pageFolderOf(d.project_path));
+        };
+        connect(&m_document, &DesignDocument::titleChanged, this, follow);
+        follow();
+        m_check->setFolder(m_folder_pages);
+    }
+    return *m_folder_pages;
+}
+
+void CanvasWindow::openPagesWindow() {
+    const bool is_new = m_pages == nullptr;
+    if (is_new) m_pages = new PagesWindow(m_document, m_flows, m_prompts, folderPages(), this);
+    showToolWindow(m_pages, is_new);
+    // A list of pages is tall: the first time it stands beside the canvas rather than over it.
+    if (is_new && !m_remembered.toolWindowPlace(placeName(m_pages))) {
+        const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);
+        if (placeOnScreen(beside, m_pages->frameSize())) m_pages->move(beside);
+    }
+    m_pages->activateWindow();
+}
+
+void CanvasWindow::openFolder(const std::string& folder) {
+    const std::optional<std::string> first = firstPageOf(folder);
+    if (first && m_flows.openFlow(this, *first) != FlowOutcome::Done) return;
+    folderPages().setFolder(first ? pageFolderOf(*first) : folder);
+    openPagesWindow();
+    if (!first) statusBar()->showMessage(tr("No pages in %1").arg(displayName(folder)), kNoticeMilliseconds);
 }
 
 void CanvasWindow::openHelpWindow() {
@@ -503,7 +560,8 @@ bool CanvasWindow::runCloseCommand() {
     for (QWidget* window : {static_cast<QWidget*>(m_select.data()), static_cast<QWidget*>(m_button),
                             static_cast<QWidget*>(m_bargraph), static_cast<QWidget*>(m_settings),
                             static_cast<QWidget*>(m_history), static_cast<QWidget*>(m_check_window),
-                            static_cast<QWidget*>(m_preview), static_cast<QWidget*>(m_compare)}) {
+                            static_cast<QWidget*>(m_preview), static_cast<QWidget*>(m_compare),
+                            static_cast<QWidget*>(m_pages)}) {
         if (window != nullptr && window->isVisible()) {
             shown.append(window);
             window->hide();
@@ -517,7 +575,8 @@ bool CanvasWindow::runCloseCommand() {
 
 void CanvasWindow::rememberPlaces() {
     for (QWidget* window : {static_cast<QWidget*>(m_button), static_cast<QWidget*>(m_bargraph),
-                            static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_history)})
+                            static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_history),
+                            static_cast<QWidget*>(m_pages)})
         if (window != nullptr) m_remembered.setToolWindowPlace(placeName(window), window->pos());
     m_remembered.setWindowSize(size());
     m_remembered.setZoom(m_canvas->zoom());

@@ -36,6 +36,8 @@ class LiveCheck;
 class SettingsWindow;
 enum class CheckObject;
 class PanelPreviewWindow;
+class PagesWindow;
+class FolderPages;
 
 // The main window: the canvas with its menu and status bar, owner of the tool windows. Closing it
 // by any way (Enter on the canvas, the close box, Quit) runs the close command. What the user
@@ -75,6 +77,13 @@ public:
     void openHistoryWindow();
     void openCheckWindow();
     void openPanelPreviewWindow();
+    // The Pages window, listing the open page's folder.
+    void openPagesWindow();
+    PagesWindow* pagesWindow() const { return m_pages; }
+    // Opens the first page of `folder` (after the save question) and shows the Pages window.
+    void openFolder(const std::string& folder);
+    // The pages of the open page's folder, listed from the first use of the Pages or Check window.
+    FolderPages& folderPages();
     // The Compare window against the design's saved file, or a project file the user chooses.
     void compareWithSaved();
     void compareWithFile();
@@ -168,6 +177,8 @@ private:
     LiveCheck* m_check = nullptr;
     CheckWindow* m_check_window = nullptr;
     PanelPreviewWindow* m_preview = nullptr;
+    FolderPages* m_folder_pages = nullptr;
+    PagesWindow* m_pages = nullptr;
     CompareWindow* m_compare = nullptr;
     bool m_closing = false;
 };

@@ -46,8 +46,9 @@ void reportUnreachableDisplay(QtMsgType type, const QMessageLogContext&, const Q
 QCommandLineParser& describe(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Designs the pages of a touch panel and writes their scripts."));
-    parser.addPositionalArgument(QStringLiteral("PROJECT.vun"), QStringLiteral("The project file to open."),
-                                 QStringLiteral("[PROJECT.vun]"));
+    parser.addPositionalArgument(QStringLiteral("PROJECT.vun"),
+                                 QStringLiteral("The project file to open, or a folder: its first page."),
+                                 QStringLiteral("[PROJECT.vun | FOLDER]"));
     return parser;
 }
 

@@ -6,6 +6,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -88,6 +90,32 @@ bool QtPrompts::confirmOverwriteChanged(QWidget* parent, const QString& file_nam
     box.setDefaultButton(QMessageBox::Cancel);
     box.exec();
     return box.clickedButton() == overwrite;
+}
+
+std::optional<QString> QtPrompts::chooseFolder(QWidget* parent, const QString& initial) {
+    QFileDialog dialog(parent, tr("Open folder of pages"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!initial.isEmpty()) dialog.setDirectory(QFileInfo(initial).absolutePath());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QString> QtPrompts::askPageName(QWidget* parent, const QString& question,
+                                              const QString& initial) {
+    bool ok = false;
+    const QString name =
+        QInputDialog::getText(parent, messageTitle(), question, QLineEdit::Normal, initial, &ok);
+    if (!ok || name.isEmpty()) return std::nullopt;
+    return name;
+}
+
+bool QtPrompts::confirm(QWidget* parent, const QString& question, const QString& action) {
+    QMessageBox box(QMessageBox::Question, messageTitle(), question, QMessageBox::Cancel, parent);
+    const QPushButton* yes = box.addButton(action, QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 std::optional<QString> QtPrompts::chooseSaveFile(QWidget* parent, const QString& initial) {

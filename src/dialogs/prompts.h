@@ -45,6 +45,13 @@ public:
                                                 std::array<ColorRef, kUserColors>& user_colors) = 0;
     // Scale Page…: the new page width and height, starting at the page's; nothing on Cancel.
     virtual std::optional<std::pair<int, int>> askPageSize(QWidget* parent, int width, int height) = 0;
+    // A folder of pages to open, starting at `initial`; nothing when the user cancels.
+    virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& initial) = 0;
+    // A page's file name, asked with `question` and offered as `initial`; nothing on Cancel.
+    virtual std::optional<QString> askPageName(QWidget* parent, const QString& question,
+                                               const QString& initial) = 0;
+    // Asks `question` with `action` (a button named for what it does) and Cancel: true for `action`.
+    virtual bool confirm(QWidget* parent, const QString& question, const QString& action) = 0;
 };
 
 // The prompts as the program shows them: message boxes, file dialogs and the colour dialog.
@@ -62,6 +69,10 @@ public:
     std::optional<ColorRef> chooseColor(QWidget* parent, ColorRef initial,
                                         std::array<ColorRef, kUserColors>& user_colors) override;
     std::optional<std::pair<int, int>> askPageSize(QWidget* parent, int width, int height) override;
+    std::optional<QString> chooseFolder(QWidget* parent, const QString& initial) override;
+    std::optional<QString> askPageName(QWidget* parent, const QString& question,
+                                       const QString& initial) override;
+    bool confirm(QWidget* parent, const QString& question, const QString& action) override;
 };
 
 // What the colour chooser gave: the colour, nothing on Cancel, and the user colours after it.

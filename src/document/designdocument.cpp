@@ -334,6 +334,22 @@ void DesignDocument::nameProject(const std::string& path) {
     announce(DesignUpdate::of(DesignChange::Name));
 }
 
+void DesignDocument::renameProject(const std::string& path) {
+    nameProject(path);
+    // The file moved with its stamp; only its path is new.
+    m_design->stamp_path = resolvedPath(path);
+}
+
+void DesignDocument::forgetProjectName() {
+    m_design->project_path = "*.vun";
+    m_design->project_title.clear();
+    m_design->stamp_path.clear();
+    m_design->project_stamp = FileStamp{};
+    // No file holds the design any more.
+    m_stack.resetClean();
+    announce(DesignUpdate::of(DesignChange::Name));
+}
+
 std::optional<FileError> DesignDocument::save(const std::string& path, SaveReport* report) {
     commitPendingEdits();
     SaveReport done;

@@ -114,6 +114,12 @@ public:
     void adopt(std::unique_ptr<Design> opened);
     // Names a new project at `path` that has no file yet; the design stays as it is.
     void nameProject(const std::string& path);
+    // The open page's file was renamed to `path` in its folder: the design, its undo history and
+    // its saved state stay.
+    void renameProject(const std::string& path);
+    // The open page's file was deleted: the design stays, without a name, unsaved, with its undo
+    // history; its next save asks for a name.
+    void forgetProjectName();
     // Writes the project file at `path` and its scripts beside it; `report`, when given, tells what
     // the save did. The design counts as saved when every file was written, and as unsaved when
     // only some were; a save refused before anything was written changes neither.

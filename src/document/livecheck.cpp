@@ -3,6 +3,9 @@
 
 #include "document/livecheck.h"
 
+#include "check/checkrules.h"
+#include "document/folderpages.h"
+
 namespace vun {
 
 LiveCheck::LiveCheck(DesignDocument& document, QObject* parent) : QObject(parent), m_document(document) {
@@ -31,8 +34,26 @@ void LiveCheck::schedule() {
     if (!m_timer.isActive()) m_timer.start();
 }
 
+void LiveCheck::setFolder(const FolderPages* folder) {
+    m_folder = folder;
+    if (folder != nullptr) connect(folder, &FolderPages::listingChanged, this, &LiveCheck::schedule);
+    schedule();
+}
+
 void LiveCheck::run() {
-    m_findings = checkDesign(m_document.design());
+    const Design& design = m_document.design();
+    m_findings = checkDesign(design);
+    // In the folder that is listed, the other pages' keys and names come from the pages themselves
+    // rather than from the defines file, which may be stale.
+    const bool named = !design.project_title.empty();
+    if (m_folder != nullptr && m_folder->listed() &&
+        (!named || pageFolderOf(design.project_path) == m_folder->folder())) {
+        std::erase_if(m_findings, [](const CheckFinding& f) { return f.rule == check::kKeyOtherPage; });
+        const std::vector<CheckFinding> against = checkAgainstOtherPages(
+            pageButtons(design), named ? design.project_title : std::string(), m_folder->listing());
+        m_findings.insert(m_findings.end(), against.begin(), against.end());
+        orderFindings(m_findings);
+    }
     m_counts = countFindings(m_findings);
     emit updated();
 }

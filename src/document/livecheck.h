@@ -13,6 +13,8 @@
 
 namespace vun {
 
+class FolderPages;
+
 // The findings of the design check for the document's design as it stands, for the Check window
 // and the status bar. Changes are gathered and checked together, at most a few times a second, so
 // that a drag costs nothing; a change of the selection alone checks nothing.
@@ -28,6 +30,8 @@ public:
     CheckCounts counts() const { return m_counts; }
     // Checks at once when a change is still waiting.
     void flush();
+    // Checks the page against the other pages of `folder` too while it lists the page's folder.
+    void setFolder(const FolderPages* folder);
 
 signals:
     void updated();
@@ -37,6 +41,7 @@ private:
     void run();
 
     DesignDocument& m_document;
+    const FolderPages* m_folder = nullptr;
     QTimer m_timer;
     std::vector<CheckFinding> m_findings;
     CheckCounts m_counts;

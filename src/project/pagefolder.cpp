@@ -203,6 +203,18 @@ std::optional<FileError> listPageFileNames(const std::string& folder, std::vecto
     return std::nullopt;
 }
 
+std::optional<std::string> firstPageOf(const std::string& folder_path) {
+    const std::string folder = withoutTrailingSlash(folder_path);
+    std::vector<std::string> names;
+    if (listPageFileNames(folder, names)) return std::nullopt;
+    for (const std::string& name : names) {
+        FolderPage page;
+        page.path = folder + "/" + name;
+        if (readOnePage(page) && !page.unreadable) return page.path;
+    }
+    return std::nullopt;
+}
+
 std::string pageFolderOf(const std::string& page_path) {
     const std::string folder = folderOf(page_path);
     return folder.empty() ? "." : withoutTrailingSlash(folder);

@@ -67,6 +67,9 @@ std::optional<FileError> listPageFileNames(const std::string& folder, std::vecto
 // The folder as a page's path names it: its folder part without the trailing '/', or ".".
 std::string pageFolderOf(const std::string& page_path);
 
+// The path of the first page of `folder` in name order; nothing when it holds none.
+std::optional<std::string> firstPageOf(const std::string& folder);
+
 // Lists the pages of `folder`, reading and checking them side by side. A folder that cannot be
 // read gives its error and no pages.
 std::optional<FileError> readPageFolder(const std::string& folder, PageFolder& out);

@@ -33,15 +33,6 @@ std::optional<FileError> readNamedBitmapLibrary(BitmapLibrary& library, const st
     return error;
 }
 
-// A path as one file has it, however it is spelt: absolute, with its links and dots resolved.
-std::string resolvedPath(const std::string& path) {
-    std::error_code error;
-    const auto absolute = std::filesystem::absolute(path, error);
-    if (error) return path;
-    const auto resolved = std::filesystem::weakly_canonical(absolute, error);
-    return error ? absolute.string() : resolved.string();
-}
-
 // Reads the bitmap library that a loaded project names and leaves the design unselected and
 // snapped; the library's error, when it could not be read.
 std::optional<FileError> finishLoad(Design& design, const std::string& path) {
@@ -57,6 +48,14 @@ std::optional<FileError> finishLoad(Design& design, const std::string& path) {
 }
 
 }  // namespace
+
+std::string resolvedPath(const std::string& path) {
+    std::error_code error;
+    const auto absolute = std::filesystem::absolute(path, error);
+    if (error) return path;
+    const auto resolved = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute.string() : resolved.string();
+}
 
 LoadResult loadProject(Design& design, const std::string& path) {
     design.project_path = path;

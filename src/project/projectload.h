@@ -48,6 +48,9 @@ struct SaveReport {
 // once, for the project file and the scripts; `report`, when given, tells what the save did.
 std::optional<FileError> saveProject(Design& design, const std::string& path, SaveReport* report = nullptr);
 
+// A path as one file has it, however it is spelt: absolute, with its links and dots resolved.
+std::string resolvedPath(const std::string& path);
+
 // Whether a save to `path` would replace a project file that another program changed since the
 // design read or wrote it, or, for the design's own path, created since it was named.
 bool changedOnDisk(const Design& design, const std::string& path);

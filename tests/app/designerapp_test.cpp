@@ -66,7 +66,7 @@ TEST(DesignerCommandLineTest, VersionAndHelpNameTheProgram) {
     const std::vector<std::string> help = {"vun-design", "--help"};
     const QString text =
         parseDesignerCommandLine({QStringLiteral("vun-design"), QStringLiteral("--help")}, help).text;
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Usage: vun-design [options] [PROJECT.vun]")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Usage: vun-design [options] [PROJECT.vun | FOLDER]")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("first-paint"))) << "the measuring option is not the user's";
     const std::vector<std::string> measuring = {"vun-design", "--quit-after-first-paint", "a.vun"};

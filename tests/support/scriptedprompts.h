@@ -78,6 +78,24 @@ public:
         return next(page_sizes, std::optional<std::pair<int, int>>(), "page size question");
     }
 
+    std::deque<std::optional<QString>> folders;
+    std::deque<std::optional<QString>> page_names;
+    // The page name questions asked and the names offered with them.
+    std::vector<QString> name_questions;
+    std::deque<bool> confirm_answers;
+    std::vector<QString> confirm_questions;
+    std::optional<QString> chooseFolder(QWidget*, const QString& initial) override {
+        return file(folders, initial, "folder dialog");
+    }
+    std::optional<QString> askPageName(QWidget*, const QString& question, const QString& initial) override {
+        name_questions.push_back(question + QStringLiteral(" [") + initial + QLatin1Char(']'));
+        return next(page_names, std::optional<QString>(), "page name question");
+    }
+    bool confirm(QWidget*, const QString& question, const QString&) override {
+        confirm_questions.push_back(question);
+        return next(confirm_answers, false, "confirmation");
+    }
+
 private:
     template <typename T>
     static T next(std::deque<T>& answers, T fallback, const char* what) {
