@@ -221,7 +221,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
 
 void CanvasWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = canvasPoint(event->position());
-    emit pointerMoved(at.x() - kCanvasBorder, at.y() - kCanvasBorder);
+    emit pointerMoved(at.x() - kPageOffset, at.y() - kPageOffset);
     if (!carryOut(m_tool.moveMouse(at.x(), at.y()))) QWidget::mouseMoveEvent(event);
 }
 

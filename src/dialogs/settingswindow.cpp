@@ -132,15 +132,15 @@ void SettingsWindow::setSize() {
 
 void SettingsWindow::chooseBackground() {
     const ColorChoice choice = vun::chooseColor(m_prompts, this, design(), design().page.backcolor);
-    PageSettings page = design().page;
-    if (choice.color) page.backcolor = *choice.color;
-    m_document.changePage(page, tr("Background Colour"), choice.user_colors);
+    PageChoices choices = pageChoices(design().page);
+    if (choice.color) choices.backcolor = *choice.color;
+    m_document.changePage(choices, tr("Background Colour"), choice.user_colors);
 }
 
 void SettingsWindow::setPageKind(int subpage) {
-    PageSettings page = design().page;
-    page.subpage = subpage;
-    m_document.changePage(page, tr("Page Kind"));
+    PageChoices choices = pageChoices(design().page);
+    choices.subpage = subpage;
+    m_document.changePage(choices, tr("Page Kind"));
     showPageKind();
 }
 
@@ -158,9 +158,9 @@ void SettingsWindow::loadLibrary() {
 }
 
 void SettingsWindow::setPanelType(int paneltyp) {
-    PageSettings page = design().page;
-    page.paneltyp = paneltyp;
-    m_document.changePage(page, tr("Panel Type"));
+    PageChoices choices = pageChoices(design().page);
+    choices.paneltyp = paneltyp;
+    m_document.changePage(choices, tr("Panel Type"));
     // The boxes show the panel type, also when the box clicked was already checked.
     showPanelType();
 }

@@ -223,12 +223,14 @@ void DesignDocument::changeBargraph(int slot, const BargraphRecord& bargraph, co
     pushPatch(std::move(patch), bargraphStep(what, slot), {StepFocus::Kind::Bargraph, slot}, merge);
 }
 
-void DesignDocument::changePage(const PageSettings& page, const QString& what,
+void DesignDocument::changePage(const PageChoices& choices, const QString& what,
                                 const std::optional<std::array<ColorRef, kUserColors>>& user_colors) {
-    DesignPatch patch;
-    patch.withPage(page);
-    if (user_colors) patch.withUserColors(*user_colors);
-    pushPatch(std::move(patch), what, {}, {});
+    EditScope scope = EditScope::pageSettings(false, false);
+    scope.user_colors = user_colors.has_value();
+    apply({.what = what, .scope = scope}, [&](Design& d) {
+        applyPageChoices(d.page, choices);
+        if (user_colors) d.user_color = *user_colors;
+    });
 }
 
 void DesignDocument::changeUserColors(const std::array<ColorRef, kUserColors>& colors) {

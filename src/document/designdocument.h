@@ -82,7 +82,9 @@ public:
                       const std::optional<std::array<ColorRef, kUserColors>>& user_colors = std::nullopt);
     void changeBargraph(int slot, const BargraphRecord& bargraph, const QString& what, MergeKey merge = {},
                         const std::optional<std::array<ColorRef, kUserColors>>& user_colors = std::nullopt);
-    void changePage(const PageSettings& page, const QString& what,
+    // The page fields that the settings window sets directly; the grid, the size and the bitmap
+    // library have steps of their own.
+    void changePage(const PageChoices& choices, const QString& what,
                     const std::optional<std::array<ColorRef, kUserColors>>& user_colors = std::nullopt);
     void changeUserColors(const std::array<ColorRef, kUserColors>& colors);
     void setGrid(int typed_x, int typed_y);

@@ -200,6 +200,16 @@ void setGridSteps(Design& design, int typed_x, int typed_y, std::vector<RuleNote
     rebuildSnapTables(design);
 }
 
+PageChoices pageChoices(const PageSettings& page) {
+    return {page.backcolor, page.subpage, page.paneltyp};
+}
+
+void applyPageChoices(PageSettings& page, const PageChoices& choices) {
+    page.backcolor = choices.backcolor;
+    page.subpage = choices.subpage;
+    page.paneltyp = choices.paneltyp;
+}
+
 void turnGridOff(Design& design) {
     design.page.grid_x = kGridStepOff;
     design.page.grid_y = kGridStepOff;

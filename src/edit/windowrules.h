@@ -127,6 +127,16 @@ void setBargraphDirection(BargraphRecord& bargraph, int style_form);
 // The test value after "+" or "-": it stays within min … max; nothing at the limit.
 std::optional<int> testValueStepped(const BargraphRecord& bargraph, int step);
 
+// The page fields that the settings window sets as they are chosen: the background colour, the
+// page kind and the panel type.
+struct PageChoices {
+    ColorRef backcolor = 0;
+    int subpage = kPageKindNormal;
+    int paneltyp = kPanelTypeTft;
+};
+PageChoices pageChoices(const PageSettings& page);
+void applyPageChoices(PageSettings& page, const PageChoices& choices);
+
 // Grid "set": 2 … half the page's side on each axis, else the default step; the snap tables are
 // built anew, also when the values stay.
 void setGridSteps(Design& design, int typed_x, int typed_y, std::vector<RuleNote>& notes);

@@ -7,7 +7,8 @@
 
 namespace vun {
 
-// Page pixel (x, y) is client point (x + 4, y + 4) of the canvas.
+// Page pixel (x, y) is client point (x + 4, y + 4) of the canvas: the canvas has this many pixels
+// around the page on every side, the page frame and a margin.
 inline constexpr int kPageOffset = 4;
 
 // The pixels an object covers along one axis, both ends included.

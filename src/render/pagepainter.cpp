@@ -43,16 +43,16 @@ std::vector<int> gridLines(const std::array<int, kSnapSize>& table, int res) {
 }  // namespace
 
 CanvasSize canvasSize(const Design& design) {
-    return CanvasSize{canvasPageSide(design.page.res_x) + 2 * kCanvasBorder,
-                      canvasPageSide(design.page.res_y) + 2 * kCanvasBorder};
+    return CanvasSize{canvasPageSide(design.page.res_x) + 2 * kPageOffset,
+                      canvasPageSide(design.page.res_y) + 2 * kPageOffset};
 }
 
 void DrawPage(const Design& design, DrawSurface& surface, PaintView view) {
     const PageSettings& page = design.page;
     const ColorRef background = PanelColor(page.backcolor, page.paneltyp);
     if (view == PaintView::Panel) {
-        surface.rectangle(CanvasRect{kCanvasBorder, kCanvasBorder, std::int64_t{page.res_x} + kCanvasBorder,
-                                     std::int64_t{page.res_y} + kCanvasBorder},
+        surface.rectangle(CanvasRect{kPageOffset, kPageOffset, std::int64_t{page.res_x} + kPageOffset,
+                                     std::int64_t{page.res_y} + kPageOffset},
                           Pen{PenStyle::Solid, 1, background}, background);
         return;
     }
@@ -67,7 +67,7 @@ void DrawGrid(const Design& design, DrawSurface& surface) {
     if (page.grid_x < 2 || page.grid_y < 2) return;
     const std::vector<int> columns = gridLines(design.snap_x, page.res_x);
     const std::vector<int> rows = gridLines(design.snap_y, page.res_y);
-    surface.dotGrid(columns, rows, kCanvasBorder, kGridColor);
+    surface.dotGrid(columns, rows, kPageOffset, kGridColor);
 }
 
 void RedrawObjects(const Design& design, DrawSurface& surface, PaintView view) {
@@ -97,10 +97,10 @@ QImage canvasPicture(const Design& design, std::optional<ColorRef> window, Paint
 }
 
 QRect pageArea(const Design& design, const QImage& canvas) {
-    const int width = std::min(canvasPageSide(design.page.res_x), canvas.width() - 2 * kCanvasBorder);
-    const int height = std::min(canvasPageSide(design.page.res_y), canvas.height() - 2 * kCanvasBorder);
+    const int width = std::min(canvasPageSide(design.page.res_x), canvas.width() - 2 * kPageOffset);
+    const int height = std::min(canvasPageSide(design.page.res_y), canvas.height() - 2 * kPageOffset);
     if (width <= 0 || height <= 0) return QRect();
-    return QRect(kCanvasBorder, kCanvasBorder, width, height);
+    return QRect(kPageOffset, kPageOffset, width, height);
 }
 
 QImage pagePicture(const Design& design, const QImage& canvas) {

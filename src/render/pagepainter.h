@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "model/design.h"
+#include "model/geometry.h"
 #include "render/drawsurface.h"
 #include "render/paintview.h"
 
@@ -15,8 +16,6 @@ namespace vun {
 
 // Pages larger than the snap tables cannot be edited; the canvas shows at most this much of one.
 inline constexpr int kLargestCanvasPage = kSnapSize;
-// The canvas has this many pixels around the page on every side: the page frame and a margin.
-inline constexpr int kCanvasBorder = 4;
 
 // The size of the canvas client area for the design's page, frame included.
 struct CanvasSize {

@@ -82,8 +82,8 @@ TEST_F(CompareWindowTest, TheCanvasOutlinesChangedObjectsWhileTheWindowIsOpen) {
     compare()->flush();
     const ButtonRecord& valve = design().buttons[2];
     // Two canvas pixels left of the valve's rectangle, page pixel + 4 on the canvas.
-    const int left = valve.pos_x - valve.size_x / 2 + kCanvasBorder;
-    const int y = valve.pos_y + kCanvasBorder;
+    const int left = valve.pos_x - valve.size_x / 2 + kPageOffset;
+    const int y = valve.pos_y + kPageOffset;
     EXPECT_EQ(compare()->markedButtons(), std::vector<int>{2});
     EXPECT_EQ(shownPixel(left - 1, y), 0xFF8000u);
     EXPECT_EQ(shownPixel(left - 2, y), 0xFF8000u);

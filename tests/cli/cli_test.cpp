@@ -107,12 +107,14 @@ TEST_F(CliTest, GenerateWritesTheExpectedScriptsOfTheExample) {
     project("start.vun", test::readBytes(test::dataPath("../../examples/start.vun")));
     const test::CliRun r = run("generate " + shellQuote(dir().file("start.vun")));
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const char* name :
-         {"vun__std__variable.hok", "start_.hok", "vun__std__object.hok", "vun__defines.txt", "start.hok"}) {
+    for (const char* name : {"start_.hok", "vun__defines.txt", "start.hok"}) {
         EXPECT_EQ(test::readBytes(dir().file(name)),
                   test::readBytes(test::dataPath("example/expected/") + name))
             << name;
     }
+    for (const char* name : {"vun__std__variable.hok", "vun__std__object.hok"})
+        EXPECT_EQ(test::readBytes(dir().file(name)), test::readBytes(test::dataPath("library/") + name))
+            << name;
 }
 
 // Each case as a new user tried it: refused or done right, and the files as they were.

@@ -22,7 +22,8 @@ using test::TempDir;
 using test::writeBytes;
 
 // Each case folder holds one project (and any file that stands beside it before the save) and an
-// expected/ folder with the five files that a save of that project leaves in the folder.
+// expected/ folder with the files of the page that a save of that project leaves in the folder;
+// the two constant library files, the same for every page, are in the shared library/ folder.
 const char* const kCases[] = {"gen-pump",  "gen-defines", "gen-level",
                               "gen-empty", "gen-subpage", "gen-folder"};
 
@@ -45,11 +46,14 @@ std::set<std::string> fileNames(const fs::path& folder) {
 
 // Every expected file is in `dir` byte for byte, and nothing else was written there.
 void expectOutput(const std::string& name, const TempDir& dir, const std::set<std::string>& inputs) {
-    const fs::path expected = fs::path(test::dataPath(name)) / "expected";
     std::set<std::string> wanted = inputs;
-    for (const std::string& file : fileNames(expected)) {
-        wanted.insert(file);
-        EXPECT_EQ(readBytes(dir.file(file)), readBytes((expected / file).string())) << name << ": " << file;
+    for (const fs::path& expected :
+         {fs::path(test::dataPath(name)) / "expected", fs::path(test::dataPath("library"))}) {
+        for (const std::string& file : fileNames(expected)) {
+            wanted.insert(file);
+            EXPECT_EQ(readBytes(dir.file(file)), readBytes((expected / file).string()))
+                << name << ": " << file;
+        }
     }
     EXPECT_EQ(fileNames(dir.path()), wanted) << name;
 }

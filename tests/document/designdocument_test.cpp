@@ -28,6 +28,8 @@ struct StoredState {
     std::array<int, kSnapSize> snap_x;
     std::array<int, kSnapSize> snap_y;
     std::array<ColorRef, kUserColors> user_color;
+    BitmapLibrary bitmaps;
+    ForeignDefines foreign;
 
     explicit StoredState(const Design& d)
         : file(projectFileText(d)),
@@ -37,7 +39,9 @@ struct StoredState {
           lastbargraph(d.lastbargraph),
           snap_x(d.snap_x),
           snap_y(d.snap_y),
-          user_color(d.user_color) {
+          user_color(d.user_color),
+          bitmaps(d.bitmaps),
+          foreign(d.foreign) {
         buttons[0] = {};
         bargraphs[0] = {};
     }
@@ -67,8 +71,15 @@ std::unique_ptr<Design> randomDesign(std::mt19937& rng) {
         g.size_x = 7;
         insertBargraph(*d, g);
     }
+    d->foreign.entries = {{"other.vun", "Fan", 7}, {"other.vun", "Lamp", 8}};
+    d->foreign.defines_count = 2;
     d->cur_button = d->cur_bargraph = 0;
     return d;
+}
+
+// A bitmap library of one record named `name`, as a file holds it.
+std::string bitmapLibrary(const std::string& name, int byte) {
+    return "1\n" + name + "\n1\n8\n1\n#" + std::string(1, static_cast<char>(byte)) + "\n";
 }
 
 class DesignDocumentTest : public testing::Test {
@@ -85,7 +96,7 @@ protected:
         };
         const int button = d.lastbutton > 1 ? pick(1, d.lastbutton - 1) : 0;
         const int bargraph = d.lastbargraph > 1 ? pick(1, d.lastbargraph - 1) : 0;
-        switch (forced_kind >= 0 ? forced_kind : pick(0, 13)) {
+        switch (forced_kind >= 0 ? forced_kind : pick(0, 14)) {
             case 0: {
                 ButtonRecord b = d.buttons[static_cast<std::size_t>(button)];
                 b.text[1] = "t" + std::to_string(pick(0, 99));
@@ -142,11 +153,18 @@ protected:
                 break;
             case 12: {
                 PageSettings page = d.page;
-                page.backcolor = pick(0, 0xFFFFFF);
-                page.paneltyp = pick(0, 1);
+                PageChoices choices = pageChoices(d.page);
+                choices.backcolor = pick(0, 0xFFFFFF);
+                choices.paneltyp = pick(0, 1);
                 std::array<ColorRef, kUserColors> colors = d.user_color;
                 colors[static_cast<std::size_t>(pick(0, kUserColors - 1))] = pick(0, 0xFFFFFF);
-                document().changePage(page, QStringLiteral("Background Colour"), colors);
+                document().changePage(choices, QStringLiteral("Background Colour"), colors);
+                break;
+            }
+            case 13: {
+                const std::string path = dir.file("lib" + std::to_string(pick(0, 2)) + ".hob");
+                writeBytes(path, bitmapLibrary("b" + std::to_string(pick(0, 9)), pick(1, 255)));
+                document().loadBitmapLibrary(path);
                 break;
             }
             default: {

@@ -145,7 +145,9 @@ TEST_F(BargraphPaint, ExtremeValuesStayInsideTheCanvas) {
     bar().size_x = INT_MIN;
     bar().size_y = INT_MAX;
     draw();
-    SUCCEED();
+    EXPECT_EQ(canvas->width(), 328);
+    EXPECT_EQ(canvas->height(), 248);
+    EXPECT_EQ(test::drawnBeyondCanvas(*design, *canvas, [&] { draw(); }), "");
 }
 
 }  // namespace

@@ -129,7 +129,9 @@ TEST_F(ButtonBitmap, ExtremeSizesAndPositionsStayInsideTheCanvas) {
     button().pos_x = 50;
     button().pos_y = 1 << 19;
     draw();
-    SUCCEED();
+    EXPECT_EQ(canvas->width(), 328);
+    EXPECT_EQ(canvas->height(), 248);
+    EXPECT_EQ(test::drawnBeyondCanvas(*design, *canvas, [&] { draw(); }), "");
 }
 
 // A bitmap that reaches past the canvas paints the canvas as a canvas large enough for all of it

@@ -121,8 +121,8 @@ TEST(HostileDesigns, DrawInsideTheCanvasAndFinish) {
         auto design = busyDesign();
         h.change(*design);
         const QImage picture = canvasPicture(*design);
-        EXPECT_LE(picture.width(), kLargestCanvasPage + 2 * kCanvasBorder);
-        EXPECT_LE(picture.height(), kLargestCanvasPage + 2 * kCanvasBorder);
+        EXPECT_LE(picture.width(), kLargestCanvasPage + 2 * kPageOffset);
+        EXPECT_LE(picture.height(), kLargestCanvasPage + 2 * kPageOffset);
         pagePicture(*design, picture);
     }
 }

@@ -73,6 +73,21 @@ inline std::string pixelsNot(const ImageSurface& s, const CanvasRect& rect, Colo
 
 #define EXPECT_AREA_COLOR(surface, rect, color) EXPECT_EQ(::vun::test::pixelsNot(surface, rect, color), "")
 
+// Runs `draw` on a white surface larger than the design's canvas, put in place of `canvas` for the
+// while, and gives the pixels beyond the page and its frame that it drew on, for messages.
+template <typename Draw>
+std::string drawnBeyondCanvas(const Design& design, ImageSurface& canvas, Draw draw) {
+    const CanvasSize size = canvasSize(design);
+    ImageSurface larger(size.width + 80, size.height + 60);
+    larger.rectangle(CanvasRect{0, 0, larger.width(), larger.height()}, Pen{PenStyle::Solid, 1, 0xFFFFFF},
+                     0xFFFFFF);
+    std::swap(canvas, larger);
+    draw();
+    std::swap(canvas, larger);
+    return pixelsNot(larger, CanvasRect{size.width, 0, larger.width(), larger.height()}, 0xFFFFFF) +
+           pixelsNot(larger, CanvasRect{0, size.height, size.width, larger.height()}, 0xFFFFFF);
+}
+
 // The bounding box of the pixels of `rect` that differ from `background`; r == l when none do.
 inline CanvasRect inkBox(const ImageSurface& s, const CanvasRect& rect, ColorRef background) {
     CanvasRect box{rect.r, rect.b, rect.l, rect.t};
