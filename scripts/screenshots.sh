@@ -241,9 +241,8 @@ compare_picture() {
     set_zoom 2
     click_page 59 39 1
     keys Down Down
-    keys alt+f
-    keys --clearmodifiers c
-    place Compare 700 20
+    keys alt+f v
+    place Compare 20 600
     shot compare
 }
 

@@ -49,5 +49,9 @@ resave page.vun -o |folder other.vun page.vun
 preview page.vun --state |folder state.json
 preview page.vun --tap |
 render page.vun --button |
+preview page.vun --te|--test
+preview page.vun --test |folder steps.txt
+diff page.vun |folder other.vun page.vun
+pages |folder
 CASES
 finish
