@@ -771,6 +771,58 @@
 </context>
 <context>
     <name>vun::ProjectFlows</name>
+    <message>
+        <source>%1: %2. Save anyway?</source>
+        <translation>%1: %2. Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 is open in another VUN-Design window (process %2). Open it anyway?</source>
+        <translation>%1 ist in einem anderen VUN-Design-Fenster geöffnet (Prozess %2). Trotzdem öffnen?</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>A recovery copy of unsaved changes cannot be read; it is kept: %1</source>
+        <translation>Eine Wiederherstellungskopie ungespeicherter Änderungen kann nicht gelesen werden; sie bleibt erhalten: %1</translation>
+    </message>
+    <message>
+        <source>A page without a name</source>
+        <translation>Eine Seite ohne Namen</translation>
+    </message>
+    <message>
+        <source>%1 has changes from %2 that were never saved. Restore them?</source>
+        <translation>%1 hat Änderungen von %2, die nie gespeichert wurden. Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The file was changed on disk since then: restored, the changes replace what is in it now.</source>
+        <translation>Die Datei wurde seitdem auf der Platte geändert: wiederhergestellt ersetzen die Änderungen, was jetzt darin steht.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Restore Unsaved Changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
     <message numerus="yes">
         <source>Saved %1 and its %n scripts</source>
         <translation>
@@ -789,6 +841,14 @@
 </context>
 <context>
     <name>vun::QtPrompts</name>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
     <message>
         <source>%1 was changed by another program since it was opened. Overwrite it?</source>
         <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert. Überschreiben?</translation>

@@ -97,12 +97,16 @@ bool isFolderPath(const std::string& path) {
 
 }  // namespace
 
-CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings& settings)
+CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings& settings,
+                           const std::string& recovery_folder)
     : m_document(document),
       m_tool(document),
       m_prompts(prompts),
       m_remembered(settings),
+      m_recovery(recovery_folder),
+      m_keeper(document, m_recovery),
       m_flows(document, prompts) {
+    m_flows.setRecovery(&m_recovery, &m_keeper);
     setObjectName(QStringLiteral("CanvasWindow"));
     setAcceptDrops(true);
     m_canvas = new CanvasWidget(document, m_tool, this);
@@ -131,8 +135,9 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     connect(&m_document, &DesignDocument::titleChanged, this, &QWidget::setWindowTitle);
     connect(&m_document, &DesignDocument::savedChanged, this,
             [this](bool saved) { setWindowModified(!saved); });
-    connect(&m_document, &DesignDocument::notice, this,
-            [this](const QString& text) { statusBar()->showMessage(text, kNoticeMilliseconds); });
+    for (QObject* source : {static_cast<QObject*>(&m_document), static_cast<QObject*>(&m_keeper)}) {
+        connect(source, SIGNAL(notice(QString)), this, SLOT(showNotice(QString)));
+    }
     connect(&m_document, &DesignDocument::changed, this, [this](const DesignUpdate& update) {
         const DesignChanges what = update.what;
         if (what & DesignChange::PageSize) fitAndCentre();
@@ -160,6 +165,8 @@ void CanvasWindow::showNote(const QString& text) {
 CanvasWindow::~CanvasWindow() = default;
 
 void CanvasWindow::start(const std::optional<std::string>& path) {
+    // The window takes the size that the page at its zoom needs, within the screen, whatever size
+    // it had in the last run: a size left with a smaller page would hide this one behind scroll bars.
     fitAndCentre();
     show();
     m_canvas->setFocus();
@@ -167,17 +174,8 @@ void CanvasWindow::start(const std::optional<std::string>& path) {
         openFolder(*path);
     else if (path)
         m_flows.openAtStartup(this, *path);
-    // The window opens at the size the user left it, as far as the canvas and the screen allow.
-    if (const std::optional<QSize> remembered = m_remembered.windowSize()) {
-        QSize size = remembered->boundedTo(maximumSize()).expandedTo(minimumSizeHint());
-        if (const QScreen* s = screen())
-            size =
-                size.boundedTo(s->availableGeometry().size() - (frameGeometry().size() - geometry().size()));
-        resize(size);
-        QRect frame = frameGeometry();
-        if (const QScreen* s = screen()) frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    else
+        m_flows.offerUnnamedRecovery(this);
 }
 
 void CanvasWindow::buildFileMenu() {
@@ -578,13 +576,15 @@ void CanvasWindow::rememberPlaces() {
                             static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_history),
                             static_cast<QWidget*>(m_pages)})
         if (window != nullptr) m_remembered.setToolWindowPlace(placeName(window), window->pos());
-    m_remembered.setWindowSize(size());
     m_remembered.setZoom(m_canvas->zoom());
 }
 
 void CanvasWindow::closeEvent(QCloseEvent* event) {
     if (m_closing || runCloseCommand()) {
-        if (!m_closing) rememberPlaces();
+        if (!m_closing) {
+            rememberPlaces();
+            m_flows.releasePage();
+        }
         m_closing = true;
         event->accept();
     } else {
@@ -629,6 +629,10 @@ void CanvasWindow::fitWindow(bool centre) {
             std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() - outer.height() + 1)));
     }
     move(outer.topLeft());
+}
+
+void CanvasWindow::showNotice(const QString& text) {
+    statusBar()->showMessage(text, kNoticeMilliseconds);
 }
 
 void CanvasWindow::showPointer(int x, int y) {

@@ -41,12 +41,14 @@ class FolderPages;
 
 // The main window: the canvas with its menu and status bar, owner of the tool windows. Closing it
 // by any way (Enter on the canvas, the close box, Quit) runs the close command. What the user
-// leaves behind (recent files, zoom, window size, tool window places) goes into `settings`.
+// leaves behind (recent files, zoom, tool window places) goes into `settings`.
 class CanvasWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings& settings);
+    // The recovery copies of unsaved changes and the locks of open pages go into `recovery_folder`.
+    CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings& settings,
+                 const std::string& recovery_folder = RecoveryStore::defaultFolder());
     ~CanvasWindow() override;
 
     // Shows the window centred on the screen and opens the project named on the command line.
@@ -56,6 +58,7 @@ public:
     CanvasTool& tool() { return m_tool; }
     CanvasView* view() const { return m_view; }
     ProjectFlows& flows() { return m_flows; }
+    RecoveryKeeper& recoveryKeeper() { return m_keeper; }
     DesignerSettings& remembered() { return m_remembered; }
     QMenu* recentFilesMenu() const { return m_recent; }
     // The current object as the status bar shows it.
@@ -95,6 +98,10 @@ public:
     // the user goes back to the design (Cancel, or a save that was cancelled or failed).
     bool runCloseCommand();
 
+private slots:
+    // Tells in the status bar for a few seconds what a value or a copy did not do as asked.
+    void showNotice(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -106,7 +113,7 @@ private:
     void fillRecentFilesMenu();
     void openRecentFile(const std::string& path);
     void onProjectFileUsed(const std::string& path, const QString& status);
-    // Remembers the places of the tool windows and the window's size for the next run.
+    // Remembers the places of the tool windows and the zoom for the next run.
     void rememberPlaces();
     void buildEditMenu();
     void buildViewMenu();
@@ -154,6 +161,8 @@ private:
     CanvasTool m_tool;
     Prompts& m_prompts;
     DesignerSettings m_remembered;
+    RecoveryStore m_recovery;
+    RecoveryKeeper m_keeper;
     ProjectFlows m_flows;
     CanvasWidget* m_canvas = nullptr;
     CanvasView* m_view = nullptr;

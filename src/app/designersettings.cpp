@@ -17,7 +17,6 @@ const QString kRecentKey = QStringLiteral("recentFiles");
 const QString kPathKey = QStringLiteral("path");
 const QString kZoomKey = QStringLiteral("view/zoom");
 const QString kSnapToObjectsKey = QStringLiteral("view/snapToObjects");
-const QString kWindowSizeKey = QStringLiteral("mainWindow/size");
 
 QString placeKey(const QString& name) {
     return QStringLiteral("toolWindows/%1/place").arg(name);
@@ -86,16 +85,6 @@ bool DesignerSettings::snapToObjects() const {
 
 void DesignerSettings::setSnapToObjects(bool on) {
     m_settings.setValue(kSnapToObjectsKey, on);
-}
-
-std::optional<QSize> DesignerSettings::windowSize() const {
-    const QSize size = m_settings.value(kWindowSizeKey).toSize();
-    if (!size.isValid() || size.isEmpty()) return std::nullopt;
-    return size;
-}
-
-void DesignerSettings::setWindowSize(const QSize& size) {
-    m_settings.setValue(kWindowSizeKey, size);
 }
 
 std::optional<QPoint> DesignerSettings::toolWindowPlace(const QString& name) const {

@@ -21,8 +21,8 @@ inline constexpr int kRecentFiles = 8;
 // `recent` with `path` in front, once, and no more than `kRecentFiles` entries.
 std::vector<std::string> withRecentFile(std::vector<std::string> recent, const std::string& path);
 
-// What the designer remembers from one run to the next: the recent project files, the zoom, the
-// main window's size and the tool windows' places. It reads and writes the settings it is given,
+// What the designer remembers from one run to the next: the recent project files, the zoom and the
+// tool windows' places. It reads and writes the settings it is given,
 // which the program opens under its organisation and application names and tests in a folder of
 // their own.
 class DesignerSettings {
@@ -42,9 +42,6 @@ public:
     // View > Snap to Objects; off until the user turns it on.
     bool snapToObjects() const;
     void setSnapToObjects(bool on);
-
-    std::optional<QSize> windowSize() const;
-    void setWindowSize(const QSize& size);
 
     // The place of the tool window `name` when it was last hidden.
     std::optional<QPoint> toolWindowPlace(const QString& name) const;

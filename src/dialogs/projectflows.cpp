@@ -4,6 +4,8 @@
 #include "dialogs/projectflows.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 #include <QStringList>
 
 #include <sys/stat.h>
@@ -11,6 +13,7 @@
 #include <cerrno>
 
 #include "codegen/pageoutputs.h"
+#include "preview/scriptprogram.h"
 
 namespace vun {
 
@@ -27,7 +30,10 @@ void ProjectFlows::openAtStartup(QWidget* parent, const std::string& path) {
     // start-up, not the cleared one that a read leaves, whose background is all but black.
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 && errno == ENOENT) {
+        if (!mayOpen(parent, path)) return;
         m_document.nameProject(path);
+        lockPage(path);
+        offerRecovery(parent, canonicalPath(path));
         return;
     }
     readProject(parent, path);
@@ -43,9 +49,24 @@ FlowOutcome ProjectFlows::saveFlow(QWidget* parent, SaveTarget target) {
 }
 
 FlowOutcome ProjectFlows::writeProject(QWidget* parent, const std::string& path) {
-    if (changedOnDisk(m_document.design(), path) &&
-        !m_prompts.confirmOverwriteChanged(parent, displayName(fileNameOf(path))))
-        return FlowOutcome::Cancelled;
+    const QString name = displayName(fileNameOf(path));
+    if (const std::optional<std::string> fault = labelFault(pageName(path))) {
+        const Question question{tr("%1: %2. Save anyway?").arg(name, QString::fromStdString(*fault)),
+                                {tr("&Save"), tr("Cancel")},
+                                1,
+                                1};
+        if (m_prompts.ask(parent, question) != 0) return FlowOutcome::Cancelled;
+    }
+    if (changedOnDisk(m_document.design(), path)) {
+        switch (m_prompts.confirmOverwriteChanged(parent, name)) {
+            case OverwriteAnswer::Overwrite:
+                break;
+            case OverwriteAnswer::SaveAs:
+                return saveFlow(parent, SaveTarget::AskUser);
+            case OverwriteAnswer::Cancel:
+                return FlowOutcome::Cancelled;
+        }
+    }
     SaveReport report;
     const auto error = m_document.save(path, &report);
     for (const std::string& warning : takeFolderLockWarnings())
@@ -54,6 +75,7 @@ FlowOutcome ProjectFlows::writeProject(QWidget* parent, const std::string& path)
         m_prompts.warn(parent, errorText(*error));
         return FlowOutcome::Failed;
     }
+    lockPage(path);
     if (report.page_name_lossy)
         m_prompts.inform(parent,
                          displayName(path) + QStringLiteral(": ") + QString::fromUtf8(kLossyPageName));
@@ -67,15 +89,13 @@ FlowOutcome ProjectFlows::loadFlow(QWidget* parent) {
     if (const FlowOutcome asked = offerToSave(parent); asked != FlowOutcome::Done) return asked;
     const std::optional<QString> chosen = m_prompts.chooseOpenFile(parent, m_document.projectPath());
     if (!chosen) return FlowOutcome::Cancelled;
-    readProject(parent, pathBytes(*chosen));
-    return FlowOutcome::Done;
+    return readProject(parent, pathBytes(*chosen));
 }
 
 FlowOutcome ProjectFlows::openFlow(QWidget* parent, const std::string& path) {
     m_document.commitPendingEdits();
     if (const FlowOutcome asked = offerToSave(parent); asked != FlowOutcome::Done) return asked;
-    readProject(parent, path);
-    return FlowOutcome::Done;
+    return readProject(parent, path);
 }
 
 FlowOutcome ProjectFlows::newFlow(QWidget* parent) {
@@ -84,6 +104,7 @@ FlowOutcome ProjectFlows::newFlow(QWidget* parent) {
     auto fresh = std::make_unique<Design>();
     initDesign(*fresh);
     m_document.adopt(std::move(fresh));
+    lockPage({});
     return FlowOutcome::Done;
 }
 
@@ -92,6 +113,7 @@ FlowOutcome ProjectFlows::offerToSave(QWidget* parent) {
     if (m_document.isSaved()) return FlowOutcome::Done;
     switch (m_prompts.askSaveChanges(parent)) {
         case SaveAnswer::No:
+            if (m_keeper != nullptr) m_keeper->discard();
             return FlowOutcome::Done;
         case SaveAnswer::Cancel:
             return FlowOutcome::Cancelled;
@@ -101,18 +123,20 @@ FlowOutcome ProjectFlows::offerToSave(QWidget* parent) {
     return saveFlow(parent, SaveTarget::PageName);
 }
 
-void ProjectFlows::readProject(QWidget* parent, const std::string& path) {
+FlowOutcome ProjectFlows::readProject(QWidget* parent, const std::string& path) {
+    if (!mayOpen(parent, path)) return FlowOutcome::Cancelled;
     const LoadResult result = m_document.load(path);
     const ProjectReadResult& project = result.project;
     // A read that failed changed nothing: the design that was open stays, with its name.
     if (project.status == ProjectReadResult::Status::WrongVersion) {
         m_prompts.warn(parent, QString::fromUtf8(kWrongVersion));
-        return;
+        return FlowOutcome::Failed;
     }
     if (project.status == ProjectReadResult::Status::CannotOpen) {
         m_prompts.warn(parent, errorText(FileError{path, project.reason, project.error_number}));
-        return;
+        return FlowOutcome::Failed;
     }
+    lockPage(path);
     QStringList warnings;
     if (const std::string unread = project.countWarning(); !unread.empty())
         warnings << displayName(path) + QStringLiteral(": ") + QString::fromStdString(unread);
@@ -121,6 +145,100 @@ void ProjectFlows::readProject(QWidget* parent, const std::string& path) {
                         tr("The page is shown without its bitmaps.");
     if (!warnings.isEmpty()) m_prompts.warn(parent, warnings.join(QStringLiteral("\n\n")));
     emit projectFileUsed(path, tr("Opened %1").arg(displayName(fileNameOf(path))));
+    offerRecovery(parent, m_locked);
+    return FlowOutcome::Done;
+}
+
+void ProjectFlows::setRecovery(const RecoveryStore* store, RecoveryKeeper* keeper) {
+    m_store = store;
+    m_keeper = keeper;
+}
+
+bool ProjectFlows::mayOpen(QWidget* parent, const std::string& path) {
+    if (m_store == nullptr) return true;
+    const std::string page = canonicalPath(path);
+    const std::optional<PageHolder> holder = page == m_locked ? std::nullopt : m_store->otherHolder(page);
+    if (!holder) return true;
+    const Question question{tr("%1 is open in another VUN-Design window (process %2). Open it anyway?")
+                                .arg(displayName(fileNameOf(path)))
+                                .arg(holder->pid),
+                            {tr("&Open"), tr("Cancel")},
+                            1,
+                            1};
+    return m_prompts.ask(parent, question) == 0;
+}
+
+void ProjectFlows::lockPage(const std::string& path) {
+    if (m_store == nullptr) return;
+    const std::string page = path.empty() ? std::string() : canonicalPath(path);
+    if (page == m_locked) return;
+    if (!m_locked.empty()) m_store->unlock(m_locked);
+    m_locked = page;
+    // A lock that cannot be written only leaves the other designers untold; the page opens.
+    if (!m_locked.empty()) m_store->lock(m_locked);
+}
+
+void ProjectFlows::releasePage() {
+    if (m_keeper != nullptr) m_keeper->discard();
+    lockPage({});
+}
+
+void ProjectFlows::offerUnnamedRecovery(QWidget* parent) {
+    offerRecovery(parent, {});
+}
+
+void ProjectFlows::offerRecovery(QWidget* parent, const std::string& page) {
+    if (m_store == nullptr) return;
+    const RecoveryStore::Found found = m_store->leftBehind(page);
+    for (const FileError& error : found.unreadable)
+        m_prompts.warn(
+            parent,
+            tr("A recovery copy of unsaved changes cannot be read; it is kept: %1").arg(errorText(error)));
+    if (found.copies.empty()) return;
+    const RecoveryCopy& copy = found.copies.front();
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(copy.info.time_ms);
+    const QString time = when.date() == QDate::currentDate() ? when.toString(QStringLiteral("HH:mm"))
+                                                             : QLocale().toString(when, QLocale::ShortFormat);
+    const QString name = page.empty() ? tr("A page without a name") : displayName(fileNameOf(page));
+    QString text = tr("%1 has changes from %2 that were never saved. Restore them?").arg(name, time);
+    if (!page.empty() && copy.info.stamp != m_document.design().project_stamp)
+        text +=
+            QStringLiteral("\n\n") +
+            tr("The file was changed on disk since then: restored, the changes replace what is in it now.");
+    switch (m_prompts.ask(parent, {text, {tr("Restore"), tr("&Discard"), tr("Not Now")}, 0, 2})) {
+        case 0:
+            restore(parent, copy);
+            break;
+        case 1:
+            m_store->discard(copy);
+            break;
+        default:
+            break;
+    }
+}
+
+void ProjectFlows::restore(QWidget* parent, const RecoveryCopy& copy) {
+    std::string text;
+    auto recovered = std::make_unique<Design>(m_document.design());
+    const Design& open = m_document.design();
+    // Read beside the page, so that the bitmap library it names is found where the page's is.
+    const std::string beside = open.project_title.empty() ? std::string("untitled.vun") : open.project_path;
+    std::optional<FileError> error = m_store->readDesign(copy, text);
+    if (!error) {
+        const LoadResult result = loadProjectText(*recovered, beside, text, open.project_stamp);
+        if (!result.ok())
+            error = FileError{copy.design_path, result.project.reason, result.project.error_number};
+    }
+    if (error) {
+        m_prompts.warn(
+            parent,
+            tr("A recovery copy of unsaved changes cannot be read; it is kept: %1").arg(errorText(*error)));
+        return;
+    }
+    m_document.takeStoredData(*recovered, tr("Restore Unsaved Changes"));
+    // This designer's own copy holds the changes before the one left behind goes.
+    if (m_keeper != nullptr) m_keeper->flush();
+    m_store->discard(copy);
 }
 
 }  // namespace vun

@@ -10,6 +10,7 @@
 #include "dialogs/prompts.h"
 #include "document/designdocument.h"
 #include "document/filenames.h"
+#include "document/recovery.h"
 
 class QWidget;
 
@@ -30,6 +31,15 @@ class ProjectFlows : public QObject {
 
 public:
     ProjectFlows(DesignDocument& document, Prompts& prompts);
+
+    // The recovery of unsaved work: with it the flows mark the open page with a lock, ask before
+    // opening a page that another designer has open, offer the changes that a designer which
+    // stopped left of a page, and let the copy go when the user lets the changes go.
+    void setRecovery(const RecoveryStore* store, RecoveryKeeper* keeper);
+    // At a start without a page: offers the changes of a page without a name that a designer left.
+    void offerUnnamedRecovery(QWidget* parent);
+    // The end of a run that lost nothing: the copy of the changes and the page's lock go.
+    void releasePage();
 
     // Opens the project named on the command line. A path that does not exist yet names the new
     // page without a message; its first save creates the file.
@@ -53,10 +63,20 @@ signals:
 
 private:
     FlowOutcome writeProject(QWidget* parent, const std::string& path);
-    void readProject(QWidget* parent, const std::string& path);
+    FlowOutcome readProject(QWidget* parent, const std::string& path);
+    // False when the page is open in another designer and the user does not open it anyway.
+    bool mayOpen(QWidget* parent, const std::string& path);
+    // Moves this designer's lock to the page at `path` (none: the design has no name).
+    void lockPage(const std::string& path);
+    void offerRecovery(QWidget* parent, const std::string& page);
+    void restore(QWidget* parent, const RecoveryCopy& copy);
 
     DesignDocument& m_document;
     Prompts& m_prompts;
+    const RecoveryStore* m_store = nullptr;
+    RecoveryKeeper* m_keeper = nullptr;
+    // The canonical path of the page this designer has locked, empty while none.
+    std::string m_locked;
 };
 
 // A file error as the designer's messages show it: the file and the system's reason.

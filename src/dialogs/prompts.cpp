@@ -11,6 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <algorithm>
+#include <vector>
+
 #include "dialogs/scalepagedialog.h"
 
 namespace vun {
@@ -82,14 +85,27 @@ void QtPrompts::warn(QWidget* parent, const QString& text) {
     QMessageBox::warning(parent, messageTitle(), text, QMessageBox::Ok);
 }
 
-bool QtPrompts::confirmOverwriteChanged(QWidget* parent, const QString& file_name) {
-    QMessageBox box(QMessageBox::Warning, messageTitle(),
-                    tr("%1 was changed by another program since it was opened. Overwrite it?").arg(file_name),
-                    QMessageBox::Cancel, parent);
-    const QPushButton* overwrite = box.addButton(tr("Overwrite"), QMessageBox::AcceptRole);
-    box.setDefaultButton(QMessageBox::Cancel);
+OverwriteAnswer QtPrompts::confirmOverwriteChanged(QWidget* parent, const QString& file_name) {
+    const int answer = ask(
+        parent, {tr("%1 was changed by another program since it was opened. Overwrite it?").arg(file_name),
+                 {tr("Overwrite"), tr("Save &As…"), tr("Cancel")},
+                 2,
+                 2});
+    return answer == 0   ? OverwriteAnswer::Overwrite
+           : answer == 1 ? OverwriteAnswer::SaveAs
+                         : OverwriteAnswer::Cancel;
+}
+
+int QtPrompts::ask(QWidget* parent, const Question& question) {
+    QMessageBox box(QMessageBox::Question, messageTitle(), question.text, QMessageBox::NoButton, parent);
+    std::vector<QPushButton*> buttons;
+    for (const QString& answer : question.answers)
+        buttons.push_back(box.addButton(answer, QMessageBox::ActionRole));
+    box.setDefaultButton(buttons.at(static_cast<std::size_t>(question.default_answer)));
+    box.setEscapeButton(buttons.at(static_cast<std::size_t>(question.escape_answer)));
     box.exec();
-    return box.clickedButton() == overwrite;
+    const auto chosen = std::find(buttons.begin(), buttons.end(), box.clickedButton());
+    return chosen == buttons.end() ? question.escape_answer : static_cast<int>(chosen - buttons.begin());
 }
 
 std::optional<QString> QtPrompts::chooseFolder(QWidget* parent, const QString& initial) {

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -19,6 +20,18 @@ namespace vun {
 // The three answers to "Änderungen speichern ?": Cancel goes back to the design.
 enum class SaveAnswer { Yes, No, Cancel };
 
+// The answers to the question about a project file that another program changed.
+enum class OverwriteAnswer { Overwrite, SaveAs, Cancel };
+
+// A question with answers of its own: their captions ("&Discard" gives Alt+D), the one that Return
+// gives and the one that Escape and the close box give.
+struct Question {
+    QString text;
+    QStringList answers;
+    int default_answer = 0;
+    int escape_answer = 0;
+};
+
 // Every modal question and chooser of the designer. The windows call it; the program answers with
 // the Qt dialogs, tests with scripted answers.
 class Prompts {
@@ -32,8 +45,10 @@ public:
     // Shows a failure with the warning icon and an OK button.
     virtual void warn(QWidget* parent, const QString& text) = 0;
     // Asks "… was changed by another program since it was opened. Overwrite it?" about the
-    // project file `file_name`, with Overwrite and Cancel: true for Overwrite.
-    virtual bool confirmOverwriteChanged(QWidget* parent, const QString& file_name) = 0;
+    // project file `file_name`, with Overwrite, Save As… and Cancel.
+    virtual OverwriteAnswer confirmOverwriteChanged(QWidget* parent, const QString& file_name) = 0;
+    // Asks `question`; the index of the answer chosen.
+    virtual int ask(QWidget* parent, const Question& question) = 0;
     // The project file to save to, starting at `initial`; nothing when the user cancels.
     virtual std::optional<QString> chooseSaveFile(QWidget* parent, const QString& initial) = 0;
     // The project file to open, starting at `initial`; nothing when the user cancels.
@@ -62,7 +77,8 @@ public:
     SaveAnswer askSaveChanges(QWidget* parent) override;
     void inform(QWidget* parent, const QString& text) override;
     void warn(QWidget* parent, const QString& text) override;
-    bool confirmOverwriteChanged(QWidget* parent, const QString& file_name) override;
+    OverwriteAnswer confirmOverwriteChanged(QWidget* parent, const QString& file_name) override;
+    int ask(QWidget* parent, const Question& question) override;
     std::optional<QString> chooseSaveFile(QWidget* parent, const QString& initial) override;
     std::optional<QString> chooseOpenFile(QWidget* parent, const QString& initial) override;
     std::optional<QString> chooseBitmapFile(QWidget* parent, const QString& initial) override;

@@ -4,6 +4,8 @@
 #include "document/designdocument.h"
 
 #include <QFile>
+
+#include <algorithm>
 #include <QScopedValueRollback>
 #include <QStringList>
 
@@ -328,6 +330,32 @@ void DesignDocument::adopt(std::unique_ptr<Design> opened) {
     m_stack.clear();
     m_stack.setClean();
     announce(DesignUpdate::of(kWholeDesign));
+}
+
+void DesignDocument::takeStoredData(const Design& other, const QString& what) {
+    commitPendingEdits();
+    RuleStep step{.what = what, .done = {StepFocus::Kind::None, 0}};
+    EditScope& scope = step.scope;
+    for (int slot = 1; slot < std::max(m_design->lastbutton, other.lastbutton); ++slot)
+        scope.buttons.push_back(slot);
+    for (int slot = 1; slot < std::max(m_design->lastbargraph, other.lastbargraph); ++slot)
+        scope.bargraphs.push_back(slot);
+    scope.page = scope.user_colors = scope.snap_tables = scope.bitmaps = scope.counts = true;
+    apply(step, [&](Design& d) {
+        for (const int slot : scope.buttons)
+            d.buttons[static_cast<std::size_t>(slot)] = other.buttons[static_cast<std::size_t>(slot)];
+        for (const int slot : scope.bargraphs)
+            d.bargraphs[static_cast<std::size_t>(slot)] = other.bargraphs[static_cast<std::size_t>(slot)];
+        d.lastbutton = other.lastbutton;
+        d.lastbargraph = other.lastbargraph;
+        d.page = other.page;
+        d.user_color = other.user_color;
+        d.snap_x = other.snap_x;
+        d.snap_y = other.snap_y;
+        d.bitmaps = other.bitmaps;
+        d.cur_button = d.drag_button = d.cur_bargraph = d.drag_bargraph = 0;
+        d.selection = {};
+    });
 }
 
 void DesignDocument::nameProject(const std::string& path) {

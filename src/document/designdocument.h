@@ -114,6 +114,10 @@ public:
     // Takes `opened` in place of the open one, as a load that succeeded does: the undo stack is
     // emptied and the design counts as saved.
     void adopt(std::unique_ptr<Design> opened);
+    // Takes what the project file stores from `other` in place of the design's own, as one undo
+    // step named `what`: the design shows unsaved, and undo gives it back as it was. The name, the
+    // stamp and the other pages' keys stay; nothing is selected after it.
+    void takeStoredData(const Design& other, const QString& what);
     // Names a new project at `path` that has no file yet; the design stays as it is.
     void nameProject(const std::string& path);
     // The open page's file was renamed to `path` in its folder: the design, its undo history and

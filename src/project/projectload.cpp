@@ -96,14 +96,15 @@ std::optional<FileError> saveProject(Design& design, const std::string& path, Sa
     }
     FolderSave save;
     if (auto error = save.lockFor(outputs.defines_file)) return error;
-    design.project_path = path;
-    design.project_title = fileNameOf(path);
     FileStamp written;
     // The project file, which the user names, may be a link to anywhere; it is saved on its own,
-    // ahead of the scripts, so that a failed script save keeps the design on disk.
+    // ahead of the scripts, so that a failed script save keeps the design on disk. Until it is
+    // written the design keeps its old name, so that the next save does not try the failed one.
     if (auto error = save.write(path, projectFileText(design), false, &written, LinkRule::Anywhere))
         return error;
     if (auto error = save.commit()) return error;
+    design.project_path = path;
+    design.project_title = fileNameOf(path);
     if (report != nullptr) report->project_written = true;
     design.stamp_path = resolvedPath(path);
     design.project_stamp = written;

@@ -25,12 +25,14 @@ class CanvasFixture : public testing::Test {
 protected:
     void start(const std::optional<std::string>& path = std::nullopt) {
         m_window.reset();
-        m_window = std::make_unique<CanvasWindow>(m_document, prompts, remembered);
+        m_window = std::make_unique<CanvasWindow>(m_document, prompts, remembered, recoveryFolder());
         m_window->start(path);
         QApplication::processEvents();
     }
 
     CanvasWindow& window() { return *m_window; }
+    // Where the designer keeps its recovery copies and page locks in the test.
+    std::string recoveryFolder() const { return dir.file("recovery"); }
     // Runs the menu command whose action has the object name `name`.
     void trigger(const char* name) {
         QAction* action = m_window->findChild<QAction*>(QString::fromUtf8(name));

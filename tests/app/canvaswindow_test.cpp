@@ -139,7 +139,7 @@ TEST_F(CanvasWindowTest, ASaveOverAPageChangedOnDiskAsksFirst) {
     writeBytes(path, outside);
 
     prompts.save_files = {QString::fromStdString(path)};
-    prompts.overwrite_answers = {false};
+    prompts.overwrite_answers = {OverwriteAnswer::Cancel};
     EXPECT_EQ(window().flows().saveFlow(&window()), FlowOutcome::Cancelled);
     EXPECT_EQ(prompts.overwrite_questions, std::vector<QString>{QStringLiteral("page.vun")});
     EXPECT_EQ(readBytes(path), outside);
@@ -147,7 +147,7 @@ TEST_F(CanvasWindowTest, ASaveOverAPageChangedOnDiskAsksFirst) {
     EXPECT_FALSE(document().isSaved());
 
     prompts.save_files = {QString::fromStdString(path)};
-    prompts.overwrite_answers = {true};
+    prompts.overwrite_answers = {OverwriteAnswer::Overwrite};
     EXPECT_EQ(window().flows().saveFlow(&window()), FlowOutcome::Done);
     EXPECT_EQ(readBytes(path), projectFileText(design()));
     EXPECT_TRUE(document().isSaved());

@@ -11,30 +11,19 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "document/designdocument.h"
 #include "document/filenames.h"
 #include "files/projectfile.h"
+#include "support/endedprocess.h"
 #include "support/testfiles.h"
 
 namespace vun::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The id of a process that has ended: nothing runs under it now.
-std::int64_t endedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return child;
-}
 
 // A document with the example page open from the test's folder, and its keeper writing into a
 // recovery folder of the test's own, after short delays.

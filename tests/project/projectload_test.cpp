@@ -81,8 +81,14 @@ TEST_F(ProjectLoadTest, FailedSaveKeepsTheOldFileAndTheSavedFlag) {
     const std::string path = dir.file("taken.vun");
     std::filesystem::create_directories(path);
     test::writeBytes(path + "/inside.txt", "keep");
+    design().project_path = dir.file("page.vun");
+    design().project_title = "page.vun";
+    const FileStamp stamp = design().project_stamp;
     const auto error = saveProject(design(), path);
     ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(design().project_path, dir.file("page.vun")) << "the design keeps its name and stamp";
+    EXPECT_EQ(design().project_title, "page.vun");
+    EXPECT_EQ(design().project_stamp, stamp);
     EXPECT_EQ(error->path, path);
     EXPECT_EQ(error->reason, "Is a directory");
     EXPECT_EQ(test::readBytes(path + "/inside.txt"), "keep");

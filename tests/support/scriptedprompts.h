@@ -33,9 +33,12 @@ public:
     std::deque<std::optional<std::pair<int, int>>> page_sizes;
     std::vector<std::pair<int, int>> page_size_initials;
     std::vector<QString> messages;
-    // The answers to the question about a project file changed on disk (true: Overwrite), and
-    // the file names it was asked about.
-    std::deque<bool> overwrite_answers;
+    // The answers to the question about a project file changed on disk, and the file names it
+    // was asked about.
+    std::deque<OverwriteAnswer> overwrite_answers;
+    // The answers to the other questions, by index, and the questions asked.
+    std::deque<int> question_answers;
+    std::vector<Question> questions;
     std::vector<QString> overwrite_questions;
     std::vector<QString> initial_files;
     int save_questions = 0;
@@ -53,9 +56,13 @@ public:
         ++warnings;
     }
     int warnings = 0;
-    bool confirmOverwriteChanged(QWidget*, const QString& file_name) override {
+    OverwriteAnswer confirmOverwriteChanged(QWidget*, const QString& file_name) override {
         overwrite_questions.push_back(file_name);
-        return next(overwrite_answers, false, "question about a changed project file");
+        return next(overwrite_answers, OverwriteAnswer::Cancel, "question about a changed project file");
+    }
+    int ask(QWidget*, const Question& question) override {
+        questions.push_back(question);
+        return next(question_answers, question.escape_answer, "question");
     }
     std::optional<QString> chooseSaveFile(QWidget*, const QString& initial) override {
         return file(save_files, initial, "save dialog");
