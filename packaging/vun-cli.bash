@@ -15,13 +15,6 @@ _vun_cli_value_files() {
     esac
 }
 
-# Options that a command's help leaves to another mode's help: the panel tests of preview.
-_vun_cli_more_options() {
-    case "$1" in
-    preview) echo "--test --update" ;;
-    esac
-}
-
 # Offers the files matching PATTERN and every folder (to go on into), below what is typed.
 _vun_cli_files() {
     local pattern=$1 cur=$2 IFS=$'\n'
@@ -49,8 +42,6 @@ _vun_cli() {
     options=$(sed -n 's/^  \(-[^ ].*\)/\1/p' <<<"$help" | grep -v -- '--help-all' |
         sed 's/  .*//; s/<[^>]*>//g; s/,/ /g')
     valued=" $(sed -n 's/^  \(-[^ ].*<[^>]*>\).*/\1/p' <<<"$help" | sed 's/<[^>]*>.*//; s/,/ /g' | tr '\n' ' ') "
-    options+=" $(_vun_cli_more_options "$command")"
-    [[ $command == preview ]] && valued+="--test "
 
     if [[ $prev == -* && $valued == *" $prev "* ]]; then
         local pattern

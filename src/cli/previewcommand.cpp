@@ -124,9 +124,18 @@ std::optional<int> parseRequest(const Invocation& call, PreviewRequest& request)
     const QCommandLineOption state(QStringLiteral("state"),
                                    QStringLiteral("write memory cells, variables and touch areas as JSON"),
                                    QStringLiteral("STATE.json"));
-    parser.addOptions({output, tap, key, set, memory, trace, state});
+    // A call with --test runs a panel test instead (paneltestcommand.cpp); these two show in the help.
+    const QCommandLineOption test(
+        QStringLiteral("test"),
+        QStringLiteral("run the steps and expectations of a panel test file instead (-o optional); "
+                       "with a FOLDER and --test alone, every PAGE.test.txt beside its PAGE.vun"),
+        QStringLiteral("TEST.txt"));
+    const QCommandLineOption update(
+        QStringLiteral("update"), QStringLiteral("with --test: write the pictures of expect picture steps"));
+    parser.addOptions({output, tap, key, set, memory, trace, state, test, update});
     parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("the project file to run"));
     if (const auto status = parseArguments(parser, call, kSyntax, {&output})) return *status;
+    if (parser.isSet(update)) return usageError(QStringLiteral("--update goes with --test"), kUsage);
     request.format = pictureFormatFor(parser.value(output));
     if (request.format == nullptr)
         return usageError(QStringLiteral("the output file must end in .png or .ppm"), kUsage);

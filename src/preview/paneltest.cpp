@@ -155,14 +155,6 @@ std::variant<PanelTestStep, std::string> readStep(std::string_view line, int num
     return "line " + std::to_string(number) + ": no step \"" + std::string(line) + "\"";
 }
 
-// What a variable holds, as the test would write it; nothing for a variable the page lacks.
-std::optional<std::string> variableText(const PanelPreview& preview, const std::string& name) {
-    const auto& variables = preview.machine()->variables();
-    const auto found = variables.find(name);
-    if (found == variables.end()) return std::nullopt;
-    return found->second.is_text ? found->second.text : std::to_string(found->second.number);
-}
-
 // A text value may stand in double quotes.
 std::string_view unquoted(std::string_view value) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
@@ -182,10 +174,16 @@ std::optional<std::string> check(const PanelTestStep& step, PanelPreview& previe
         }
         case Kind::ExpectVariable: {
             expected = "variable " + step.name + " = " + step.value;
-            const auto got = variableText(preview, step.name);
-            if (!got) return "no such variable";
-            if (*got == unquoted(step.value)) return std::nullopt;
-            return *got;
+            const auto& variables = preview.machine()->variables();
+            const auto found = variables.find(step.name);
+            if (found == variables.end()) return "no such variable";
+            const ScriptValue& v = found->second;
+            if (v.is_text) {
+                if (v.text == unquoted(step.value)) return std::nullopt;
+                return v.text;
+            }
+            if (number(step.value) == v.number) return std::nullopt;
+            return std::to_string(v.number);
         }
         case Kind::ExpectPixel: {
             expected = "pixel " + std::to_string(step.a) + "," + std::to_string(step.b) + " = " +

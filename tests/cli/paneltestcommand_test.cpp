@@ -136,6 +136,11 @@ TEST_F(PanelTestCommand, ATestThatCannotRunEndsWithStatusTwo) {
         dir, "preview " + shellQuote(dir.file("start.vun")) + " --test " + shellQuote(dir.file("none.txt")));
     EXPECT_EQ(missing.status, 2);
     EXPECT_NE(missing.err.find(dir.file("none.txt")), std::string::npos) << missing.err;
+
+    const test::CliRun stray = test::runCli(dir, "preview " + shellQuote(dir.file("start.vun")) + " -o " +
+                                                     shellQuote(dir.file("o.png")) + " --update");
+    EXPECT_EQ(stray.status, 2);
+    EXPECT_NE(stray.err.find("--update goes with --test"), std::string::npos) << stray.err;
 }
 
 TEST_F(PanelTestCommand, AFolderRunTestsEveryPageWithATestFile) {
