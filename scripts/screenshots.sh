@@ -185,6 +185,7 @@ grid_picture() {
 
 # Four buttons selected with one drag of a rubber band, and the Arrange menu open.
 selection_picture() {
+    grep -qa '&Arrange' "$designer" || { echo "screenshots: this designer has no Arrange menu" >&2; return 1; }
     start_designer "$pages/settings.vun"
     set_zoom 2
     drag_page 25 50 275 168
@@ -231,7 +232,7 @@ preview_picture() {
 # The Pages window of the example folder, opened by starting the designer on the folder.
 pages_picture() {
     start_designer "$pages"
-    place Pages 700 20
+    place Pages 360 20
     shot pages
 }
 
