@@ -83,6 +83,25 @@ bool placeOnScreen(const QPoint& place, const QSize& size) {
     return false;
 }
 
+// `place` moved as little as needed for a window of `size` to lie wholly inside the available area
+// of the screen that shows most of it: a place remembered on a larger screen keeps every control
+// within reach.
+QPoint insideScreen(const QPoint& place, const QSize& size) {
+    const QScreen* best = nullptr;
+    int shown = -1;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect part = s->availableGeometry().intersected(QRect(place, size));
+        if (part.width() * part.height() > shown) {
+            shown = part.width() * part.height();
+            best = s;
+        }
+    }
+    if (best == nullptr) return place;
+    const QRect area = best->availableGeometry();
+    return QPoint(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - size.width() + 1)),
+                  std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - size.height() + 1)));
+}
+
 // The name under which a tool window's place is remembered.
 QString placeName(const QWidget* window) {
     if (!window->objectName().isEmpty()) return window->objectName();
@@ -502,17 +521,17 @@ void CanvasWindow::openHelpWindow() {
 }
 
 void CanvasWindow::showToolWindow(QWidget* window, bool is_new) {
+    bool remembered = false;
     if (is_new) {
         // The selection window comes back at its first place after each of its commands.
         const std::optional<QPoint> place =
             window == m_select ? std::nullopt : m_remembered.toolWindowPlace(placeName(window));
-        if (place && placeOnScreen(*place, window->frameSize())) {
-            window->move(*place);
-        } else {
-            window->move(m_canvas->mapToGlobal(QPoint(0, 0)));
-        }
+        remembered = place && placeOnScreen(*place, window->frameSize());
+        window->move(remembered ? *place : m_canvas->mapToGlobal(QPoint(0, 0)));
     }
     window->show();
+    // Shown, the window has its size: a place from a larger screen brings all of it onto this one.
+    if (remembered) window->move(insideScreen(window->pos(), window->frameSize()));
     window->raise();
 }
 
@@ -574,7 +593,7 @@ bool CanvasWindow::runCloseCommand() {
 void CanvasWindow::rememberPlaces() {
     for (QWidget* window : {static_cast<QWidget*>(m_button), static_cast<QWidget*>(m_bargraph),
                             static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_history),
-                            static_cast<QWidget*>(m_pages)})
+                            static_cast<QWidget*>(m_pages), static_cast<QWidget*>(m_check_window)})
         if (window != nullptr) m_remembered.setToolWindowPlace(placeName(window), window->pos());
     m_remembered.setZoom(m_canvas->zoom());
 }
