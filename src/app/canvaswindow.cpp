@@ -359,10 +359,10 @@ void CanvasWindow::showCurrentObjectInView() {
     if (QApplication::mouseButtons() != Qt::NoButton) return;
     const Design& d = m_document.design();
     std::optional<CanvasRect> outer;
-    if (usedBargraphSlots(d).contains(d.cur_bargraph)) {
+    if (isBargraphSlot(d, d.cur_bargraph)) {
         const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
         outer = outerRect(g.pos_x, g.pos_y, g.size_x, g.size_y);
-    } else if (usedButtonSlots(d).contains(d.cur_button)) {
+    } else if (isButtonSlot(d, d.cur_button)) {
         const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
         outer = outerRect(b.pos_x, b.pos_y, b.size_x, b.size_y);
     }
@@ -669,11 +669,11 @@ void CanvasWindow::showCurrentObject() {
         return QStringList{QStringLiteral("%1 (%2)  %3").arg(object, label, place),
                            QStringLiteral("%1  %2").arg(object, place), object};
     };
-    if (usedBargraphSlots(d).contains(d.cur_bargraph)) {
+    if (isBargraphSlot(d, d.cur_bargraph)) {
         const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
         m_current->setForms(forms(tr("Bargraph"), d.cur_bargraph, fromWindows1252(g.name), g.pos_x, g.pos_y,
                                   g.size_x, g.size_y));
-    } else if (usedButtonSlots(d).contains(d.cur_button)) {
+    } else if (isButtonSlot(d, d.cur_button)) {
         const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
         const QString label = b.name.empty() ? tr("key %1").arg(b.key) : fromWindows1252(b.name);
         m_current->setForms(forms(tr("Button"), d.cur_button, label, b.pos_x, b.pos_y, b.size_x, b.size_y));
