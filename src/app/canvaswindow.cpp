@@ -185,7 +185,7 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
 }
 
 void CanvasWindow::showNote(const QString& text) {
-    if (!text.isEmpty()) statusBar()->showMessage(text, kNoticeMilliseconds);
+    if (!text.isEmpty()) showNotice(text);
 }
 
 CanvasWindow::~CanvasWindow() = default;

@@ -69,6 +69,11 @@ protected:
     bool enabled(const char* name) {
         return window().findChild<QAction*>(QString::fromUtf8(name))->isEnabled();
     }
+    // The note of the status bar, whole also where the bar elides it.
+    static QString note(CanvasWindow& w) {
+        const QString whole = w.statusBar()->toolTip();
+        return whole.isEmpty() ? w.statusBar()->currentMessage() : whole;
+    }
     QString selectedLabel() { return window().findChild<QLabel*>(QStringLiteral("selectedCount"))->text(); }
 };
 
@@ -180,7 +185,7 @@ TEST_F(SelectionEditingTest, TheClipboardCarriesObjectsToAnotherDesigner) {
     EXPECT_EQ(pasted.buttons[2].name, "b1_2");
     EXPECT_EQ(pasted.buttons[3].key, 1);
     EXPECT_EQ(pasted.buttons[4].key, 43);
-    EXPECT_EQ(other.statusBar()->currentMessage(), QStringLiteral("Keys 42 → 1; Names b1 → b1_2"));
+    EXPECT_EQ(note(other), QStringLiteral("Keys 42 → 1; Names b1 → b1_2"));
     EXPECT_EQ(other_document.undoStack().undoText(), QStringLiteral("Paste 3 Objects"));
     EXPECT_EQ(selectedObjects(pasted).buttons, (std::vector<int>{2, 3, 4}));
 
@@ -194,8 +199,7 @@ TEST_F(SelectionEditingTest, TheClipboardCarriesObjectsToAnotherDesigner) {
     QGuiApplication::clipboard()->setText(QStringLiteral("just words"));
     trigger("actionPaste");
     EXPECT_EQ(design().lastbutton, 8);
-    EXPECT_EQ(window().statusBar()->currentMessage(),
-              QStringLiteral("The clipboard holds no objects of a page"));
+    EXPECT_EQ(note(window()), QStringLiteral("The clipboard holds no objects of a page"));
 }
 
 TEST_F(SelectionEditingTest, TheButtonWindowEditsEverySelectedButton) {
@@ -237,7 +241,7 @@ TEST_F(SelectionEditingTest, TheButtonWindowEditsEverySelectedButton) {
     QTest::keyClicks(x, QStringLiteral("5"));
     QTest::keyClick(x, Qt::Key_Return);
     EXPECT_EQ(design().buttons[1].pos_x, 40) << "partly outside the page";
-    EXPECT_EQ(window().statusBar()->currentMessage(),
+    EXPECT_EQ(note(window()),
               QStringLiteral("X 5 puts the object partly outside the page (30 … 289): 40 kept"));
     x->selectAll();
     QTest::keyClicks(x, QStringLiteral("100"));
