@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #ifdef VUN_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -25,7 +26,36 @@ namespace {
 
 bool font_configuration_used = false;
 
+std::string environment(const char* name, const std::string& otherwise) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::string(value) : otherwise;
+}
+
 }  // namespace
+
+std::string fontConfigurationStamp() {
+    const std::string home = environment("HOME", "");
+    // The system's configuration and the caches that installing a font package renews, and the
+    // user's own configuration and font folders.
+    const std::string places[] = {
+        environment("FONTCONFIG_FILE", "/etc/fonts/fonts.conf"),
+        "/etc/fonts/conf.d",
+        "/var/cache/fontconfig",
+        environment("XDG_CONFIG_HOME", home + "/.config") + "/fontconfig",
+        environment("XDG_DATA_HOME", home + "/.local/share") + "/fonts",
+        home + "/.fonts",
+    };
+    std::string stamp;
+    for (const std::string& place : places) {
+        struct stat status {};
+        stamp += place;
+        if (::stat(place.c_str(), &status) == 0)
+            stamp += " " + std::to_string(status.st_size) + " " + std::to_string(status.st_mtim.tv_sec) +
+                     "." + std::to_string(status.st_mtim.tv_nsec);
+        stamp += "\n";
+    }
+    return stamp;
+}
 
 void noteFontConfigurationUsed() {
     font_configuration_used = true;

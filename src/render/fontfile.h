@@ -18,6 +18,10 @@ std::optional<FontFileStamp> fontFileOf(const FontDescription& wanted);
 // The size and time of the file at `path` as they stand now; nothing when it is no regular file.
 std::optional<FontFileStamp> stampOf(const std::string& path);
 
+// The sizes and times of the font configuration and of the folders where fonts are installed:
+// what changes when a font is installed that the configuration may choose instead of another.
+std::string fontConfigurationStamp();
+
 // Marks that Qt loads a font in this run, which sets up the system's font configuration.
 void noteFontConfigurationUsed();
 // For the end of a run: Qt's font database sets up the system's font configuration only to destroy

@@ -29,7 +29,8 @@ namespace {
 constexpr char kMagic[] = "VUN panel fonts\n";
 constexpr std::uint32_t kFormat = 1;
 
-// The program as it runs: its version, and its own file, which changes with every build.
+// The program as it runs: its version, and its own file, which changes with every build; and
+// the font configuration, which may choose other faces once a font is installed.
 std::string programKey() {
     std::string key(kTitleBase);
     key.append("\nQt ").append(qVersion());
@@ -37,6 +38,7 @@ std::string programKey() {
         key.append("\n").append(std::to_string(self->size));
         key.append(" ").append(std::to_string(self->modified_ns));
     }
+    key.append("\n").append(fontConfigurationStamp());
     return key;
 }
 

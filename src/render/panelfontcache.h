@@ -11,9 +11,9 @@ namespace vun {
 // The panel fonts kept from one run of a program to the next in a small file: each font's measure
 // and the glyphs drawn so far, so that a run drawing the same texts needs to load no font at all.
 // The file is read when this is made, and written again when it goes, if the run added anything.
-// It is keyed by the program (its version and its file), Qt's version and each font's file (path,
-// size and time); a file that is missing, damaged or stale is rebuilt silently, and one that
-// cannot be written changes nothing.
+// It is keyed by the program (its version and its file), Qt's version, the font configuration's
+// files and folders, and each font's file (path, size and time); a file that is missing, damaged
+// or stale is rebuilt silently, and one that cannot be written changes nothing.
 class PanelFontCacheFile {
 public:
     explicit PanelFontCacheFile(std::string path);

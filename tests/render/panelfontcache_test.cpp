@@ -139,33 +139,56 @@ TEST_F(PanelFontCache, EveryStateOfTheFileGivesTheSamePictures) {
     }
 }
 
-// A font file that changed since it was measured is measured again: the font configuration here
-// names copies of the panel's faces, and the plain one is replaced by the bold one.
-TEST_F(PanelFontCache, AFontFileChangedSinceIsMeasuredAgain) {
+// A font that another file gives now is measured again: the font configuration here names copies
+// of the panel's faces, and then either the plain face's file is replaced by the bold one, or the
+// configuration names another folder that holds only the bold one.
+TEST_F(PanelFontCache, AFontThatAnotherFileGivesNowIsMeasuredAgain) {
     const auto plain = fontFileOf(buttonFont(1));
     const auto bold = fontFileOf(buttonFont(101));
     if (!plain || !bold || plain->path == bold->path) GTEST_SKIP() << "no font configuration to copy from";
-    std::filesystem::create_directory(dir.file("fonts"));
-    std::filesystem::copy_file(plain->path, dir.file("fonts/plain.ttf"));
-    std::filesystem::copy_file(bold->path, dir.file("fonts/bold.ttf"));
     const std::string family = QFontInfo(QFont(q(kButtonFace))).family().toStdString();
-    test::writeBytes(dir.file("fonts.conf"), "<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>" +
-                                                 dir.file("fonts") + "</dir>\n<cachedir>" +
-                                                 dir.file("fontcache") + "</cachedir>\n<alias><family>" +
-                                                 kButtonFace + "</family><prefer><family>" + family +
-                                                 "</family></prefer></alias>\n</fontconfig>\n");
+    const auto configure = [&](const std::string& fonts) {
+        test::writeBytes(dir.file("fonts.conf"), "<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>" + fonts +
+                                                     "</dir>\n<cachedir>" + dir.file("fontcache") +
+                                                     "</cachedir>\n<alias><family>" + kButtonFace +
+                                                     "</family><prefer><family>" + family +
+                                                     "</family></prefer></alias>\n</fontconfig>\n");
+    };
     extra_env = {{"FONTCONFIG_FILE", dir.file("fonts.conf")}};
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        // Replaced as a package update replaces it: a new file renamed over the old one.
+        {"the file replaced",
+         [&] {
+             std::filesystem::copy_file(bold->path, dir.file("fonts/plain.new"));
+             std::filesystem::rename(dir.file("fonts/plain.new"), dir.file("fonts/plain.ttf"));
+         }},
+        {"another folder configured",
+         [&] {
+             std::filesystem::create_directory(dir.file("other"));
+             std::filesystem::copy_file(bold->path, dir.file("other/bold.ttf"));
+             configure(dir.file("other"));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* folder : {"fonts", "other", "fontcache", "cache"})
+            std::filesystem::remove_all(dir.file(folder));
+        std::filesystem::create_directory(dir.file("fonts"));
+        std::filesystem::copy_file(plain->path, dir.file("fonts/plain.ttf"));
+        std::filesystem::copy_file(bold->path, dir.file("fonts/bold.ttf"));
+        configure(dir.file("fonts"));
+        const QImage before = render(styles_page, cache);
+        EXPECT_EQ(render(styles_page, noCache()), before);
+        EXPECT_EQ(render(styles_page, cache), before);
 
-    const QImage before = render(styles_page, cache);
-    EXPECT_EQ(render(styles_page, noCache()), before);
-    EXPECT_EQ(render(styles_page, cache), before);
-
-    // Replaced as a package update replaces it: a new file renamed over the old one.
-    std::filesystem::copy_file(bold->path, dir.file("fonts/plain.new"));
-    std::filesystem::rename(dir.file("fonts/plain.new"), dir.file("fonts/plain.ttf"));
-    const QImage after = render(styles_page, cache);
-    EXPECT_NE(after, before);
-    EXPECT_EQ(after, render(styles_page, noCache()));
+        c.change();
+        const QImage after = render(styles_page, cache);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(after, render(styles_page, noCache()));
+    }
 }
 
 }  // namespace
