@@ -97,12 +97,12 @@ void CanvasWidget::paintMarks(QPainter& painter) {
         }
     };
     for (const int s : m_marked_buttons) {
-        if (!usedButtonSlots(d).contains(s)) continue;
+        if (!isButtonSlot(d, s)) continue;
         const ButtonRecord& b = d.buttons[static_cast<std::size_t>(s)];
         mark(b.pos_x, b.pos_y, b.size_x, b.size_y);
     }
     for (const int s : m_marked_bargraphs) {
-        if (!usedBargraphSlots(d).contains(s)) continue;
+        if (!isBargraphSlot(d, s)) continue;
         const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(s)];
         mark(g.pos_x, g.pos_y, g.size_x, g.size_y);
     }

@@ -83,6 +83,25 @@ bool placeOnScreen(const QPoint& place, const QSize& size) {
     return false;
 }
 
+// `place` moved as little as needed for a window of `size` to lie wholly inside the available area
+// of the screen that shows most of it: a place remembered on a larger screen keeps every control
+// within reach.
+QPoint insideScreen(const QPoint& place, const QSize& size) {
+    const QScreen* best = nullptr;
+    int shown = -1;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect part = s->availableGeometry().intersected(QRect(place, size));
+        if (part.width() * part.height() > shown) {
+            shown = part.width() * part.height();
+            best = s;
+        }
+    }
+    if (best == nullptr) return place;
+    const QRect area = best->availableGeometry();
+    return QPoint(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - size.width() + 1)),
+                  std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - size.height() + 1)));
+}
+
 // The name under which a tool window's place is remembered.
 QString placeName(const QWidget* window) {
     if (!window->objectName().isEmpty()) return window->objectName();
@@ -328,10 +347,10 @@ void CanvasWindow::showCurrentObjectInView() {
     if (QApplication::mouseButtons() != Qt::NoButton) return;
     const Design& d = m_document.design();
     std::optional<CanvasRect> outer;
-    if (usedBargraphSlots(d).contains(d.cur_bargraph)) {
+    if (isBargraphSlot(d, d.cur_bargraph)) {
         const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
         outer = outerRect(g.pos_x, g.pos_y, g.size_x, g.size_y);
-    } else if (usedButtonSlots(d).contains(d.cur_button)) {
+    } else if (isButtonSlot(d, d.cur_button)) {
         const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
         outer = outerRect(b.pos_x, b.pos_y, b.size_x, b.size_y);
     }
@@ -490,17 +509,17 @@ void CanvasWindow::openHelpWindow() {
 }
 
 void CanvasWindow::showToolWindow(QWidget* window, bool is_new) {
+    bool remembered = false;
     if (is_new) {
         // The selection window comes back at its first place after each of its commands.
         const std::optional<QPoint> place =
             window == m_select ? std::nullopt : m_remembered.toolWindowPlace(placeName(window));
-        if (place && placeOnScreen(*place, window->frameSize())) {
-            window->move(*place);
-        } else {
-            window->move(m_canvas->mapToGlobal(QPoint(0, 0)));
-        }
+        remembered = place && placeOnScreen(*place, window->frameSize());
+        window->move(remembered ? *place : m_canvas->mapToGlobal(QPoint(0, 0)));
     }
     window->show();
+    // Shown, the window has its size: a place from a larger screen brings all of it onto this one.
+    if (remembered) window->move(insideScreen(window->pos(), window->frameSize()));
     window->raise();
 }
 
@@ -562,7 +581,7 @@ bool CanvasWindow::runCloseCommand() {
 void CanvasWindow::rememberPlaces() {
     for (QWidget* window : {static_cast<QWidget*>(m_button), static_cast<QWidget*>(m_bargraph),
                             static_cast<QWidget*>(m_settings), static_cast<QWidget*>(m_history),
-                            static_cast<QWidget*>(m_pages)})
+                            static_cast<QWidget*>(m_pages), static_cast<QWidget*>(m_check_window)})
         if (window != nullptr) m_remembered.setToolWindowPlace(placeName(window), window->pos());
     m_remembered.setZoom(m_canvas->zoom());
 }
@@ -638,11 +657,11 @@ void CanvasWindow::showCurrentObject() {
         return QStringList{QStringLiteral("%1 (%2)  %3").arg(object, label, place),
                            QStringLiteral("%1  %2").arg(object, place), object};
     };
-    if (usedBargraphSlots(d).contains(d.cur_bargraph)) {
+    if (isBargraphSlot(d, d.cur_bargraph)) {
         const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
         m_current->setForms(forms(tr("Bargraph"), d.cur_bargraph, fromWindows1252(g.name), g.pos_x, g.pos_y,
                                   g.size_x, g.size_y));
-    } else if (usedButtonSlots(d).contains(d.cur_button)) {
+    } else if (isButtonSlot(d, d.cur_button)) {
         const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
         const QString label = b.name.empty() ? tr("key %1").arg(b.key) : fromWindows1252(b.name);
         m_current->setForms(forms(tr("Button"), d.cur_button, label, b.pos_x, b.pos_y, b.size_x, b.size_y));

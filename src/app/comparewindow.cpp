@@ -132,8 +132,8 @@ void CompareWindow::choose(int row) {
     if (row < 0 || row >= static_cast<int>(m_rows.size())) return;
     const RowObject object = m_rows[static_cast<std::size_t>(row)];
     const Design& d = m_document.design();
-    const bool button = object.button && usedButtonSlots(d).contains(object.slot);
-    const bool bargraph = object.bargraph && usedBargraphSlots(d).contains(object.slot);
+    const bool button = object.button && isButtonSlot(d, object.slot);
+    const bool bargraph = object.bargraph && isBargraphSlot(d, object.slot);
     m_document.changeEditingState([button, bargraph, object](EditingState& s) {
         s.cur_button = button ? object.slot : 0;
         s.cur_bargraph = bargraph ? object.slot : 0;

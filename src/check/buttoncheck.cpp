@@ -59,16 +59,11 @@ void checkKeyDuplicate(ObjectFindings& findings, const Design& design, int slot,
 
 void checkOtherPages(ObjectFindings& findings, const Design& design, const ButtonRecord& b) {
     if (b.key <= 0) return;
-    const ForeignDefines& foreign = design.foreign;
-    const int count = std::clamp(foreign.defines_count, 0, static_cast<int>(foreign.entries.size()));
-    for (int i = 0; i < count; ++i) {
-        const DefineEntry& e = foreign.entries[static_cast<std::size_t>(i)];
-        if (e.defines_key != b.key) continue;
-        std::string other = "key " + std::to_string(b.key) + " is also used on page " + e.defines_page;
-        if (!e.defines_name.empty()) other += " by " + e.defines_name;
-        findings.warning(kKeyOtherPage, other);
-        return;
-    }
+    const DefineEntry* e = design.foreign.withKey(b.key);
+    if (e == nullptr) return;
+    std::string other = "key " + std::to_string(b.key) + " is also used on page " + e->defines_page;
+    if (!e->defines_name.empty()) other += " by " + e->defines_name;
+    findings.warning(kKeyOtherPage, other);
 }
 
 void checkName(ObjectFindings& findings, const Design& design, int slot, EarlierButtons& earlier) {

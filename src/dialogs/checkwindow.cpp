@@ -92,8 +92,8 @@ void CheckWindow::choose(const QListWidgetItem* item) {
 void CheckWindow::makeCurrent(CheckObject object, int slot) {
     if (object == CheckObject::Page) return;
     const Design& d = m_document.design();
-    const bool button = object == CheckObject::Button && usedButtonSlots(d).contains(slot);
-    const bool bargraph = object == CheckObject::Bargraph && usedBargraphSlots(d).contains(slot);
+    const bool button = object == CheckObject::Button && isButtonSlot(d, slot);
+    const bool bargraph = object == CheckObject::Bargraph && isBargraphSlot(d, slot);
     m_document.changeEditingState([button, bargraph, slot](EditingState& s) {
         s.cur_button = button ? slot : 0;
         s.cur_bargraph = bargraph ? slot : 0;

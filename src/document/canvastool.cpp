@@ -60,7 +60,7 @@ EditResult CanvasTool::pressLeft(int mx, int my) {
         // A press on an object of a selection of several drags all of it.
         const EditScope scope = selectionScope(d);
         m_drag = Drag{DesignPatch::capture(d, scope), scope, {.what = tr("Move Selection")}};
-    } else if (usedButtonSlots(d).contains(d.drag_button)) {
+    } else if (isButtonSlot(d, d.drag_button)) {
         const int slot = d.drag_button;
         const EditScope scope = EditScope::button(slot);
         m_drag = Drag{
@@ -68,7 +68,7 @@ EditResult CanvasTool::pressLeft(int mx, int my) {
             scope,
             {.what = tr("Move Button %1").arg(stepButton(d.buttons[static_cast<std::size_t>(slot)], slot)),
              .done = {StepFocus::Kind::Button, slot}}};
-    } else if (usedBargraphSlots(d).contains(d.drag_bargraph)) {
+    } else if (isBargraphSlot(d, d.drag_bargraph)) {
         const int slot = d.drag_bargraph;
         const EditScope scope = EditScope::bargraph(slot);
         m_drag = Drag{DesignPatch::capture(d, scope),

@@ -286,7 +286,7 @@ bool DesignDocument::insertBargraphFrom(int source) {
 }
 
 void DesignDocument::removeBargraph(int slot) {
-    if (!usedBargraphSlots(*m_design).contains(slot)) return;
+    if (!isBargraphSlot(*m_design, slot)) return;
     apply({.what = tr("Delete Bargraph %1").arg(slot),
            .scope = EditScope::bargraphRemoval(slot),
            .done = {StepFocus::Kind::None, 0},

@@ -13,15 +13,6 @@
 
 namespace vun {
 
-// Whether `slot` holds a button or a bargraph of the design: 1 … count − 1, never the free slot,
-// and never past the table whatever the count says.
-inline bool isButtonSlot(const Design& design, int slot) {
-    return usedButtonSlots(design).contains(slot);
-}
-inline bool isBargraphSlot(const Design& design, int slot) {
-    return usedBargraphSlots(design).contains(slot);
-}
-
 // The grid step that editing moves by. A step below 1 from a hand-edited file counts as 1, as the
 // snap tables count it.
 inline int editGridStep(int grid) {

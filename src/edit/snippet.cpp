@@ -50,11 +50,9 @@ TakenNames takenOn(const Design& design) {
         taken.takeKey(design.buttons[at(s)].key);
         taken.button_names.insert(design.buttons[at(s)].name);
     }
-    const auto listed = std::min<std::size_t>(
-        static_cast<std::size_t>(std::max(design.foreign.defines_count, 0)), design.foreign.entries.size());
-    for (std::size_t i = 0; i < listed; ++i) {
-        taken.takeKey(design.foreign.entries[i].defines_key);
-        taken.button_names.insert(design.foreign.entries[i].defines_name);
+    for (const DefineEntry& e : design.foreign.listed()) {
+        taken.takeKey(e.defines_key);
+        taken.button_names.insert(e.defines_name);
     }
     for (const int s : usedBargraphSlots(design)) taken.bargraph_names.insert(design.bargraphs[at(s)].name);
     return taken;

@@ -8,11 +8,11 @@
 namespace vun {
 
 int buttonSlotOrTemplate(const Design& design, int slot) {
-    return usedButtonSlots(design).contains(slot) ? slot : 0;
+    return isButtonSlot(design, slot) ? slot : 0;
 }
 
 int bargraphSlotOrTemplate(const Design& design, int slot) {
-    return usedBargraphSlots(design).contains(slot) ? slot : 0;
+    return isBargraphSlot(design, slot) ? slot : 0;
 }
 
 std::optional<int> resizedBy(int size, bool grow) {
@@ -221,26 +221,20 @@ void resizePage(Design& design, int typed_w, int typed_h, std::vector<RuleNote>&
 
 DoubleUse findDoubleUse(const Design& design, int slot, int key, const std::string& name) {
     if (slot < 1) return {};
-    const int foreign =
-        std::clamp(design.foreign.defines_count, 0, static_cast<int>(design.foreign.entries.size()));
-    const auto find = [&](auto same_button, auto same_entry,
+    const auto find = [&](auto same_button, const DefineEntry* elsewhere,
                           DoubleUse::What what) -> std::optional<DoubleUse> {
         for (const int s : usedButtonSlots(design))
             if (s != slot && same_button(design.buttons[static_cast<std::size_t>(s)]))
                 return DoubleUse{what, true, {}};
-        for (int i = 0; i < foreign; ++i) {
-            const DefineEntry& e = design.foreign.entries[static_cast<std::size_t>(i)];
-            if (same_entry(e)) return DoubleUse{what, false, e.defines_page};
-        }
+        if (elsewhere != nullptr) return DoubleUse{what, false, elsewhere->defines_page};
         return std::nullopt;
     };
-    if (auto found = find([key](const ButtonRecord& b) { return b.key == key; },
-                          [key](const DefineEntry& e) { return e.defines_key == key; }, DoubleUse::What::Key))
+    if (auto found = find([key](const ButtonRecord& b) { return b.key == key; }, design.foreign.withKey(key),
+                          DoubleUse::What::Key))
         return *found;
     if (name.empty()) return {};
-    if (auto found =
-            find([&name](const ButtonRecord& b) { return b.name == name; },
-                 [&name](const DefineEntry& e) { return e.defines_name == name; }, DoubleUse::What::Name))
+    if (auto found = find([&name](const ButtonRecord& b) { return b.name == name; },
+                          design.foreign.withName(name), DoubleUse::What::Name))
         return *found;
     return {};
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,25 @@ struct ForeignDefines {
     std::vector<DefineEntry> entries;
     int defines_count = 0;
 
+    // The entries that name a button of another page: the first `defines_count`, never past the list.
+    std::span<const DefineEntry> listed() const {
+        const auto count =
+            static_cast<std::size_t>(std::clamp(defines_count, 0, static_cast<int>(entries.size())));
+        return {entries.data(), count};
+    }
+    // The first button of another page with `key`, or with `name`; nullptr when no other page
+    // uses it. The designer's labels and the design check ask the same.
+    const DefineEntry* withKey(int key) const {
+        for (const DefineEntry& e : listed())
+            if (e.defines_key == key) return &e;
+        return nullptr;
+    }
+    const DefineEntry* withName(const std::string& name) const {
+        for (const DefineEntry& e : listed())
+            if (e.defines_name == name) return &e;
+        return nullptr;
+    }
+
     bool operator==(const ForeignDefines&) const = default;
 };
 
@@ -267,6 +287,14 @@ inline UsedSlots usedButtonSlots(const Design& design) {
 }
 inline UsedSlots usedBargraphSlots(const Design& design) {
     return usedSlots(design.lastbargraph);
+}
+// Whether `slot` holds a button or a bargraph of the design: 1 … count − 1, never the free slot,
+// and never past the table whatever the count says.
+inline bool isButtonSlot(const Design& design, int slot) {
+    return usedButtonSlots(design).contains(slot);
+}
+inline bool isBargraphSlot(const Design& design, int slot) {
+    return usedBargraphSlots(design).contains(slot);
 }
 
 // Sets every field to its start-up value except the template slot.

@@ -96,8 +96,7 @@ bool samePageSettings(const PageSettings& a, const PageSettings& b) {
 }
 
 bool buttonDrawn(const Design& design, int slot) {
-    return usedButtonSlots(design).contains(slot) &&
-           isDrawnKey(design.buttons[static_cast<std::size_t>(slot)].key);
+    return isButtonSlot(design, slot) && isDrawnKey(design.buttons[static_cast<std::size_t>(slot)].key);
 }
 
 // Joins areas that overlap or touch, so that no pixel is drawn twice.
@@ -131,7 +130,7 @@ CanvasRect buttonExtent(const Design& design, int slot) {
 }
 
 CanvasRect bargraphExtent(const Design& design, int slot) {
-    if (!usedBargraphSlots(design).contains(slot)) return CanvasRect{};
+    if (!isBargraphSlot(design, slot)) return CanvasRect{};
     ExtentSurface extent;
     EraseBargraph(design, extent, slot);
     DrawBargraph(design, extent, slot, true);
@@ -200,7 +199,7 @@ void PageDamage::record(const Design& design, const ImageSurface& surface) {
         b.marker = buttonMarker(design, slot);
         b.extent = buttonExtent(design, slot);
         auto& g = m_bargraphs[static_cast<std::size_t>(slot)];
-        g.used = usedBargraphSlots(design).contains(slot);
+        g.used = isBargraphSlot(design, slot);
         if (g.used) g.record = design.bargraphs[static_cast<std::size_t>(slot)];
         g.marker = bargraphMarker(design, slot);
         g.extent = bargraphExtent(design, slot);
@@ -239,7 +238,7 @@ bool PageDamage::findChanges(const Design& design, std::vector<CanvasRect>& dama
     for (int slot = 1; slot < bargraphs; ++slot) {
         auto& drawn = m_bargraphs[static_cast<std::size_t>(slot)];
         const BargraphRecord& now = design.bargraphs[static_cast<std::size_t>(slot)];
-        const bool used = usedBargraphSlots(design).contains(slot);
+        const bool used = isBargraphSlot(design, slot);
         const Marker marker = bargraphMarker(design, slot);
         if (used == drawn.used && (!used || (marker == drawn.marker && sameLook(now, drawn.record))))
             continue;

@@ -13,6 +13,7 @@
 
 #include "app/canvasfixture.h"
 #include "dialogs/buttonwindow.h"
+#include "dialogs/checkwindow.h"
 #include "dialogs/settingswindow.h"
 
 namespace vun::test {
@@ -112,18 +113,34 @@ TEST_F(RememberedTest, RecentFilesAskAboutUnsavedChangesFirst) {
 TEST_F(RememberedTest, ToolWindowsOpenWhereTheyWereLastHidden) {
     start();
     window().openButtonWindow();
-    window().buttonWindow()->move(412, 310);
+    window().buttonWindow()->move(412, 210);
     window().openSettingsWindow();
     window().settingsWindow()->move(-5000, -5000);  // off every screen
     window().buttonWindow()->hide();
     restart();
     window().openButtonWindow();
-    EXPECT_EQ(window().buttonWindow()->pos(), QPoint(412, 310));
+    EXPECT_EQ(window().buttonWindow()->pos(), QPoint(412, 210));
     window().openSettingsWindow();
     EXPECT_EQ(window().settingsWindow()->pos(), window().canvas()->mapToGlobal(QPoint(0, 0)))
         << "a place off every screen falls back to the canvas's corner";
     window().openSelectionWindow();
     EXPECT_EQ(window().selectionWindow()->pos(), window().canvas()->mapToGlobal(QPoint(0, 0)));
+}
+
+TEST_F(RememberedTest, APlaceRememberedOnALargerScreenIsMovedWhollyOntoThisOne) {
+    start();
+    window().openButtonWindow();
+    window().buttonWindow()->move(1200, 700);  // the laptop's screen is 1280 x 800
+    window().buttonWindow()->hide();
+    window().openCheckWindow();
+    window().checkWindow()->move(300, 120);
+    restart();
+    window().openCheckWindow();
+    EXPECT_EQ(window().checkWindow()->pos(), QPoint(300, 120)) << "the Check window's place as the others'";
+    window().openButtonWindow();
+    const QRect shown(window().buttonWindow()->pos(), window().buttonWindow()->frameSize());
+    EXPECT_TRUE(QRect(0, 0, 1280, 800).contains(shown)) << shown.x() << "," << shown.y();
+    EXPECT_EQ(shown.right(), 1279) << "moved no further than needed";
 }
 
 }  // namespace
