@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QUndoView>
 #include <QVBoxLayout>
 
@@ -140,8 +141,14 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     statusBar()->addWidget(m_current, 5);
     m_check = new LiveCheck(document, this);
     auto* summary = new CheckSummaryLabel(*m_check, this);
+    m_summary = summary;
     statusBar()->addPermanentWidget(summary);
     connect(summary, &CheckSummaryLabel::clicked, this, &CanvasWindow::openCheckWindow);
+    connect(statusBar(), &QStatusBar::messageChanged, this, [this](const QString& message) {
+        if (!message.isEmpty()) return;
+        m_summary->show();
+        statusBar()->setToolTip(QString());
+    });
     statusBar()->addPermanentWidget(m_zoom);
     statusBar()->setSizeGripEnabled(false);
     buildMenus();
@@ -253,7 +260,7 @@ void CanvasWindow::openRecentFile(const std::string& path) {
 void CanvasWindow::onProjectFileUsed(const std::string& path, const QString& status) {
     m_remembered.addRecentFile(path);
     fillRecentFilesMenu();
-    statusBar()->showMessage(status, kNoticeMilliseconds);
+    showNotice(status);
 }
 
 void CanvasWindow::dragEnterEvent(QDragEnterEvent* event) {
@@ -501,7 +508,7 @@ void CanvasWindow::openFolder(const std::string& folder) {
     if (first && m_flows.openFlow(this, *first) != FlowOutcome::Done) return;
     folderPages().setFolder(first ? pageFolderOf(*first) : folder);
     openPagesWindow();
-    if (!first) statusBar()->showMessage(tr("No pages in %1").arg(displayName(folder)), kNoticeMilliseconds);
+    if (!first) showNotice(tr("No pages in %1").arg(displayName(folder)));
 }
 
 void CanvasWindow::openHelpWindow() {
@@ -639,7 +646,15 @@ void CanvasWindow::fitWindow(bool centre) {
 }
 
 void CanvasWindow::showNotice(const QString& text) {
-    statusBar()->showMessage(text, kNoticeMilliseconds);
+    // The counts give way while the message shows; what does not fit ends in "…" and the status
+    // bar's tooltip holds it whole.
+    m_summary->hide();
+    QStatusBar* bar = statusBar();
+    const int room = bar->width() - m_zoom->width() -
+                     4 * bar->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing) - 12;
+    const QString shown = bar->fontMetrics().elidedText(text, Qt::ElideRight, std::max(room, 0));
+    bar->setToolTip(shown == text ? QString() : text);
+    bar->showMessage(shown, kNoticeMilliseconds);
 }
 
 void CanvasWindow::showPointer(int x, int y) {

@@ -162,6 +162,7 @@ private:
     SettingsWindow* m_settings = nullptr;
     ToolWindow* m_history = nullptr;
     LiveCheck* m_check = nullptr;
+    QWidget* m_summary = nullptr;
     CheckWindow* m_check_window = nullptr;
     PanelPreviewWindow* m_preview = nullptr;
     FolderPages* m_folder_pages = nullptr;

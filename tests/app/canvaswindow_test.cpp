@@ -19,6 +19,7 @@
 #include "app/fittinglabel.h"
 #include "app/selectionwindow.h"
 #include "dialogs/buttonwindow.h"
+#include "dialogs/checkwindow.h"
 #include "files/projectfile.h"
 #include "render/pagepainter.h"
 
@@ -40,6 +41,24 @@ TEST_F(CanvasWindowTest, StartsWithTheEmptyDefaultPage) {
     EXPECT_TRUE(document().isSaved());
     EXPECT_TRUE(window().close());
     EXPECT_EQ(prompts.save_questions, 0);
+}
+
+TEST_F(CanvasWindowTest, AStatusMessageIsElidedNeverOverdrawnAndShownWholeAsTooltip) {
+    start();
+    setUpDesign([](Design& d) { d.buttons[0].key = 300, insertButton(d, d.buttons[0]); });
+    QWidget* counts = window().findChild<CheckSummaryLabel*>(QStringLiteral("checkSummary"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !counts->property("text").toString().isEmpty(); }));
+    const QString whole =
+        QStringLiteral("Key 300 is outside 0 … 255: 255 stored; the panel keeps no state cell for it");
+    document().notice(whole);
+    const QString shown = window().statusBar()->currentMessage();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("…"))) << shown.toStdString();
+    EXPECT_LE(window().statusBar()->fontMetrics().horizontalAdvance(shown), window().statusBar()->width());
+    EXPECT_EQ(window().statusBar()->toolTip(), whole);
+    EXPECT_FALSE(counts->isVisible()) << "the counts give way";
+    window().statusBar()->clearMessage();
+    EXPECT_TRUE(counts->isVisible());
+    EXPECT_TRUE(window().statusBar()->toolTip().isEmpty());
 }
 
 TEST_F(CanvasWindowTest, StartsWithTheProjectNamedOnTheCommandLine) {
