@@ -32,6 +32,7 @@
 #include "dialogs/checkwindow.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/settingswindow.h"
+#include "edit/mouseediting.h"
 #include "files/paths.h"
 #include "render/objectgeometry.h"
 #include "render/textcodec.h"
@@ -353,17 +354,12 @@ void CanvasWindow::showZoom(int zoom) {
 void CanvasWindow::showCurrentObjectInView() {
     if (QApplication::mouseButtons() != Qt::NoButton) return;
     const Design& d = m_document.design();
-    std::optional<CanvasRect> outer;
-    if (isBargraphSlot(d, d.cur_bargraph)) {
-        const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
-        outer = outerRect(g.pos_x, g.pos_y, g.size_x, g.size_y);
-    } else if (isButtonSlot(d, d.cur_button)) {
-        const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
-        outer = outerRect(b.pos_x, b.pos_y, b.size_x, b.size_y);
-    }
-    if (!outer) return;
-    m_view->showCanvasRect(QRect(QPoint(static_cast<int>(outer->l), static_cast<int>(outer->t)),
-                                 QPoint(static_cast<int>(outer->r) - 1, static_cast<int>(outer->b) - 1)));
+    const PickedObject current = currentObject(d);
+    if (current.kind == ObjectKind::None) return;
+    const ObjectPlace p = placeOf(d, current);
+    const CanvasRect outer = outerRect(p.x, p.y, p.w, p.h);
+    m_view->showCanvasRect(QRect(QPoint(static_cast<int>(outer.l), static_cast<int>(outer.t)),
+                                 QPoint(static_cast<int>(outer.r) - 1, static_cast<int>(outer.b) - 1)));
 }
 
 void CanvasWindow::openHistoryWindow() {
@@ -672,16 +668,20 @@ void CanvasWindow::showCurrentObject() {
         return QStringList{QStringLiteral("%1 (%2)  %3").arg(object, label, place),
                            QStringLiteral("%1  %2").arg(object, place), object};
     };
-    if (isBargraphSlot(d, d.cur_bargraph)) {
-        const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(d.cur_bargraph)];
-        m_current->setForms(forms(tr("Bargraph"), d.cur_bargraph, fromWindows1252(g.name), g.pos_x, g.pos_y,
-                                  g.size_x, g.size_y));
-    } else if (isButtonSlot(d, d.cur_button)) {
-        const ButtonRecord& b = d.buttons[static_cast<std::size_t>(d.cur_button)];
-        const QString label = b.name.empty() ? tr("key %1").arg(b.key) : fromWindows1252(b.name);
-        m_current->setForms(forms(tr("Button"), d.cur_button, label, b.pos_x, b.pos_y, b.size_x, b.size_y));
-    } else {
+    const PickedObject current = currentObject(d);
+    if (current.kind == ObjectKind::None) {
         m_current->setForms({tr("no selection")});
+        return;
+    }
+    const ObjectPlace p = placeOf(d, current);
+    const auto i = static_cast<std::size_t>(current.slot);
+    if (current.kind == ObjectKind::Bargraph) {
+        m_current->setForms(
+            forms(tr("Bargraph"), current.slot, fromWindows1252(d.bargraphs[i].name), p.x, p.y, p.w, p.h));
+    } else {
+        const ButtonRecord& b = d.buttons[i];
+        const QString label = b.name.empty() ? tr("key %1").arg(b.key) : fromWindows1252(b.name);
+        m_current->setForms(forms(tr("Button"), current.slot, label, p.x, p.y, p.w, p.h));
     }
 }
 

@@ -5,8 +5,10 @@
 
 namespace vun {
 
-// What an editing rule did and what the windows must do about it; every rule returns one and the
-// document carries it out: it marks the design unsaved, repaints the whole page and notifies.
+// What an editing rule did and what the windows must do about it. The canvas tool runs each rule
+// through the document's door, which works out what changed from the rule's scope; the canvas
+// reads `consumed` and the window requests, and the tool reads `changed` of a left press, which
+// marks the design unsaved when it picked.
 struct EditResult {
     // The design changed and must be marked unsaved.
     bool changed = false;

@@ -132,6 +132,22 @@ PickedObject pickObject(const Design& design, int mx, int my) {
     return {};
 }
 
+PickedObject currentObject(const Design& design) {
+    if (isBargraphSlot(design, design.cur_bargraph)) return {ObjectKind::Bargraph, design.cur_bargraph};
+    if (isButtonSlot(design, design.cur_button)) return {ObjectKind::Button, design.cur_button};
+    return {};
+}
+
+ObjectPlace placeOf(const Design& design, PickedObject object) {
+    const auto i = static_cast<std::size_t>(object.slot);
+    if (object.kind == ObjectKind::Bargraph) {
+        const BargraphRecord& g = design.bargraphs[i];
+        return {g.pos_x, g.pos_y, g.size_x, g.size_y};
+    }
+    const ButtonRecord& b = design.buttons[i];
+    return {b.pos_x, b.pos_y, b.size_x, b.size_y};
+}
+
 EditResult leftPress(Design& design, int mx, int my) {
     const Selection before = selectionOf(design);
     // A drag whose release never arrived must not go on moving an object with the next press.

@@ -23,6 +23,18 @@ bool hitsObject(int mx, int my, int x, int y, int w, int h);
 // button hit in slot order. Keys play no part and the free slots are never picked.
 PickedObject pickObject(const Design& design, int mx, int my);
 
+// The current object: the current bargraph when cur_bargraph names one, else the current button
+// when cur_button names one, else none.
+PickedObject currentObject(const Design& design);
+// The centre and size of a picked object, which must name one.
+struct ObjectPlace {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+ObjectPlace placeOf(const Design& design, PickedObject object);
+
 // The mouse rules of the canvas. Points are client coordinates of the canvas (page pixel + 4);
 // while a button is held the canvas has the mouse, so a point may lie far outside it.
 

@@ -34,12 +34,13 @@ protected:
         EXPECT_TRUE(document.load(page).project.ok());
     }
 
-    // The files of the recovery folder, by name.
+    // The files of the recovery folder, by name, without the temporary file of a write that is
+    // still under way on the keeper's thread: the next run skips those too.
     std::vector<std::string> files() const {
         std::vector<std::string> names;
         if (!fs::exists(store.folder())) return names;
         for (const auto& entry : fs::directory_iterator(store.folder()))
-            names.push_back(entry.path().filename());
+            if (!entry.path().filename().string().starts_with('.')) names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
         return names;
     }
