@@ -3,18 +3,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
 #include <QSettings>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "app/canvasview.h"
 #include "app/canvaswidget.h"
 #include "app/canvaswindow.h"
 #include "benchdesign.h"
+#include "document/selectionsteps.h"
 #include "files/projectfile.h"
 
 namespace {
@@ -116,8 +119,10 @@ void postMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons b
 // loop that paints the canvas, so the step ends when the loop has painted it).
 enum class Delivery { Direct, EventLoop };
 
-// Drag steps of button 1 at zoom `zoom`, two grid steps back and forth, so that every step moves it.
-void dragSteps(benchmark::State& state, const std::string& path, Delivery delivery, int zoom = 1) {
+// Drag steps of button 1 at zoom `zoom`, two grid steps back and forth, so that every step moves it;
+// with `everything` selected first, every object of the page moves with it.
+void dragSteps(benchmark::State& state, const std::string& path, Delivery delivery, int zoom = 1,
+               bool everything = false) {
     vun::QtPrompts prompts;
     vun::DesignDocument document;
     vun::CanvasWindow window(document, prompts, benchSettings());
@@ -125,6 +130,7 @@ void dragSteps(benchmark::State& state, const std::string& path, Delivery delive
     vun::CanvasWidget* canvas = window.canvas();
     PaintWatch watch(canvas);
     watch.wait();
+    if (everything) vun::selectEverything(document);
     window.view()->setZoom(zoom);
     const vun::ButtonRecord& button = document.design().buttons[1];
     window.view()->ensureVisible((button.pos_x + 4) * zoom, (button.pos_y + 4) * zoom, 200, 200);
@@ -186,5 +192,78 @@ void BM_DragStepFullPageShown(benchmark::State& state) {
               static_cast<int>(state.range(0)));
 }
 BENCHMARK(BM_DragStepFullPageShown)->ArgName("zoom")->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// A drag step of all 598 objects of the full page at once, from the event to the painted canvas.
+void BM_DragStepWholeSelectionFullPage(benchmark::State& state) {
+    dragSteps(state, projectFile(*fullPage(), "vun-bench-full.vun"), Delivery::Direct, 1, true);
+}
+BENCHMARK(BM_DragStepWholeSelectionFullPage)->Unit(benchmark::kMillisecond);
+
+// One Arrange step on all 598 objects of the full page up to the painted canvas; the undo that
+// brings the page back for the next one is not timed.
+void arrangeSteps(benchmark::State& state, const std::function<void(vun::DesignDocument&)>& step) {
+    vun::QtPrompts prompts;
+    vun::DesignDocument document;
+    vun::CanvasWindow window(document, prompts, benchSettings());
+    window.start(projectFile(*fullPage(), "vun-bench-full.vun"));
+    PaintWatch watch(window.canvas());
+    watch.wait();
+    vun::selectEverything(document);
+    for (auto _ : state) {
+        step(document);
+        benchmark::DoNotOptimize(window.canvas()->picture().constBits());
+        state.PauseTiming();
+        if (document.undoStack().count() != 1) std::abort();
+        document.undo();
+        document.undoStack().clear();
+        window.canvas()->picture();
+        state.ResumeTiming();
+    }
+}
+
+void BM_AlignLeftFullSelection(benchmark::State& state) {
+    arrangeSteps(state, [](vun::DesignDocument& d) { vun::alignObjects(d, vun::AlignEdge::Left); });
+}
+BENCHMARK(BM_AlignLeftFullSelection)->Unit(benchmark::kMillisecond);
+
+void BM_DistributeFullSelection(benchmark::State& state) {
+    arrangeSteps(state, [](vun::DesignDocument& d) { vun::distributeObjects(d, vun::Axis::Vertical); });
+}
+BENCHMARK(BM_DistributeFullSelection)->Unit(benchmark::kMillisecond);
+
+void BM_SameSizeFullSelection(benchmark::State& state) {
+    arrangeSteps(state, [](vun::DesignDocument& d) { vun::matchObjectSize(d, vun::Extent::Size); });
+}
+BENCHMARK(BM_SameSizeFullSelection)->Unit(benchmark::kMillisecond);
+
+// Copy of the full page's 299 buttons and their paste onto an empty page, through the system
+// clipboard, up to the painted canvas of the page pasted on.
+void BM_CopyPaste299Buttons(benchmark::State& state) {
+    vun::QtPrompts prompts;
+    vun::DesignDocument from;
+    vun::CanvasWindow source(from, prompts, benchSettings());
+    auto buttons = vun::bench::makeDesign(299, 0, 1024, 1024);
+    source.start(projectFile(*buttons, "vun-bench-buttons.vun"));
+    vun::selectEverything(from);
+    vun::DesignDocument to;
+    vun::CanvasWindow target(to, prompts, benchSettings());
+    target.start(projectFile(*vun::bench::makeDesign(0, 0, 1024, 1024), "vun-bench-empty.vun"));
+    PaintWatch watch(target.canvas());
+    watch.wait();
+    QAction* copy = source.findChild<QAction*>(QStringLiteral("actionCopy"));
+    QAction* paste = target.findChild<QAction*>(QStringLiteral("actionPaste"));
+    for (auto _ : state) {
+        copy->trigger();
+        paste->trigger();
+        benchmark::DoNotOptimize(target.canvas()->picture().constBits());
+        state.PauseTiming();
+        if (to.design().lastbutton != 300) std::abort();
+        to.undo();
+        to.undoStack().clear();
+        target.canvas()->picture();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CopyPaste299Buttons)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,6 +25,8 @@ CanvasWidget::CanvasWidget(DesignDocument& document, CanvasTool& tool, QWidget* 
     setAttribute(Qt::WA_OpaquePaintEvent);
     fitPage();
     connect(&m_document, &DesignDocument::changed, this, &CanvasWidget::onChanged);
+    connect(&m_tool, &CanvasTool::overlayChanged, this, &CanvasWidget::onOverlayChanged);
+    updateSnapTolerance();
 }
 
 const QImage& CanvasWidget::picture() {
@@ -67,6 +69,83 @@ void CanvasWidget::paintEvent(QPaintEvent* event) {
         painter.drawImage(QPointF(part.left() * b / dpr, part.top() * b / dpr), shown);
     }
     paintMarks(painter);
+    paintOverlay(painter);
+}
+
+namespace {
+
+// Editor colours, outside the panel's 64 colours so that nobody takes them for part of the page.
+const QColor kBandColor(0x00, 0x60, 0xC0);
+const QColor kGuideColor(0xF0, 0x30, 0xA0);
+
+}  // namespace
+
+QRegion CanvasWidget::overlayRegion() const {
+    QRegion region;
+    const auto canvasPart = [this](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
+        return shownRect(QRect(QPoint(static_cast<int>(l), static_cast<int>(t)),
+                               QPoint(static_cast<int>(r) - 1, static_cast<int>(b) - 1)));
+    };
+    if (const std::optional<ObjectBounds> band = m_tool.band()) {
+        const QRect r = canvasPart(band->left + kPageOffset, band->top + kPageOffset,
+                                   band->right + kPageOffset + 1, band->bottom + kPageOffset + 1);
+        // The outline only: the four edges, each a canvas pixel wide.
+        region += QRect(r.left(), r.top(), r.width(), block()) |
+                  QRect(r.left(), r.bottom() - block(), r.width(), block() + 1);
+        region += QRect(r.left(), r.top(), block(), r.height()) |
+                  QRect(r.right() - block(), r.top(), block() + 1, r.height());
+    }
+    const Design& d = m_document.design();
+    for (const GuideLine& g : m_tool.guides()) {
+        const std::int64_t at = std::int64_t{g.at} + kPageOffset;
+        region += g.axis == Axis::Horizontal
+                      ? canvasPart(at, kPageOffset, at + 1, std::int64_t{d.page.res_y} + kPageOffset)
+                      : canvasPart(kPageOffset, at, std::int64_t{d.page.res_x} + kPageOffset, at + 1);
+    }
+    return region;
+}
+
+void CanvasWidget::paintOverlay(QPainter& painter) const {
+    const std::optional<ObjectBounds> band = m_tool.band();
+    const std::vector<GuideLine> guides = m_tool.guides();
+    if (!band && guides.empty()) return;
+    const double half = block() / devicePixelRatioF() / 2;
+    // The centre of canvas pixel `at` along one axis, in widget coordinates.
+    const auto centre = [&](std::int64_t at) {
+        return static_cast<double>(at) * block() / devicePixelRatioF() + half;
+    };
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (band) {
+        QPen pen(kBandColor, 0, Qt::DotLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(
+            QRectF(QPointF(centre(band->left + kPageOffset), centre(band->top + kPageOffset)),
+                   QPointF(centre(band->right + kPageOffset), centre(band->bottom + kPageOffset))));
+    }
+    const Design& d = m_document.design();
+    painter.setPen(QPen(kGuideColor, 0));
+    for (const GuideLine& g : guides) {
+        const double at = centre(std::int64_t{g.at} + kPageOffset);
+        const double from = centre(kPageOffset);
+        if (g.axis == Axis::Horizontal) {
+            painter.drawLine(QPointF(at, from),
+                             QPointF(at, centre(std::int64_t{d.page.res_y} + kPageOffset - 1)));
+        } else {
+            painter.drawLine(QPointF(from, at),
+                             QPointF(centre(std::int64_t{d.page.res_x} + kPageOffset - 1), at));
+        }
+    }
+}
+
+void CanvasWidget::onOverlayChanged() {
+    const QRegion now = overlayRegion();
+    update(m_overlay | now);
+    m_overlay = now;
+}
+
+void CanvasWidget::updateSnapTolerance() {
+    m_tool.setSnapTolerance(static_cast<int>(4 * devicePixelRatioF() / block()));
 }
 
 void CanvasWidget::setMarkedObjects(std::vector<int> buttons, std::vector<int> bargraphs) {
@@ -112,6 +191,7 @@ void CanvasWidget::setZoom(int zoom) {
     if (zoom == m_zoom) return;
     m_zoom = zoom;
     fitPage();
+    updateSnapTolerance();
     update();
 }
 
@@ -131,7 +211,7 @@ void CanvasWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint at = canvasPoint(event->position());
     bool consumed = false;
     if (event->button() == Qt::LeftButton) {
-        consumed = carryOut(m_tool.pressLeft(at.x(), at.y()));
+        consumed = carryOut(m_tool.pressLeft(at.x(), at.y(), event->modifiers() & Qt::ShiftModifier));
     } else if (event->button() == Qt::RightButton) {
         consumed = carryOut(m_tool.pressRight(at.x(), at.y()));
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
 class QPainter;
@@ -65,6 +66,13 @@ protected:
 
 private:
     void onChanged(const DesignUpdate& update);
+    // The rubber band and the guide lines over the picture: editor colours that never reach the
+    // page picture, so neither the preview nor `vun-cli render` shows them.
+    QRegion overlayRegion() const;
+    void paintOverlay(QPainter& painter) const;
+    void onOverlayChanged();
+    // How near a line must lie for a drag to snap to it: 4 screen pixels in page pixels.
+    void updateSnapTolerance();
     void paintMarks(QPainter& painter);
     void fitPage();
     // Passes an editing rule's window requests on; true when the rule consumed the event.
@@ -75,6 +83,7 @@ private:
     ImageSurface m_surface;
     PageDamage m_damage;
     int m_zoom = 1;
+    QRegion m_overlay;
     std::vector<int> m_marked_buttons;
     std::vector<int> m_marked_bargraphs;
 };

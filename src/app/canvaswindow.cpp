@@ -140,6 +140,9 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     m_zoom = new QLabel(this);
     statusBar()->addWidget(m_pointer, 2);
     statusBar()->addWidget(m_current, 5);
+    m_selected = new QLabel(this);
+    m_selected->setObjectName(QStringLiteral("selectedCount"));
+    statusBar()->addWidget(m_selected);
     m_check = new LiveCheck(document, this);
     auto* summary = new CheckSummaryLabel(*m_check, this);
     m_summary = summary;
@@ -166,6 +169,7 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
         const DesignChanges what = update.what;
         if (what & DesignChange::PageSize) fitAndCentre();
         showCurrentObject();
+        refreshSelectionItems();
         if (what & (DesignChange::Objects | DesignChange::Selection)) showCurrentObjectInView();
     });
     connect(m_view, &CanvasView::zoomChanged, this, [this](int zoom) {
@@ -178,6 +182,11 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     connect(m_canvas, &CanvasWidget::closeRequested, this, &QWidget::close);
     connect(m_canvas, &CanvasWidget::windowsRequested, this, &CanvasWindow::carryOutWindowRequests);
     showCurrentObject();
+    refreshSelectionItems();
+}
+
+void CanvasWindow::showNote(const QString& text) {
+    if (!text.isEmpty()) showNotice(text);
 }
 
 CanvasWindow::~CanvasWindow() = default;
@@ -287,6 +296,7 @@ void CanvasWindow::dropEvent(QDropEvent* event) {
 void CanvasWindow::buildMenus() {
     buildFileMenu();
     buildEditMenu();
+    buildArrangeMenu();
     buildViewMenu();
 
     QMenu* windows = menuBar()->addMenu(tr("&Windows"));
@@ -329,6 +339,7 @@ void CanvasWindow::buildEditMenu() {
     connect(&stack, &QUndoStack::indexChanged, this, show);
     connect(&stack, &QUndoStack::cleanChanged, this, show);
     show();
+    addClipboardItems(edit);
 }
 
 void CanvasWindow::buildViewMenu() {
@@ -345,6 +356,7 @@ void CanvasWindow::buildViewMenu() {
     view->addAction(tr("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this,
                     [this] { m_view->setZoom(kMinZoom); })
         ->setObjectName(QStringLiteral("actionActualSize"));
+    addSnapItem(view);
 }
 
 void CanvasWindow::showZoom(int zoom) {

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/designersettings.h"
 #include "app/selectionwindow.h"
@@ -116,6 +117,20 @@ private:
     void rememberPlaces();
     void buildEditMenu();
     void buildViewMenu();
+    // The items for the selection of several objects (selectionmenus.cpp).
+    void buildArrangeMenu();
+    void addClipboardItems(QMenu* edit);
+    void addSnapItem(QMenu* view);
+    // Greys the items that cannot apply to the selection as it is, and counts it in the status bar.
+    void refreshSelectionItems();
+    void copySelection();
+    void cutSelection();
+    void pasteClipboard();
+    void duplicateSelection();
+    void selectAllObjects();
+    void scalePage();
+    // A note in the status bar for a few seconds; nothing for an empty text.
+    void showNote(const QString& text);
     void showZoom(int zoom);
     // Brings the current object into view, unless the mouse is at work on the canvas.
     void showCurrentObjectInView();
@@ -155,6 +170,13 @@ private:
     QLabel* m_zoom = nullptr;
     QLabel* m_pointer = nullptr;
     FittingLabel* m_current = nullptr;
+    QLabel* m_selected = nullptr;
+    // An item that applies only to some selections, with the rule that says whether it does.
+    struct SelectionItem {
+        QAction* action;
+        bool (*enabled)(const Design&);
+    };
+    std::vector<SelectionItem> m_selection_items;
     std::optional<QPoint> m_pointer_shown;
     QPointer<SelectionWindow> m_select;
     ButtonWindow* m_button = nullptr;

@@ -16,6 +16,7 @@ namespace {
 const QString kRecentKey = QStringLiteral("recentFiles");
 const QString kPathKey = QStringLiteral("path");
 const QString kZoomKey = QStringLiteral("view/zoom");
+const QString kSnapToObjectsKey = QStringLiteral("view/snapToObjects");
 
 QString placeKey(const QString& name) {
     return QStringLiteral("toolWindows/%1/place").arg(name);
@@ -76,6 +77,14 @@ std::optional<int> DesignerSettings::zoom() const {
 
 void DesignerSettings::setZoom(int zoom) {
     m_settings.setValue(kZoomKey, zoom);
+}
+
+bool DesignerSettings::snapToObjects() const {
+    return m_settings.value(kSnapToObjectsKey, false).toBool();
+}
+
+void DesignerSettings::setSnapToObjects(bool on) {
+    m_settings.setValue(kSnapToObjectsKey, on);
 }
 
 std::optional<QPoint> DesignerSettings::toolWindowPlace(const QString& name) const {

@@ -39,6 +39,10 @@ public:
     std::optional<int> zoom() const;
     void setZoom(int zoom);
 
+    // View > Snap to Objects; off until the user turns it on.
+    bool snapToObjects() const;
+    void setSnapToObjects(bool on);
+
     // The place of the tool window `name` when it was last hidden.
     std::optional<QPoint> toolWindowPlace(const QString& name) const;
     void setToolWindowPlace(const QString& name, const QPoint& place);

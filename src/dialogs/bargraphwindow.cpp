@@ -3,11 +3,13 @@
 
 #include "dialogs/bargraphwindow.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dialogs/controls.h"
 #include "dialogs/dialoglayout.h"
 #include "dialogs/fieldvalues.h"
+#include "document/selectionsteps.h"
 #include "edit/windowrules.h"
 
 namespace vun {
@@ -38,6 +40,10 @@ constexpr std::array kControls = {
     ControlSpec{kDeleteBargraph, K::PushButton, "del", 5, 140, 25, 15},
     ControlSpec{kColorValue, K::PushButton, "Color Wert", 5, 65, 40, 15},
     ControlSpec{kColorRest, K::PushButton, "Color Rest", 55, 65, 40, 15},
+    ControlSpec{0, K::Label, "X", 5, 161, 8, 10, "labelPositionX"},
+    ControlSpec{kBarPositionX, K::DigitsEdit, "", 14, 160, 30, 12},
+    ControlSpec{0, K::Label, "Y", 52, 161, 8, 10, "labelPositionY"},
+    ControlSpec{kBarPositionY, K::DigitsEdit, "", 61, 160, 30, 12},
 };
 
 // What each control does, for its tooltip.
@@ -61,6 +67,10 @@ constexpr std::array kTips = {
     ControlTip{kDeleteBargraph, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Delete this bargraph")},
     ControlTip{kColorValue, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Choose the colour of the value part")},
     ControlTip{kColorRest, QT_TRANSLATE_NOOP("vun::BargraphWindow", "Choose the colour of the rest")},
+    ControlTip{kBarPositionX,
+               QT_TRANSLATE_NOOP("vun::BargraphWindow", "The x of the bargraph's centre on the page")},
+    ControlTip{kBarPositionY,
+               QT_TRANSLATE_NOOP("vun::BargraphWindow", "The y of the bargraph's centre on the page")},
 };
 
 // A number field of the window, the number it sets and the step's name.
@@ -83,7 +93,7 @@ constexpr std::array kNumberFields = {
 }  // namespace
 
 BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidget* owner)
-    : PropertyWindow(document, prompts, QStringLiteral("Bargraph"), 102, 156, owner) {
+    : PropertyWindow(document, prompts, QStringLiteral("Bargraph"), 102, 174, owner) {
     placeControls(this, kControls);
     setToolTips(this, "vun::BargraphWindow", kTips);
     m_max = findControl<FieldEdit>(this, kMaxField);
@@ -92,6 +102,10 @@ BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidg
     m_thickness = findControl<FieldEdit>(this, kThicknessField);
     m_test_value = findControl<FieldEdit>(this, kTestValueField);
     m_name = findControl<FieldEdit>(this, kBarNameField);
+    m_pos_x = findControl<FieldEdit>(this, kBarPositionX);
+    m_pos_y = findControl<FieldEdit>(this, kBarPositionY);
+    whenEdited(m_pos_x, [this] { positionFieldLeft(true); });
+    whenEdited(m_pos_y, [this] { positionFieldLeft(false); });
     m_style1 = findControl<LatchButton>(this, kBarStyle1);
     m_style2 = findControl<LatchButton>(this, kBarStyle2);
 
@@ -105,7 +119,8 @@ BargraphWindow::BargraphWindow(DesignDocument& document, Prompts& prompts, QWidg
     }
     whenEdited(m_name, [this] {
         const std::string name = designLine(m_name->text());
-        editBargraph(tr("Name"), [&](BargraphRecord& g) { g.name = name; });
+        editBargraph(
+            tr("Name"), [&](BargraphRecord& g) { g.name = name; }, {}, true);
         if (m_target != 0) m_name->setText(fieldText(target().name));
     });
     const auto onClick = [this](int id, auto handler) {
@@ -132,21 +147,51 @@ const BargraphRecord& BargraphWindow::target() const {
 }
 
 void BargraphWindow::editBargraph(const QString& what, const std::function<void(BargraphRecord&)>& change,
-                                  MergeKey merge) {
+                                  MergeKey merge, bool current_only) {
     const int slot = m_target;
+    if (!current_only && !severalBargraphs().empty()) {
+        changeSelectedBargraphs(m_document, what, change, merge);
+        return;
+    }
     BargraphRecord bargraph = target();
     change(bargraph);
     m_document.changeBargraph(slot, bargraph, what, merge);
 }
 
+void BargraphWindow::positionFieldLeft(bool x) {
+    if (m_target == 0) return;
+    FieldEdit* field = x ? m_pos_x : m_pos_y;
+    const int stored = x ? target().pos_x : target().pos_y;
+    std::optional<RuleNote> note;
+    const std::optional<int> value =
+        positionFromField(fieldNumber(field->text()), x ? target().size_x : target().size_y,
+                          x ? design().page.res_x : design().page.res_y, x, stored, note);
+    field->setModified(false);
+    if (value)
+        editBargraph(
+            tr("Position"), [&](BargraphRecord& g) { (x ? g.pos_x : g.pos_y) = *value; }, {}, true);
+    if (note) m_document.report(*note);
+    field->setText(fieldText(x ? target().pos_x : target().pos_y));
+}
+
 void BargraphWindow::enterPressed() {
-    std::array<int, kBargraphNumbers> values{};
+    if (focusWidget() == m_pos_x || focusWidget() == m_pos_y) {
+        positionFieldLeft(focusWidget() == m_pos_x);
+        return;
+    }
+    // A field that shows "(several)" keeps each bargraph's own value.
+    std::array<std::optional<int>, kBargraphNumbers> typed{};
     for (const NumberField& f : kNumberFields) {
         FieldEdit* field = findControl<FieldEdit>(this, f.id);
-        values[static_cast<std::size_t>(f.number)] = fieldNumber(field->text());
+        typed[static_cast<std::size_t>(f.number)] = typedNumber(field);
         field->setModified(false);
     }
-    editBargraph(tr("Values"), [&](BargraphRecord& g) { applyBargraphEnter(g, values); });
+    editBargraph(tr("Values"), [&](BargraphRecord& g) {
+        std::array<int, kBargraphNumbers> values{};
+        for (std::size_t i = 0; i < kBargraphNumbers; ++i)
+            values[i] = typed[i].value_or(bargraphNumber(g, static_cast<BargraphNumber>(i)));
+        applyBargraphEnter(g, values);
+    });
     Refresh(design().cur_bargraph);
 }
 
@@ -165,6 +210,12 @@ void BargraphWindow::chooseColor(ColorRef BargraphRecord::*property) {
     const ColorChoice choice = vun::chooseColor(m_prompts, this, design(), target().*property);
     if (!choice.color) {
         m_document.changeUserColors(choice.user_colors);
+        return;
+    }
+    if (!severalBargraphs().empty()) {
+        changeSelectedBargraphs(
+            m_document, tr("Colour"), [&](BargraphRecord& g) { g.*property = *choice.color; }, {},
+            choice.user_colors);
         return;
     }
     BargraphRecord bargraph = design().bargraphs[static_cast<std::size_t>(slot)];
@@ -201,8 +252,9 @@ void BargraphWindow::Refresh(int slot) {
     const Design& d = design();
     m_target = bargraphSlotOrTemplate(d, slot);
     if (m_target == 0) {
-        for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_test_value, m_name})
+        for (FieldEdit* field : {m_max, m_min, m_multi, m_thickness, m_test_value, m_name, m_pos_x, m_pos_y})
             showText(field, QString());  // clear() would count as an edit
+        showSelectionFields();
         return;
     }
     const BargraphRecord& g = d.bargraphs[static_cast<std::size_t>(slot)];
@@ -214,6 +266,29 @@ void BargraphWindow::Refresh(int slot) {
     showText(m_thickness, fieldText(g.size_set));
     showText(m_test_value, fieldText(g.test));
     showText(m_name, fieldText(g.name));
+    showText(m_pos_x, fieldText(g.pos_x));
+    showText(m_pos_y, fieldText(g.pos_y));
+    showSelectionFields();
+}
+
+std::vector<int> BargraphWindow::severalBargraphs() const {
+    if (m_target == 0) return {};
+    std::vector<int> selected = selectedObjects(design()).bargraphs;
+    if (selected.size() < 2 || std::find(selected.begin(), selected.end(), m_target) == selected.end())
+        return {};
+    return selected;
+}
+
+void BargraphWindow::showSelectionFields() {
+    const std::vector<int> several = severalBargraphs();
+    setWindowTitle(several.empty() ? QStringLiteral("Bargraph")
+                                   : tr("Bargraph (and %1 more)").arg(several.size() - 1));
+    for (const NumberField& f : kNumberFields) {
+        QStringList texts;
+        for (const int s : several)
+            texts << fieldText(bargraphNumber(design().bargraphs[static_cast<std::size_t>(s)], f.number));
+        showShared(findControl<FieldEdit>(this, f.id), texts);
+    }
 }
 
 }  // namespace vun

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "dialogs/propertywindow.h"
 
@@ -28,6 +29,8 @@ enum BargraphWindowId : int {
     kDeleteBargraph = 1098,
     kColorValue = 1093,
     kColorRest = 1096,
+    kBarPositionX = 1102,
+    kBarPositionY = 1103,
 };
 
 // The tool window "Bargraph": range, test value, thickness, scale, colours, name and direction
@@ -50,9 +53,16 @@ private:
     const BargraphRecord& target() const;
     // One step of the bargraph the window was filled from (the template slot when none): `change`
     // gets a copy of it.
+    // With several bargraphs selected a change reaches every one of them, unless `current_only`.
     void editBargraph(const QString& what, const std::function<void(BargraphRecord&)>& change,
-                      MergeKey merge = {});
+                      MergeKey merge = {}, bool current_only = false);
+    // The selected bargraphs, when the window shows one of several; else none.
+    std::vector<int> severalBargraphs() const;
+    // The caption and the fields whose values differ among the selected bargraphs.
+    void showSelectionFields();
     void stepTestValue(int step);
+    // X or Y left or Enter in it: the current bargraph moves there when it then lies on the page.
+    void positionFieldLeft(bool x);
     void chooseColor(ColorRef BargraphRecord::*property);
     void insertNewBargraph();
     void deleteCurrentBargraph();
@@ -65,6 +75,8 @@ private:
     FieldEdit* m_thickness;
     FieldEdit* m_test_value;
     FieldEdit* m_name;
+    FieldEdit* m_pos_x;
+    FieldEdit* m_pos_y;
     LatchButton* m_style1;
     LatchButton* m_style2;
 };

@@ -6,10 +6,13 @@
 #include <QIcon>
 #include <QLabel>
 
+#include <algorithm>
+
 #include "dialogs/buttonwindowlayout.h"
 #include "dialogs/controls.h"
 #include "dialogs/fieldvalues.h"
 #include "document/filenames.h"
+#include "document/selectionsteps.h"
 #include "edit/windowrules.h"
 #include "render/textcodec.h"
 
@@ -41,7 +44,7 @@ Control* control(const QWidget* window, int id) {
 }  // namespace
 
 ButtonWindow::ButtonWindow(DesignDocument& document, CanvasTool& tool, Prompts& prompts, QWidget* owner)
-    : PropertyWindow(document, prompts, QStringLiteral("Button"), 102, 316, owner), m_tool(tool) {
+    : PropertyWindow(document, prompts, QStringLiteral("Button"), 102, 330, owner), m_tool(tool) {
     placeControls(this, buttonWindowControls());
     setToolTips(this, "vun::ButtonWindow", buttonWindowTips());
     m_size_x = control<FieldEdit>(this, kSizeX);
@@ -50,6 +53,8 @@ ButtonWindow::ButtonWindow(DesignDocument& document, CanvasTool& tool, Prompts& 
     m_name = control<FieldEdit>(this, kNameField);
     m_bitmap = control<FieldEdit>(this, kBitmapField);
     m_line_distance = control<FieldEdit>(this, kLineDistance);
+    m_pos_x = control<FieldEdit>(this, kPositionX);
+    m_pos_y = control<FieldEdit>(this, kPositionY);
     m_text = control<TextField>(this, kTextField);
     m_key_label = control<QLabel>(this, kKeyLabel);
     m_name_label = control<QLabel>(this, kNameLabel);
@@ -77,11 +82,26 @@ const ButtonRecord& ButtonWindow::target() const {
 }
 
 void ButtonWindow::editButton(const QString& what, const std::function<void(ButtonRecord&, int)>& change,
-                              MergeKey merge) {
+                              MergeKey merge, Reach reach) {
     const int slot = m_target;
+    // Every button takes the element of the state that the window shows.
+    const int s = stateIndex(target().style_status);
+    if (reach == Reach::Selection && !severalButtons().empty()) {
+        changeSelectedButtons(
+            m_document, what, [&](ButtonRecord& b) { change(b, s); }, merge);
+        return;
+    }
     ButtonRecord button = target();
-    change(button, stateIndex(button.style_status));
+    change(button, s);
     m_document.changeButton(slot, button, what, merge);
+}
+
+std::vector<int> ButtonWindow::severalButtons() const {
+    if (m_target == 0) return {};
+    std::vector<int> selected = selectedObjects(design()).buttons;
+    if (selected.size() < 2 || std::find(selected.begin(), selected.end(), m_target) == selected.end())
+        return {};
+    return selected;
 }
 
 void ButtonWindow::onClick(int id, const std::function<void()>& handler) {
@@ -96,9 +116,12 @@ void ButtonWindow::connectCommands() {
     whenEdited(m_size_x, [this] { sizeFieldsLeft(); });
     whenEdited(m_size_y, [this] { sizeFieldsLeft(); });
     whenEdited(m_key, [this] { keyFieldLeft(); });
+    whenEdited(m_pos_x, [this] { positionFieldLeft(true); });
+    whenEdited(m_pos_y, [this] { positionFieldLeft(false); });
     whenEdited(m_name, [this] {
         const std::string name = designLine(m_name->text());
-        editButton(tr("Name"), [&](ButtonRecord& b, int) { b.name = name; });
+        editButton(
+            tr("Name"), [&](ButtonRecord& b, int) { b.name = name; }, {}, Reach::Current);
         if (m_target != 0) m_name->setText(fieldText(target().name));
     });
     for (QLineEdit* field : {static_cast<QLineEdit*>(m_key), static_cast<QLineEdit*>(m_name)})
@@ -171,10 +194,13 @@ void ButtonWindow::stepSize(bool width, int direction) {
 }
 
 void ButtonWindow::sizeFieldsLeft() {
-    const int w = fieldNumber(m_size_x->text());
-    const int h = fieldNumber(m_size_y->text());
+    // A field that shows "(several)" leaves each button its own size on that side.
+    const std::optional<int> w = typedNumber(m_size_x);
+    const std::optional<int> h = typedNumber(m_size_y);
     std::vector<RuleNote> notes;
-    editButton(tr("Size"), [&](ButtonRecord& b, int) { notes = applySizeFields(b, w, h, design().page); });
+    editButton(tr("Size"), [&](ButtonRecord& b, int) {
+        notes = applySizeFields(b, w.value_or(b.size_x), h.value_or(b.size_y), design().page);
+    });
     for (const RuleNote& note : notes) m_document.report(note);
     // Both fields show what is stored: a size that was not taken shows the stored one again.
     if (m_target != 0 || !notes.empty()) {
@@ -183,12 +209,42 @@ void ButtonWindow::sizeFieldsLeft() {
     }
 }
 
+void ButtonWindow::positionFieldLeft(bool x) {
+    if (m_target == 0) return;
+    FieldEdit* field = x ? m_pos_x : m_pos_y;
+    const int stored = x ? target().pos_x : target().pos_y;
+    std::optional<RuleNote> note;
+    const std::optional<int> value =
+        positionFromField(fieldNumber(field->text()), x ? target().size_x : target().size_y,
+                          x ? design().page.res_x : design().page.res_y, x, stored, note);
+    field->setModified(false);
+    if (value)
+        editButton(
+            tr("Position"), [&](ButtonRecord& b, int) { (x ? b.pos_x : b.pos_y) = *value; }, {},
+            Reach::Current);
+    if (note) m_document.report(*note);
+    field->setText(fieldText(x ? target().pos_x : target().pos_y));
+}
+
 void ButtonWindow::enterPressed() {
-    const ButtonEnter typed{fieldNumber(m_size_x->text()), fieldNumber(m_size_y->text()),
-                            designText(m_text->fieldText()), fieldNumber(m_line_distance->text()),
-                            fieldNumber(m_bitmap->text())};
+    if (focusWidget() == m_pos_x || focusWidget() == m_pos_y) {
+        positionFieldLeft(focusWidget() == m_pos_x);
+        return;
+    }
+    // A field that shows "(several)" keeps each button's own value.
+    const std::optional<int> w = typedNumber(m_size_x);
+    const std::optional<int> h = typedNumber(m_size_y);
+    const std::optional<int> distance = typedNumber(m_line_distance);
+    const std::optional<int> bitmap = typedNumber(m_bitmap);
+    const bool text_alone = m_text->fieldText().isEmpty() && !m_text->placeholderText().isEmpty();
+    const std::string text = designText(m_text->fieldText());
+    const auto typedFor = [&](const ButtonRecord& b) {
+        const int s = stateIndex(b.style_status);
+        return ButtonEnter{w.value_or(b.size_x), h.value_or(b.size_y), text_alone ? b.text[s] : text,
+                           distance.value_or(b.textlinedistance[s]), bitmap.value_or(b.bitmap[s])};
+    };
     ButtonRecord button = target();
-    switch (applyButtonEnter(button, typed, design().page)) {
+    switch (applyButtonEnter(button, typedFor(button), design().page)) {
         case EnterRefusal::Width:
             m_size_x->setText(fieldText(target().size_x));
             return;
@@ -199,13 +255,19 @@ void ButtonWindow::enterPressed() {
             break;
     }
     for (FieldEdit* field : {m_size_x, m_size_y, m_line_distance, m_bitmap}) field->setModified(false);
-    m_document.changeButton(m_target, button, tr("Fields"));
+    if (severalButtons().empty()) {
+        m_document.changeButton(m_target, button, tr("Fields"));
+        return;
+    }
+    changeSelectedButtons(m_document, tr("Fields"),
+                          [&](ButtonRecord& b) { applyButtonEnter(b, typedFor(b), design().page); });
 }
 
 void ButtonWindow::keyFieldLeft() {
     const int typed = fieldNumber(m_key->text());
     std::optional<RuleNote> note;
-    editButton(tr("Key"), [&](ButtonRecord& b, int) { note = applyKeyField(b, typed); });
+    editButton(
+        tr("Key"), [&](ButtonRecord& b, int) { note = applyKeyField(b, typed); }, {}, Reach::Current);
     if (note) m_document.report(*note);
     Refresh(design().cur_button);
 }
@@ -216,7 +278,8 @@ void ButtonWindow::switchState() {
         m_prompts.inform(this, QStringLiteral("Nur Touch Object (Style = 0)"));
         return;
     }
-    editButton(tr("State"), [&](ButtonRecord& b, int) { b.style_status = *next; });
+    editButton(
+        tr("State"), [&](ButtonRecord& b, int) { b.style_status = *next; }, {}, Reach::Current);
 }
 
 void ButtonWindow::chooseColor(OnOffPair<ColorRef> ButtonRecord::*property) {
@@ -226,6 +289,13 @@ void ButtonWindow::chooseColor(OnOffPair<ColorRef> ButtonRecord::*property) {
         vun::chooseColor(m_prompts, this, design(), (target().*property)[static_cast<std::size_t>(s)]);
     if (!choice.color) {
         m_document.changeUserColors(choice.user_colors);
+        return;
+    }
+    if (!severalButtons().empty()) {
+        changeSelectedButtons(
+            m_document, tr("Colour"),
+            [&](ButtonRecord& b) { (b.*property)[static_cast<std::size_t>(s)] = *choice.color; }, {},
+            choice.user_colors);
         return;
     }
     ButtonRecord button = design().buttons[static_cast<std::size_t>(slot)];
@@ -263,7 +333,9 @@ void ButtonWindow::Refresh(int slot) {
     const Design& d = design();
     m_target = buttonSlotOrTemplate(d, slot);
     if (m_target == 0) {
-        for (QLineEdit* field : {m_key, m_name, m_size_x, m_size_y, m_bitmap, m_line_distance})
+        showSelectionFields();
+        for (QLineEdit* field :
+             {m_key, m_name, m_size_x, m_size_y, m_bitmap, m_line_distance, m_pos_x, m_pos_y})
             showText(field, QString());  // clear() would count as an edit
         showText(m_text, QString());
         return;
@@ -283,13 +355,44 @@ void ButtonWindow::Refresh(int slot) {
     showText(m_size_x, fieldText(b.size_x));
     showText(m_size_y, fieldText(b.size_y));
     showText(m_key, fieldText(b.key));
+    showText(m_pos_x, fieldText(b.pos_x));
+    showText(m_pos_y, fieldText(b.pos_y));
     showText(m_name, fieldText(b.name));
     showText(m_bitmap, fieldText(b.bitmap[s]));
     showText(m_text, fieldText(b.text[s]));
     showText(m_line_distance, fieldText(b.textlinedistance[s]));
     m_state->setIcon(statusIcon(s == 0 ? StatusImage::Off : StatusImage::On));
     (savesState(b) ? m_save_on : m_save_off)->setLatched(true);
+    showSelectionFields();
     CheckKeyAndName(slot);
+}
+
+void ButtonWindow::showSelectionFields() {
+    const std::vector<int> several = severalButtons();
+    setWindowTitle(several.empty() ? QStringLiteral("Button")
+                                   : tr("Button (and %1 more)").arg(several.size() - 1));
+    if (several.empty()) {
+        for (FieldEdit* field : {m_size_x, m_size_y, m_bitmap, m_line_distance})
+            field->setPlaceholderText(QString());
+        m_text->setPlaceholderText(QString());
+        return;
+    }
+    const Design& d = design();
+    const int s = stateIndex(target().style_status);
+    const auto texts = [&](auto value) {
+        QStringList out;
+        for (const int slot : several) out << value(d.buttons[static_cast<std::size_t>(slot)]);
+        return out;
+    };
+    showShared(m_size_x, texts([](const ButtonRecord& b) { return fieldText(b.size_x); }));
+    showShared(m_size_y, texts([](const ButtonRecord& b) { return fieldText(b.size_y); }));
+    showShared(m_bitmap, texts([s](const ButtonRecord& b) { return fieldText(b.bitmap[s]); }));
+    showShared(m_line_distance,
+               texts([s](const ButtonRecord& b) { return fieldText(b.textlinedistance[s]); }));
+    const QStringList shown_texts = texts([s](const ButtonRecord& b) { return fieldText(b.text[s]); });
+    const bool shared = shown_texts.count(shown_texts.value(0)) == shown_texts.size();
+    m_text->setPlaceholderText(shared ? QString() : tr("(several)"));
+    if (!shared) m_text->setFieldText(QString());
 }
 
 void ButtonWindow::CheckKeyAndName(int slot) {

@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <map>
+#include <vector>
+
+#include <QStringList>
 
 #include "dialogs/propertywindow.h"
 #include "document/canvastool.h"
@@ -41,8 +44,16 @@ private:
     const ButtonRecord& target() const;
     // One step of the button the window was filled from (the template slot when none): `change`
     // gets a copy of it and the element of the state it shows.
+    // With several buttons selected, a change reaches every one of them, the key, the name and
+    // the state shown excepted.
+    enum class Reach { Selection, Current };
     void editButton(const QString& what, const std::function<void(ButtonRecord&, int)>& change,
-                    MergeKey merge = {});
+                    MergeKey merge = {}, Reach reach = Reach::Selection);
+    // The selected buttons, when the window shows one of several; else none.
+    std::vector<int> severalButtons() const;
+    // The caption and the fields whose values differ among the selected buttons.
+    void showSelectionFields();
+
     // Runs `action`, then shows the current button anew.
     void connectCommands();
     void onClick(int id, const std::function<void()>& handler);
@@ -50,6 +61,8 @@ private:
     void stepSize(bool width, int step);
     void sizeFieldsLeft();
     void keyFieldLeft();
+    // X or Y left or Enter in it: the current button moves there when it then lies on the page.
+    void positionFieldLeft(bool x);
     void switchState();
     void chooseColor(OnOffPair<ColorRef> ButtonRecord::*property);
     void insertNewButton();
@@ -63,6 +76,8 @@ private:
     FieldEdit* m_name;
     FieldEdit* m_bitmap;
     FieldEdit* m_line_distance;
+    FieldEdit* m_pos_x;
+    FieldEdit* m_pos_y;
     TextField* m_text;
     QLabel* m_key_label;
     QLabel* m_name_label;

@@ -64,6 +64,10 @@ constexpr std::array kControls = {
     ControlSpec{kApplySize, K::PushButton, "<>size", 35, 276, 30, 14},
     ControlSpec{kApplyStyle, K::PushButton, "<>style", 65, 276, 30, 14},
     ControlSpec{kStyleBitmap, K::LatchButton, "bmp", 65, 76, 30, 10},
+    ControlSpec{0, K::Label, "X", 5, 315, 8, 10, "labelPositionX"},
+    ControlSpec{kPositionX, K::DigitsEdit, "", 14, 314, 30, 12},
+    ControlSpec{0, K::Label, "Y", 52, 315, 8, 10, "labelPositionY"},
+    ControlSpec{kPositionY, K::DigitsEdit, "", 61, 314, 30, 12},
 };
 
 // What each control does, for its tooltip.
@@ -111,6 +115,8 @@ constexpr std::array kTips = {
     ControlTip{kGetStyle, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Take this button's style and size")},
     ControlTip{kApplySize, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Give this button the size taken")},
     ControlTip{kApplyStyle, QT_TRANSLATE_NOOP("vun::ButtonWindow", "Give this button the style taken")},
+    ControlTip{kPositionX, QT_TRANSLATE_NOOP("vun::ButtonWindow", "The x of the button's centre on the page")},
+    ControlTip{kPositionY, QT_TRANSLATE_NOOP("vun::ButtonWindow", "The y of the button's centre on the page")},
 };
 
 }  // namespace

@@ -54,9 +54,12 @@ enum ButtonWindowId : int {
     kApplySize = 32807,
     kApplyStyle = 32808,
     kStyleBitmap = 32799,
+    kPositionX = 1100,
+    kPositionY = 1101,
 };
 
-// The button window's template in tab order: client area 102 × 316 dialog units.
+// The button window's template in tab order: client area 102 × 330 dialog units, the position row
+// below the controls of old.
 std::span<const ControlSpec> buttonWindowControls();
 // What each of its controls does, in the context "vun::ButtonWindow".
 std::span<const ControlTip> buttonWindowTips();

@@ -95,4 +95,19 @@ LatchButton::LatchButton(const QString& caption, QWidget* parent) : QPushButton(
     setCheckable(true);
 }
 
+void showShared(FieldEdit* field, const QStringList& texts) {
+    const bool shared = texts.count(texts.value(0)) == texts.size();
+    field->setPlaceholderText(shared ? QString() : FieldEdit::tr("(several)"));
+    if (!shared) field->setText(QString());
+}
+
+bool leftAlone(const FieldEdit* field) {
+    return field->text().isEmpty() && !field->placeholderText().isEmpty();
+}
+
+std::optional<int> typedNumber(const FieldEdit* field) {
+    if (leftAlone(field)) return std::nullopt;
+    return fieldNumber(field->text());
+}
+
 }  // namespace vun

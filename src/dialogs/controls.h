@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include <optional>
+
+#include <QStringList>
+
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -27,6 +31,13 @@ protected:
 private:
     bool m_digits_only;
 };
+
+// A field of a window that shows several objects: their value when they agree, else empty with
+// the placeholder "(several)". Such a field that was not typed into leaves every object as it is.
+void showShared(FieldEdit* field, const QStringList& texts);
+bool leftAlone(const FieldEdit* field);
+// The field's number, or nothing when it was left alone.
+std::optional<int> typedNumber(const FieldEdit* field);
 
 // A multi-line field: Enter starts a new line and the text scrolls. Only what the user types counts
 // as an edit; a text that the window puts in does not.

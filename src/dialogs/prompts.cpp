@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialogs/scalepagedialog.h"
+
 namespace vun {
 
 namespace {
@@ -152,6 +154,12 @@ std::optional<ColorRef> QtPrompts::chooseColor(QWidget* parent, ColorRef initial
     for (int i = 0; i < kUserColors; ++i) user_colors[i] = toColorRef(QColorDialog::customColor(i));
     if (!chosen.isValid()) return std::nullopt;
     return toColorRef(chosen);
+}
+
+std::optional<std::pair<int, int>> QtPrompts::askPageSize(QWidget* parent, int width, int height) {
+    ScalePageDialog dialog(parent, width, height);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return std::pair{dialog.pageWidth(), dialog.pageHeight()};
 }
 
 }  // namespace vun

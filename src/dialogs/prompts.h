@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "model/design.h"
 
@@ -57,6 +58,8 @@ public:
     // A colour, starting at `initial`, with the design's 16 user colours offered and updated.
     virtual std::optional<ColorRef> chooseColor(QWidget* parent, ColorRef initial,
                                                 std::array<ColorRef, kUserColors>& user_colors) = 0;
+    // Scale Page…: the new page width and height, starting at the page's; nothing on Cancel.
+    virtual std::optional<std::pair<int, int>> askPageSize(QWidget* parent, int width, int height) = 0;
     // A folder of pages to open, starting at `initial`; nothing when the user cancels.
     virtual std::optional<QString> chooseFolder(QWidget* parent, const QString& initial) = 0;
     // A page's file name, asked with `question` and offered as `initial`; nothing on Cancel.
@@ -81,6 +84,7 @@ public:
     std::optional<QString> chooseBitmapFile(QWidget* parent, const QString& initial) override;
     std::optional<ColorRef> chooseColor(QWidget* parent, ColorRef initial,
                                         std::array<ColorRef, kUserColors>& user_colors) override;
+    std::optional<std::pair<int, int>> askPageSize(QWidget* parent, int width, int height) override;
     std::optional<QString> chooseFolder(QWidget* parent, const QString& initial) override;
     std::optional<QString> askPageName(QWidget* parent, const QString& question,
                                        const QString& initial) override;

@@ -3,6 +3,7 @@
 
 #include "document/canvastool.h"
 
+#include "document/selectionsteps.h"
 #include "edit/mouseediting.h"
 #include "edit/selection.h"
 
@@ -12,30 +13,6 @@ namespace {
 
 bool isCursorKey(EditKey key) {
     return key == EditKey::Left || key == EditKey::Right || key == EditKey::Up || key == EditKey::Down;
-}
-
-// The selected objects, when several are: what a cursor key or a drag moves.
-EditScope selectionScope(const Design& design) {
-    const SelectedObjects objects = selectedObjects(design);
-    EditScope scope;
-    scope.buttons = objects.buttons;
-    scope.bargraphs = objects.bargraphs;
-    return scope;
-}
-
-// A delete of the selection moves every later slot down: the slots from the lowest one selected up
-// to and including the free slot of each table, and the counts.
-EditScope selectionRemovalScope(const Design& design) {
-    const SelectedObjects objects = selectedObjects(design);
-    EditScope scope;
-    scope.counts = true;
-    const auto tail = [](const std::vector<int>& selected, int count, std::vector<int>& into) {
-        if (selected.empty()) return;
-        for (int s = selected.front(); s <= count && s < kSlots; ++s) into.push_back(s);
-    };
-    tail(objects.buttons, design.lastbutton, scope.buttons);
-    tail(objects.bargraphs, design.lastbargraph, scope.bargraphs);
-    return scope;
 }
 
 // S and W: "Give Style to Button 1 (pump)", as `what` says with the button.
@@ -51,15 +28,22 @@ CanvasTool::CanvasTool(DesignDocument& document, QObject* parent) : QObject(pare
     connect(&m_document, &DesignDocument::gestureEnding, this, &CanvasTool::finishDrag);
 }
 
-EditResult CanvasTool::pressLeft(int mx, int my) {
+EditResult CanvasTool::pressLeft(int mx, int my, bool shift) {
     m_document.endMergeRun();
     EditResult result;
+    if (shift) {
+        m_document.apply({}, [&](Design& d) { result = shiftLeftPress(d, mx, my); });
+        if (!result.consumed) startBand(mx, my, true);
+        return result;
+    }
     m_document.apply({}, [&](Design& d) { result = leftPress(d, mx, my); });
     const Design& d = m_document.design();
     if (selectedCount(d) > 1 && (d.drag_button != 0 || d.drag_bargraph != 0)) {
         // A press on an object of a selection of several drags all of it.
         const EditScope scope = selectionScope(d);
-        m_drag = Drag{DesignPatch::capture(d, scope), scope, {.what = tr("Move Selection")}};
+        m_drag = Drag{DesignPatch::capture(d, scope),
+                      scope,
+                      {.what = tr("Move %1").arg(objectCount(selectedCount(d)))}};
     } else if (isButtonSlot(d, d.drag_button)) {
         const int slot = d.drag_button;
         const EditScope scope = EditScope::button(slot);
@@ -74,8 +58,27 @@ EditResult CanvasTool::pressLeft(int mx, int my) {
         m_drag = Drag{DesignPatch::capture(d, scope),
                       scope,
                       {.what = tr("Move Bargraph %1").arg(slot), .done = {StepFocus::Kind::Bargraph, slot}}};
+    } else {
+        startBand(mx, my, false);
     }
     return result;
+}
+
+void CanvasTool::startBand(int mx, int my, bool add) {
+    m_band = Band{mx, my, mx, my, add};
+    emit overlayChanged();
+}
+
+std::optional<ObjectBounds> CanvasTool::band() const {
+    if (!m_band) return std::nullopt;
+    return ObjectBounds{
+        std::min(m_band->x0, m_band->x1) - kPageOffset, std::min(m_band->y0, m_band->y1) - kPageOffset,
+        std::max(m_band->x0, m_band->x1) - kPageOffset, std::max(m_band->y0, m_band->y1) - kPageOffset};
+}
+
+std::vector<GuideLine> CanvasTool::guides() const {
+    if (!m_drag) return {};
+    return guideLines(m_document.design());
 }
 
 EditResult CanvasTool::pressRight(int mx, int my) {
@@ -86,13 +89,26 @@ EditResult CanvasTool::pressRight(int mx, int my) {
 }
 
 EditResult CanvasTool::moveMouse(int mx, int my) {
+    if (m_band) {
+        m_band->x1 = mx;
+        m_band->y1 = my;
+        emit overlayChanged();
+        return {.consumed = true};
+    }
     if (!m_drag) return {};
     EditResult result;
-    m_document.applyLive(m_drag->scope, [&](Design& d) { result = mouseMove(d, mx, my); });
+    m_document.applyLive(m_drag->scope, [&](Design& d) { result = mouseMove(d, mx, my, m_snap); });
+    emit overlayChanged();
     return result;
 }
 
 EditResult CanvasTool::releaseLeft() {
+    if (const std::optional<ObjectBounds> drawn = band()) {
+        const bool add = m_band->add;
+        m_band.reset();
+        m_document.apply({}, [&](Design& d) { selectInside(d, *drawn, add); });
+        emit overlayChanged();
+    }
     EditResult result;
     // The door ends the drag first, as one undo step.
     m_document.apply({}, [&](Design& d) { result = leftRelease(d); });
@@ -108,9 +124,14 @@ void CanvasTool::finishDrag() {
     Drag drag = std::move(*m_drag);
     m_drag.reset();
     m_document.pushGesture(std::move(drag.before), drag.step);
+    emit overlayChanged();
 }
 
 EditResult CanvasTool::pressKey(EditKey key, bool shift) {
+    if (key == EditKey::Escape) {
+        clearObjectSelection(m_document);
+        return {.consumed = true};
+    }
     const RuleStep step = keyStep(key, shift);
     EditResult result;
     const bool pushed =
@@ -132,10 +153,12 @@ RuleStep CanvasTool::keyStep(EditKey key, bool shift) {
         const bool moved = m_run_moved || !shift;
         const bool resized = m_run_resized || shift;
         if (several) {
-            const QString what = moved && resized ? tr("Move and Resize Selection")
-                                 : moved          ? tr("Move Selection")
-                                                  : tr("Resize Selection");
-            return {.what = what, .scope = selectionScope(d), .merge = {MergeKind::CursorKeys, 0, m_key_run}};
+            const QString what = moved && resized ? tr("Move and Resize %1")
+                                 : moved          ? tr("Move %1")
+                                                  : tr("Resize %1");
+            return {.what = what.arg(objectCount(selectedCount(d))),
+                    .scope = selectionScope(d),
+                    .merge = {MergeKind::CursorKeys, 0, m_key_run}};
         }
         const QString what = moved && resized ? tr("Move and Resize Button %1")
                              : moved          ? tr("Move Button %1")
@@ -148,7 +171,7 @@ RuleStep CanvasTool::keyStep(EditKey key, bool shift) {
     switch (key) {
         case EditKey::Delete:
             if (several)
-                return {.what = tr("Delete Selection"),
+                return {.what = tr("Delete %1").arg(objectCount(selectedCount(d))),
                         .scope = selectionRemovalScope(d),
                         .done = {StepFocus::Kind::None, 0}};
             return {

@@ -12,6 +12,7 @@
 #include "document/designcommands.h"
 #include "document/filenames.h"
 #include "edit/objectinsert.h"
+#include "edit/selection.h"
 #include "files/bitmaplibrary.h"
 #include "render/textcodec.h"
 
@@ -100,6 +101,7 @@ bool DesignDocument::apply(const RuleStep& step, const std::function<void(Design
     commitPendingEdits();
     const int button = m_design->cur_button;
     const int bargraph = m_design->cur_bargraph;
+    const ObjectSelection selection = m_design->selection;
     const int drag_button = m_design->drag_button;
     const int drag_bargraph = m_design->drag_bargraph;
     DesignPatch patch = DesignPatch::capture(*m_design, step.scope);
@@ -120,7 +122,8 @@ bool DesignDocument::apply(const RuleStep& step, const std::function<void(Design
         if (templates.bargraphs.contains(0)) update.bargraphs.named = {0};
     }
     if (m_design->cur_button != button || m_design->cur_bargraph != bargraph ||
-        m_design->drag_button != drag_button || m_design->drag_bargraph != drag_bargraph)
+        m_design->drag_button != drag_button || m_design->drag_bargraph != drag_bargraph ||
+        !(m_design->selection == selection))
         update.what |= DesignChange::Selection;
     if (patch.empty()) {
         announce(update);
@@ -183,7 +186,11 @@ void DesignDocument::stepApplied(DesignUpdate update, StepFocus focus) {
             d.cur_button = 0;
             break;
     }
-    if (d.cur_button != button || d.cur_bargraph != bargraph) update.what |= DesignChange::Selection;
+    // An undone insert or a redone delete leaves no selection where no object stands.
+    const ObjectSelection selection = d.selection;
+    dropVacantSelection(d);
+    if (d.cur_button != button || d.cur_bargraph != bargraph || !(d.selection == selection))
+        update.what |= DesignChange::Selection;
     announce(update);
 }
 
@@ -431,6 +438,16 @@ QString ruleNoteText(const RuleNote& note) {
                 .arg(note.stored);
         case F::PageWidth:
             return DesignDocument::tr("Page width %1 is outside %2: %3 stored")
+                .arg(note.typed)
+                .arg(range)
+                .arg(note.stored);
+        case F::PositionX:
+            return DesignDocument::tr("X %1 puts the object partly outside the page (%2): %3 kept")
+                .arg(note.typed)
+                .arg(range)
+                .arg(note.stored);
+        case F::PositionY:
+            return DesignDocument::tr("Y %1 puts the object partly outside the page (%2): %3 kept")
                 .arg(note.typed)
                 .arg(range)
                 .arg(note.stored);

@@ -163,15 +163,12 @@ PastePlan planPaste(const Design& design, const Snippet& snippet) {
         if (taken.keyTaken(b.key)) {
             int key = kFirstFreeKey;
             while (key <= kLargestKey && taken.keyTaken(key)) ++key;
-            if (key > kLargestKey) {
-                PastePlan refused;
-                refused.status = PastePlan::Status::NoFreeKey;
-                refused.free_buttons = plan.free_buttons;
-                refused.free_bargraphs = plan.free_bargraphs;
-                return refused;
+            if (key <= kLargestKey) {
+                plan.keys.emplace_back(b.key, key);
+                b.key = key;
+            } else {
+                plan.double_keys.push_back(b.key);
             }
-            plan.keys.emplace_back(b.key, key);
-            b.key = key;
         }
         taken.takeKey(b.key);
         b.name = freeName(b.name, taken.button_names, plan.names);

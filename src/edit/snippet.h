@@ -33,7 +33,7 @@ std::optional<Snippet> readSnippet(std::string_view text);
 
 // What a paste of a snippet onto this page would do.
 struct PastePlan {
-    enum class Status { Ok, TooMany, NoFreeKey };
+    enum class Status { Ok, TooMany };
     Status status = Status::Ok;
     // The free slots of each table, for the message when the objects do not fit.
     int free_buttons = 0;
@@ -44,6 +44,8 @@ struct PastePlan {
     // The keys and names that a paste had to change, old and new, in the objects' order.
     std::vector<std::pair<int, int>> keys;
     std::vector<std::pair<std::string, std::string>> names;
+    // Keys in use that stayed, as every key 1 … 255 was taken.
+    std::vector<int> double_keys;
     // Grid steps right and down by which the objects lie from where they stood.
     int offset_steps = 0;
 };
@@ -51,9 +53,9 @@ struct PastePlan {
 // Places the snippet's objects: where they stood, or as many grid steps right and down as it takes
 // until none stands exactly on an object of this page; each moved back inside the page where it
 // would leave it. A button keeps its key when no button of this page and no entry of the folder's
-// defines file has it, else takes the lowest free key 1 … 255; a name in use takes the first free
-// suffix "_2", "_3", … and bargraph names likewise among this page's bargraphs. Nothing is placed
-// when the free slots are too few or no key is left.
+// defines file has it, else takes the lowest free key 1 … 255, or keeps it when none is free; a
+// name in use takes the first free suffix "_2", "_3", … and bargraph names likewise among this
+// page's bargraphs. Nothing is placed when the free slots are too few.
 PastePlan planPaste(const Design& design, const Snippet& snippet);
 // Appends the planned objects and makes them the selection.
 void applyPaste(Design& design, const PastePlan& plan);

@@ -3,6 +3,8 @@
 
 #include "edit/windowrules.h"
 
+#include "edit/editsupport.h"
+
 #include <algorithm>
 
 namespace vun {
@@ -35,6 +37,13 @@ std::optional<int> sizeFromField(int typed, int res, bool width, int stored, std
     if (typed >= kSmallestFieldSize && typed <= res) return typed;
     note = RuleNote{width ? RuleNote::Field::Width : RuleNote::Field::Height, typed, kSmallestFieldSize, res,
                     stored};
+    return std::nullopt;
+}
+
+std::optional<int> positionFromField(int typed, int size, int res, bool x, int stored, std::optional<RuleNote>& note) {
+    if (insidePage(typed, size, res)) return typed;
+    const int half = size / 2;
+    note = RuleNote{x ? RuleNote::Field::PositionX : RuleNote::Field::PositionY, typed, half, res - 1 - half, stored};
     return std::nullopt;
 }
 

@@ -42,7 +42,7 @@ inline bool isTemplateSlot(int slot) {
 
 // A value that a rule did not take as typed: the status bar tells the user what was stored.
 struct RuleNote {
-    enum class Field { Key, Width, Height, GridX, GridY, PageWidth, PageHeight };
+    enum class Field { Key, Width, Height, GridX, GridY, PageWidth, PageHeight, PositionX, PositionY };
     Field field;
     int typed;
     int low;
@@ -65,6 +65,10 @@ KeyDecision keyFromField(int typed);
 
 // A size field left: 4 … `res`, else nothing (the stored size stays) and a note.
 std::optional<int> sizeFromField(int typed, int res, bool width, int stored, std::optional<RuleNote>& note);
+// A position field left or Enter: a centre at which the object of `size` lies wholly on a page
+// side of `res`, else nothing (the stored centre stays) and a note.
+std::optional<int> positionFromField(int typed, int size, int res, bool x, int stored,
+                                     std::optional<RuleNote>& note);
 // Enter takes a size of 1 … `res`.
 bool enterTakesSize(int typed, int res);
 

@@ -225,6 +225,8 @@ struct BitmapLibrary {
 struct ObjectSelection {
     std::bitset<kSlots> buttons;
     std::bitset<kSlots> bargraphs;
+
+    bool operator==(const ObjectSelection&) const = default;
 };
 
 // The whole state of one design: page, objects, colours, editing and document state.

@@ -128,8 +128,8 @@ TEST(DesignerTranslationsTest, GermanTranslatesTheProgramsOwnTextsOnly) {
     DesignDocument document;
     CanvasWindow window(document, prompts, settings);
     EXPECT_EQ(menuTitles(window), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
-                                               QStringLiteral("&Ansicht"), QStringLiteral("&Fenster"),
-                                               QStringLiteral("&Hilfe")}));
+                                               QStringLiteral("An&ordnen"), QStringLiteral("&Ansicht"),
+                                               QStringLiteral("&Fenster"), QStringLiteral("&Hilfe")}));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"))
         << "Qt's own buttons";
     window.openSelectionWindow();

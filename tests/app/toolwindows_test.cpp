@@ -107,8 +107,8 @@ TEST_F(ToolWindowsTest, EachSelectionCommandClosesTheSelectionWindowFirst) {
         EXPECT_TRUE(opened->isVisible());
         EXPECT_EQ(opened->windowTitle(), QString::fromUtf8(c.title));
     }
-    EXPECT_EQ(window().buttonWindow()->size(), QSize(153, 514));
-    EXPECT_EQ(window().bargraphWindow()->size(), QSize(153, 254));
+    EXPECT_EQ(window().buttonWindow()->size(), QSize(153, 536));
+    EXPECT_EQ(window().bargraphWindow()->size(), QSize(153, 283));
     EXPECT_EQ(window().settingsWindow()->size(), QSize(146, 505));
 }
 

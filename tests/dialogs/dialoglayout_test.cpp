@@ -50,7 +50,8 @@ TEST_F(PropertyWindowLayoutTest, ButtonWindowFollowsItsTemplate) {
     window().openButtonWindow();
     ButtonWindow* w = window().buttonWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Button"));
-    EXPECT_EQ(w->size(), QSize(153, 514));
+    // The row of the position fields below the other controls makes the window 14 units taller.
+    EXPECT_EQ(w->size(), QSize(153, 536));
     expectPlaces(w, {{kSizeX, QRect(8, 24, 37, 20)},
                      {kTextField, QRect(8, 189, 112, 39)},
                      {kStateButton, QRect(75, 400, 68, 24)},
@@ -59,7 +60,8 @@ TEST_F(PropertyWindowLayoutTest, ButtonWindowFollowsItsTemplate) {
               (std::vector<int>{32772, 32773, 32774, 32775, 1073,  1074,  1067,  32786, 1075,  1076,
                                 32782, 32780, 32781, 32783, 32784, 32787, 32788, 1079,  1077,  32789,
                                 32790, 32791, 32792, 32793, 32794, 1082,  32795, 32796, 32797, 32798,
-                                32800, 32801, 32802, 32803, 32804, 32805, 32806, 32807, 32808, 32799}));
+                                32800, 32801, 32802, 32803, 32804, 32805, 32806, 32807, 32808, 32799,
+                                1100,  1101}));
     EXPECT_EQ(find<QPushButton>(w, kOnEqualsOff)->text(), QStringLiteral("On\n=\nOff"));
     EXPECT_EQ(find<QPushButton>(w, kStateButton)->iconSize(), QSize(32, 32));
     auto* key_label = find<QLabel>(w, kKeyLabel);
@@ -87,10 +89,10 @@ TEST_F(PropertyWindowLayoutTest, BargraphWindowFollowsItsTemplate) {
     window().openBargraphWindow();
     BargraphWindow* w = window().bargraphWindow();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Bargraph"));
-    EXPECT_EQ(w->size(), QSize(153, 254));
+    EXPECT_EQ(w->size(), QSize(153, 283));
     expectPlaces(w, {{kBarNameField, QRect(8, 154, 135, 20)}, {kInsertBargraph, QRect(53, 228, 90, 24)}});
     EXPECT_EQ(tabOrder(w), (std::vector<int>{1080, 1081, 1082, 1083, 1084, 1088, 1089, 1090, 1091, 1094, 1095,
-                                             1098, 1093, 1096}));
+                                             1098, 1093, 1096, 1102, 1103}));
     for (const char* name :
          {"labelBargraphStyle", "labelMax", "labelMin", "labelSize", "labelWert", "labelMulti", "labelName"})
         EXPECT_NE(w->findChild<QLabel*>(QString::fromUtf8(name)), nullptr) << name;

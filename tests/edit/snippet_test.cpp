@@ -131,7 +131,10 @@ TEST_F(SnippetTest, APasteNeedsAFreeKeyAndAFreeSlotForEveryObject) {
     for (int key = 1; key <= 255; ++key) addNamed(20, 20, key, "");
     EXPECT_EQ(planPaste(design(), buttonsSnippet({{100, 256, ""}})).status, PastePlan::Status::Ok)
         << "a key beyond the panel's range is kept when free";
-    EXPECT_EQ(planPaste(design(), buttonsSnippet({{100, 7, ""}})).status, PastePlan::Status::NoFreeKey);
+    const PastePlan full = planPaste(design(), buttonsSnippet({{100, 7, ""}}));
+    EXPECT_EQ(full.status, PastePlan::Status::Ok);
+    EXPECT_EQ(full.buttons.at(0).key, 7) << "with every key taken the key stays, and the note says so";
+    EXPECT_EQ(full.double_keys, (std::vector<int>{7}));
     for (int i = 0; i < 41; ++i) addNamed(20, 20, 0, "");
     EXPECT_EQ(design().lastbutton, 297);
     const PastePlan plan =

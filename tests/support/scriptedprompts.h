@@ -29,6 +29,9 @@ public:
     std::vector<ColorRef> color_initials;
     // Runs as a colour chooser opens, with the user colours that it offers and may change.
     std::function<void(std::array<ColorRef, kUserColors>&)> on_color_dialog;
+    // The answers of Scale Page…, and the page sizes it opened on.
+    std::deque<std::optional<std::pair<int, int>>> page_sizes;
+    std::vector<std::pair<int, int>> page_size_initials;
     std::vector<QString> messages;
     // The answers to the question about a project file changed on disk, and the file names it
     // was asked about.
@@ -75,6 +78,11 @@ public:
         color_initials.push_back(initial);
         if (on_color_dialog) on_color_dialog(user_colors);
         return next(colors, std::optional<ColorRef>(), "colour dialog");
+    }
+
+    std::optional<std::pair<int, int>> askPageSize(QWidget*, int width, int height) override {
+        page_size_initials.emplace_back(width, height);
+        return next(page_sizes, std::optional<std::pair<int, int>>(), "page size question");
     }
 
     std::deque<std::optional<QString>> folders;
