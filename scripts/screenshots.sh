@@ -69,10 +69,13 @@ start_designer() {
     zoom=1
     sleep 0.5
 }
+# Ends the designer, and forgets what it kept (remembered places and zoom, the recovery copy of
+# unsaved changes), so that the next start asks nothing.
 stop_designer() {
     kill "$app" 2>/dev/null || true
     wait "$app" 2>/dev/null || true
     app=""
+    rm -rf "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
     sleep 0.3
 }
 keys() {
