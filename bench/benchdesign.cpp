@@ -4,6 +4,7 @@
 #include "benchdesign.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -55,6 +56,22 @@ std::string fullPageFile(const std::string& name) {
     static std::set<std::string> written;
     if (!written.contains(path) && !writeProjectFile(fullPage(), path)) written.insert(path);
     return path;
+}
+
+std::string fullPageFolder(const std::string& name, int pages) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
+    static std::set<std::string> made;
+    if (made.insert(path.string()).second) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        const std::string page = fullPageFile(name + "-page.vun");
+        for (int i = 1; i <= pages; ++i) {
+            char file[32];
+            std::snprintf(file, sizeof file, "page%02d.vun", i);
+            std::filesystem::copy_file(page, path / file, std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+    return path.string();
 }
 
 }  // namespace vun::bench

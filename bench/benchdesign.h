@@ -18,5 +18,8 @@ std::unique_ptr<Design> makeDesign(int buttons, int bargraphs, int res_x = 1024,
 const Design& fullPage();
 // The full page's project file, written once as `name` in the temporary folder; its path.
 std::string fullPageFile(const std::string& name);
+// A folder `name` in the temporary folder holding `pages` copies of the full page (page01.vun …),
+// made anew once per process; its path.
+std::string fullPageFolder(const std::string& name, int pages);
 
 }  // namespace vun::bench

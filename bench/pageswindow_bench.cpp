@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -19,18 +18,7 @@ constexpr int kPages = 50;
 
 // A folder of 50 full pages, made once in the temporary folder; its path.
 const std::string& fullFolder() {
-    static const std::string folder = [] {
-        const std::filesystem::path path = std::filesystem::temp_directory_path() / "vun-pages-window-bench";
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-        const std::string page = vun::bench::fullPageFile("vun-pages-window-bench-page.vun");
-        for (int i = 1; i <= kPages; ++i) {
-            char name[32];
-            std::snprintf(name, sizeof name, "page%02d.vun", i);
-            std::filesystem::copy_file(page, path / name, std::filesystem::copy_options::overwrite_existing);
-        }
-        return path.string();
-    }();
+    static const std::string folder = vun::bench::fullPageFolder("vun-pages-window-bench", kPages);
     return folder;
 }
 
