@@ -602,6 +602,29 @@
     </message>
 </context>
 <context>
+    <name>vun::DiskChangeBar</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>Neu &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
+    <message>
+        <source>%1 was changed on disk by another program.</source>
+        <translation>%1 wurde von einem anderen Programm auf der Platte geändert.</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk</source>
+        <translation>%1 auf der Platte geändert</translation>
+    </message>
+    <message>
+        <source>Changed on disk</source>
+        <translation>Auf der Platte geändert</translation>
+    </message>
+</context>
+<context>
     <name>vun::DesignDocument</name>
     <message>
         <source>User Colours</source>
@@ -837,6 +860,14 @@
     <message>
         <source>Opened %1</source>
         <translation>%1 geöffnet</translation>
+    </message>
+    <message>
+        <source>Reload from Disk</source>
+        <translation>Von der Platte neu laden</translation>
+    </message>
+    <message>
+        <source>Reloaded %1</source>
+        <translation>%1 neu geladen</translation>
     </message>
 </context>
 <context>

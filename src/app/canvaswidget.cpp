@@ -82,13 +82,12 @@ const QColor kGuideColor(0xF0, 0x30, 0xA0);
 
 QRegion CanvasWidget::overlayRegion() const {
     QRegion region;
-    const auto canvasPart = [this](std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b) {
-        return shownRect(QRect(QPoint(static_cast<int>(l), static_cast<int>(t)),
-                               QPoint(static_cast<int>(r) - 1, static_cast<int>(b) - 1)));
+    const auto canvasPart = [this](const CanvasRect& c) {
+        return shownRect(QRect(QPoint(static_cast<int>(c.l), static_cast<int>(c.t)),
+                               QPoint(static_cast<int>(c.r) - 1, static_cast<int>(c.b) - 1)));
     };
-    if (const std::optional<ObjectBounds> band = m_tool.band()) {
-        const QRect r = canvasPart(band->left + kPageOffset, band->top + kPageOffset,
-                                   band->right + kPageOffset + 1, band->bottom + kPageOffset + 1);
+    if (const std::optional<PageRect> band = m_tool.band()) {
+        const QRect r = canvasPart(canvasRect(*band));
         // The outline only: the four edges, each a canvas pixel wide.
         region += QRect(r.left(), r.top(), r.width(), block()) |
                   QRect(r.left(), r.bottom() - block(), r.width(), block() + 1);
@@ -97,16 +96,16 @@ QRegion CanvasWidget::overlayRegion() const {
     }
     const Design& d = m_document.design();
     for (const GuideLine& g : m_tool.guides()) {
-        const std::int64_t at = std::int64_t{g.at} + kPageOffset;
-        region += g.axis == Axis::Horizontal
-                      ? canvasPart(at, kPageOffset, at + 1, std::int64_t{d.page.res_y} + kPageOffset)
-                      : canvasPart(kPageOffset, at, std::int64_t{d.page.res_x} + kPageOffset, at + 1);
+        const std::int64_t at = g.at;
+        region += canvasPart(canvasRect(g.axis == Axis::Horizontal
+                                            ? PageRect{at, 0, at, std::int64_t{d.page.res_y} - 1}
+                                            : PageRect{0, at, std::int64_t{d.page.res_x} - 1, at}));
     }
     return region;
 }
 
 void CanvasWidget::paintOverlay(QPainter& painter) const {
-    const std::optional<ObjectBounds> band = m_tool.band();
+    const std::optional<PageRect> band = m_tool.band();
     const std::vector<GuideLine> guides = m_tool.guides();
     if (!band && guides.empty()) return;
     const double half = block() / devicePixelRatioF() / 2;
@@ -119,9 +118,9 @@ void CanvasWidget::paintOverlay(QPainter& painter) const {
         QPen pen(kBandColor, 0, Qt::DotLine);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
+        const CanvasRect c = canvasRect(*band);
         painter.drawRect(
-            QRectF(QPointF(centre(band->left + kPageOffset), centre(band->top + kPageOffset)),
-                   QPointF(centre(band->right + kPageOffset), centre(band->bottom + kPageOffset))));
+            QRectF(QPointF(centre(c.l), centre(c.t)), QPointF(centre(c.r - 1), centre(c.b - 1))));
     }
     const Design& d = m_document.design();
     painter.setPen(QPen(kGuideColor, 0));

@@ -24,6 +24,7 @@
 #include "app/canvaswidget.h"
 #include "app/canvaszoom.h"
 #include "app/comparewindow.h"
+#include "app/diskchangebar.h"
 #include "app/fittinglabel.h"
 #include "app/pageswindow.h"
 #include "app/panelpreviewwindow.h"
@@ -32,6 +33,7 @@
 #include "dialogs/checkwindow.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/settingswindow.h"
+#include "document/diskwatch.h"
 #include "edit/mouseediting.h"
 #include "files/paths.h"
 #include "render/objectgeometry.h"
@@ -143,6 +145,23 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     m_selected = new QLabel(this);
     m_selected->setObjectName(QStringLiteral("selectedCount"));
     statusBar()->addWidget(m_selected);
+    m_disk_bar = new DiskChangeBar(this);
+    statusBar()->addWidget(m_disk_bar, 7);
+    m_watch = new DiskWatch(document, this);
+    connect(m_watch, &DiskWatch::pageChangedOnDisk, this, [this](const QString& file_name) {
+        m_disk_bar->tell(file_name);
+        showDiskChange(true);
+    });
+    connect(m_watch, &DiskWatch::pageChangeSettled, this, [this] { showDiskChange(false); });
+    connect(m_disk_bar, &DiskChangeBar::reloadChosen, this, [this] {
+        showDiskChange(false);
+        // A file that cannot be read now stays told, for another try.
+        if (m_flows.reloadFlow(this) != FlowOutcome::Done) showDiskChange(m_watch->pageChanged());
+    });
+    connect(m_disk_bar, &DiskChangeBar::keepMineChosen, this, [this] {
+        showDiskChange(false);
+        m_watch->keepMine();
+    });
     m_check = new LiveCheck(document, this);
     auto* summary = new CheckSummaryLabel(*m_check, this);
     m_summary = summary;
@@ -659,6 +678,12 @@ void CanvasWindow::showNotice(const QString& text) {
     const QString shown = bar->fontMetrics().elidedText(text, Qt::ElideRight, std::max(room, 0));
     bar->setToolTip(shown == text ? QString() : text);
     bar->showMessage(shown, kNoticeMilliseconds);
+}
+
+void CanvasWindow::showDiskChange(bool shown) {
+    m_disk_bar->setVisible(shown);
+    m_pointer->setVisible(!shown);
+    m_current->setVisible(!shown);
 }
 
 void CanvasWindow::showPointer(int x, int y) {

@@ -27,6 +27,8 @@ namespace vun {
 
 class CanvasView;
 class CanvasWidget;
+class DiskChangeBar;
+class DiskWatch;
 class FittingLabel;
 class BargraphWindow;
 class ButtonWindow;
@@ -59,6 +61,9 @@ public:
     CanvasView* view() const { return m_view; }
     ProjectFlows& flows() { return m_flows; }
     RecoveryKeeper& recoveryKeeper() { return m_keeper; }
+    DiskWatch& diskWatch() const { return *m_watch; }
+    // The status bar's word that another program changed the page's file.
+    DiskChangeBar* diskChangeBar() const { return m_disk_bar; }
     DesignerSettings& remembered() { return m_remembered; }
     QMenu* recentFilesMenu() const { return m_recent; }
     // The current object as the status bar shows it.
@@ -151,6 +156,9 @@ private:
     void fitToZoom();
     void fitWindow(bool centre);
     void showPointer(int x, int y);
+    // Shows or hides the word that the page's file changed on disk, in place of the pointer and
+    // the current object.
+    void showDiskChange(bool shown);
     void showCurrentObject();
     // Shows the property window of the object that the Check window made current.
     void openWindowOf(CheckObject object);
@@ -171,6 +179,8 @@ private:
     QLabel* m_pointer = nullptr;
     FittingLabel* m_current = nullptr;
     QLabel* m_selected = nullptr;
+    DiskWatch* m_watch = nullptr;
+    DiskChangeBar* m_disk_bar = nullptr;
     // An item that applies only to some selections, with the rule that says whether it does.
     struct SelectionItem {
         QAction* action;

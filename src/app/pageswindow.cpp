@@ -38,10 +38,6 @@ constexpr int kListX = 4, kListY = 4, kListW = 200, kListH = 200;
 // The item's page, as the file system's bytes.
 constexpr int kPathRole = Qt::UserRole;
 
-QString qtPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 std::string bytesOf(const QListWidgetItem* item) {
     return item->data(kPathRole).toByteArray().toStdString();
 }

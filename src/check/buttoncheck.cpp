@@ -27,7 +27,7 @@ struct EarlierButtons {
     std::unordered_map<int, int> by_key;
     int first_drawn_key_0 = 0;
     std::unordered_map<std::string_view, int> by_name;
-    std::vector<std::pair<int, TouchRectangle>> touch_areas;
+    std::vector<std::pair<int, PageRect>> touch_areas;
 };
 
 void checkKey(ObjectFindings& findings, const ButtonRecord& b) {
@@ -166,14 +166,14 @@ void checkBitmaps(ObjectFindings& findings, const Design& design, const ButtonRe
 }
 
 // Touch rectangles overlap where they share more than an edge.
-bool overlap(const TouchRectangle& a, const TouchRectangle& b) {
-    return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2;
+bool overlap(const PageRect& a, const PageRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
 void checkTouchOverlap(ObjectFindings& findings, const Design& design, int slot, EarlierButtons& earlier) {
     const ButtonRecord& b = design.buttons[static_cast<std::size_t>(slot)];
     if (!hasTouchArea(b)) return;
-    const TouchRectangle area = touchRectangle(b, design.page);
+    const PageRect area = touchRectangle(b, design.page);
     for (const auto& [other, other_area] : earlier.touch_areas) {
         if (overlap(area, other_area))
             findings.warning(kTouchOverlap,

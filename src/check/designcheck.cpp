@@ -183,7 +183,7 @@ std::string buttonLabel(const ButtonRecord& b, int slot) {
 }
 
 void checkOnPage(ObjectFindings& findings, const PageSettings& page, int x, int y, int w, int h) {
-    const ObjectBounds r = objectBounds(x, y, w, h);
+    const PageRect r = objectBounds(x, y, w, h);
     const std::int64_t last_x = std::int64_t{page.res_x} - 1;
     const std::int64_t last_y = std::int64_t{page.res_y} - 1;
     const auto covers = [&] {

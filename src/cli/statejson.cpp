@@ -43,7 +43,11 @@ std::string stateJson(const PanelPreview& preview) {
         });
     Json touch = Json::array();
     for (const TouchArea& a : machine.touchAreas())
-        touch.push_back(Json{{"key", a.key}, {"x1", a.x1}, {"y1", a.y1}, {"x2", a.x2}, {"y2", a.y2}});
+        touch.push_back(Json{{"key", a.key},
+                             {"x1", a.area.left},
+                             {"y1", a.area.top},
+                             {"x2", a.area.right},
+                             {"y2", a.area.bottom}});
     Json json{
         {"memory", std::move(memory)}, {"variables", std::move(variables)}, {"touch", std::move(touch)}};
     return json.dump(2) + "\n";

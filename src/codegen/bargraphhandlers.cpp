@@ -19,7 +19,7 @@ struct BarFrame {
 
 // The edges are numbers of the script, so an edge beyond 32 bits wraps as the panel's integers do.
 BarFrame frameOf(const BargraphRecord& g, int paneltyp) {
-    const ObjectBounds bounds = objectBounds(g.pos_x, g.pos_y, g.size_x, g.size_y);
+    const PageRect bounds = objectBounds(g.pos_x, g.pos_y, g.size_x, g.size_y);
     return {panelInt(bounds.left),
             panelInt(bounds.top),
             panelInt(bounds.right),

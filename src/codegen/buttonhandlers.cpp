@@ -20,8 +20,8 @@ namespace {
 constexpr int kLastDrawnSlot = 255;
 
 // A touch rectangle edge raised to 0, then lowered to `limit`.
-int touchEdge(std::int64_t edge, int limit) {
-    return static_cast<int>(std::min<std::int64_t>(std::max<std::int64_t>(edge, 0), limit));
+std::int64_t touchEdge(std::int64_t edge, int limit) {
+    return std::min<std::int64_t>(std::max<std::int64_t>(edge, 0), limit);
 }
 
 void appendInitialState(const ButtonRecord& b, std::string_view page, std::string& out) {
@@ -121,8 +121,8 @@ bool hasTouchArea(const ButtonRecord& b) {
     return b.key != 0 && !b.name.empty();
 }
 
-TouchRectangle touchRectangle(const ButtonRecord& b, const PageSettings& page) {
-    const ObjectBounds bounds = objectBounds(b.pos_x, b.pos_y, b.size_x, b.size_y);
+PageRect touchRectangle(const ButtonRecord& b, const PageSettings& page) {
+    const PageRect bounds = objectBounds(b.pos_x, b.pos_y, b.size_x, b.size_y);
     return {touchEdge(bounds.left, page.res_x), touchEdge(bounds.top, page.res_y),
             touchEdge(bounds.right, page.res_x), touchEdge(bounds.bottom, page.res_y)};
 }
@@ -197,8 +197,10 @@ void appendTouchRegistrations(const Design& design, std::string& out) {
     for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[slot];
         if (!hasTouchArea(b)) continue;
-        const TouchRectangle r = touchRectangle(b, design.page);
-        appendScript(out, "\t touch %d,%d,%d,%d,%d\n", b.key, r.x1, r.y1, r.x2, r.y2);
+        const PageRect r = touchRectangle(b, design.page);
+        // Each edge lies on the page, so it fits the panel's integers.
+        appendScript(out, "\t touch %d,%d,%d,%d,%d\n", b.key, static_cast<int>(r.left),
+                     static_cast<int>(r.top), static_cast<int>(r.right), static_cast<int>(r.bottom));
     }
 }
 

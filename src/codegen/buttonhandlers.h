@@ -7,21 +7,15 @@
 #include <string_view>
 
 #include "model/design.h"
+#include "model/geometry.h"
 
 namespace vun {
 
-// A touch area as the page build-up routine registers it: the button's outer rectangle with each
-// edge raised to 0 and lowered to the page size.
-struct TouchRectangle {
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
-};
-
 // Only a button with a key other than 0 and a name gets a touch area.
 bool hasTouchArea(const ButtonRecord& b);
-TouchRectangle touchRectangle(const ButtonRecord& b, const PageSettings& page);
+// The touch area as the page build-up routine registers it: the button's outer rectangle with each
+// edge raised to 0 and lowered to the page size.
+PageRect touchRectangle(const ButtonRecord& b, const PageSettings& page);
 
 // Only a button whose off style draws something gets its routines, its initial-state call and
 // with them its texts and bitmaps in the script.

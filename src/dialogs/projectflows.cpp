@@ -126,17 +126,34 @@ FlowOutcome ProjectFlows::offerToSave(QWidget* parent) {
 FlowOutcome ProjectFlows::readProject(QWidget* parent, const std::string& path) {
     if (!mayOpen(parent, path)) return FlowOutcome::Cancelled;
     const LoadResult result = m_document.load(path);
+    if (!tellLoad(parent, path, result)) return FlowOutcome::Failed;
+    lockPage(path);
+    emit projectFileUsed(path, tr("Opened %1").arg(displayName(fileNameOf(path))));
+    offerRecovery(parent, m_locked);
+    return FlowOutcome::Done;
+}
+
+FlowOutcome ProjectFlows::reloadFlow(QWidget* parent) {
+    m_document.commitPendingEdits();
+    const std::string path = m_document.design().project_path;
+    if (m_document.design().project_title.empty()) return FlowOutcome::Cancelled;
+    const LoadResult result = m_document.reload(tr("Reload from Disk"));
+    if (!tellLoad(parent, path, result)) return FlowOutcome::Failed;
+    emit projectFileUsed(path, tr("Reloaded %1").arg(displayName(fileNameOf(path))));
+    return FlowOutcome::Done;
+}
+
+bool ProjectFlows::tellLoad(QWidget* parent, const std::string& path, const LoadResult& result) {
     const ProjectReadResult& project = result.project;
     // A read that failed changed nothing: the design that was open stays, with its name.
     if (project.status == ProjectReadResult::Status::WrongVersion) {
         m_prompts.warn(parent, QString::fromUtf8(kWrongVersion));
-        return FlowOutcome::Failed;
+        return false;
     }
     if (project.status == ProjectReadResult::Status::CannotOpen) {
         m_prompts.warn(parent, errorText(FileError{path, project.reason, project.error_number}));
-        return FlowOutcome::Failed;
+        return false;
     }
-    lockPage(path);
     QStringList warnings;
     if (const std::string unread = project.countWarning(); !unread.empty())
         warnings << displayName(path) + QStringLiteral(": ") + QString::fromStdString(unread);
@@ -150,9 +167,7 @@ FlowOutcome ProjectFlows::readProject(QWidget* parent, const std::string& path) 
                         tr("A save keeps the old file as %1~.").arg(QString::fromLatin1(kDefinesFileName));
     }
     if (!warnings.isEmpty()) m_prompts.warn(parent, warnings.join(QStringLiteral("\n\n")));
-    emit projectFileUsed(path, tr("Opened %1").arg(displayName(fileNameOf(path))));
-    offerRecovery(parent, m_locked);
-    return FlowOutcome::Done;
+    return true;
 }
 
 void ProjectFlows::setRecovery(const RecoveryStore* store, RecoveryKeeper* keeper) {

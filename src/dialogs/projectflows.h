@@ -51,6 +51,8 @@ public:
     FlowOutcome loadFlow(QWidget* parent);
     // The load flow for a file that is already chosen (a recent file, a dropped file).
     FlowOutcome openFlow(QWidget* parent, const std::string& path);
+    // Reads the open page's file again, after another program changed it, as one undo step.
+    FlowOutcome reloadFlow(QWidget* parent);
     // Offers to save unsaved changes, then starts again with the start-up page, without a name.
     FlowOutcome newFlow(QWidget* parent);
     // Asks "Änderungen speichern ?" when the design has unsaved changes and saves on Yes as Save
@@ -64,6 +66,8 @@ signals:
 private:
     FlowOutcome writeProject(QWidget* parent, const std::string& path);
     FlowOutcome readProject(QWidget* parent, const std::string& path);
+    // Tells what a read of the project at `path` could not do; false when it read nothing.
+    bool tellLoad(QWidget* parent, const std::string& path, const LoadResult& result);
     // False when the page is open in another designer and the user does not open it anyway.
     bool mayOpen(QWidget* parent, const std::string& path);
     // Moves this designer's lock to the page at `path` (none: the design has no name).

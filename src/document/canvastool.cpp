@@ -69,11 +69,9 @@ void CanvasTool::startBand(int mx, int my, bool add) {
     emit overlayChanged();
 }
 
-std::optional<ObjectBounds> CanvasTool::band() const {
+std::optional<PageRect> CanvasTool::band() const {
     if (!m_band) return std::nullopt;
-    return ObjectBounds{
-        std::min(m_band->x0, m_band->x1) - kPageOffset, std::min(m_band->y0, m_band->y1) - kPageOffset,
-        std::max(m_band->x0, m_band->x1) - kPageOffset, std::max(m_band->y0, m_band->y1) - kPageOffset};
+    return pageRectBetween(m_band->x0, m_band->y0, m_band->x1, m_band->y1);
 }
 
 std::vector<GuideLine> CanvasTool::guides() const {
@@ -103,7 +101,7 @@ EditResult CanvasTool::moveMouse(int mx, int my) {
 }
 
 EditResult CanvasTool::releaseLeft() {
-    if (const std::optional<ObjectBounds> drawn = band()) {
+    if (const std::optional<PageRect> drawn = band()) {
         const bool add = m_band->add;
         m_band.reset();
         m_document.apply({}, [&](Design& d) { selectInside(d, *drawn, add); });

@@ -42,7 +42,7 @@ public:
     EditResult pressKey(EditKey key, bool shift);
 
     // The rubber band being drawn, in page pixels with its edges included; nothing when none is.
-    std::optional<ObjectBounds> band() const;
+    std::optional<PageRect> band() const;
     // The lines that the dragged object lines up with; none while nothing is dragged.
     std::vector<GuideLine> guides() const;
     // View > Snap to Objects: a drag snaps to another object's line or the page's centre within

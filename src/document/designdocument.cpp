@@ -5,10 +5,11 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <algorithm>
 
+#include "codegen/definesfile.h"
 #include "document/designcommands.h"
 #include "document/filenames.h"
 #include "edit/objectinsert.h"
@@ -321,6 +322,33 @@ LoadResult DesignDocument::load(const std::string& path) {
     LoadResult result = loadProject(*candidate, path);
     if (result.ok()) adopt(std::move(candidate));
     return result;
+}
+
+LoadResult DesignDocument::reload(const QString& what) {
+    commitPendingEdits();
+    auto candidate = std::make_unique<Design>(*m_design);
+    LoadResult result = loadProject(*candidate, m_design->project_path);
+    if (!result.ok()) return result;
+    takeStoredData(*candidate, what);
+    m_design->stamp_path = candidate->stamp_path;
+    m_design->project_stamp = candidate->project_stamp;
+    m_design->foreign = std::move(candidate->foreign);
+    m_stack.setClean();
+    announce(DesignUpdate::of(DesignChange::Name | DesignChange::Foreign));
+    return result;
+}
+
+void DesignDocument::keepOverChangedFile() {
+    m_design->stamp_path = resolvedPath(m_design->project_path);
+    m_design->project_stamp = fileStamp(m_design->project_path);
+    m_stack.resetClean();
+}
+
+void DesignDocument::readOtherPagesAgain() {
+    if (m_design->project_title.empty()) return;
+    const ForeignDefines before = m_design->foreign;
+    readDefinesFile(*m_design);
+    if (!(m_design->foreign == before)) announce(DesignUpdate::of(DesignChange::Foreign));
 }
 
 void DesignDocument::adopt(std::unique_ptr<Design> opened) {

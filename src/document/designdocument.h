@@ -111,6 +111,17 @@ public:
     // Reads the project at `path`. Only a read that succeeds replaces the design, names the project,
     // clears the selection and empties the undo stack; one that fails changes nothing.
     LoadResult load(const std::string& path);
+    // Reads the page's file again as one undo step named `what`: undo gives back the design as it
+    // was, and the design counts as saved where the file's state is. A read that fails changes
+    // nothing.
+    LoadResult reload(const QString& what);
+    // The user keeps the design over a page file that another program changed: that file counts as
+    // seen, so that the next save replaces it without asking, and the design shows unsaved, as
+    // the file no longer holds it.
+    void keepOverChangedFile();
+    // Reads the other pages' keys from the folder's defines file again, after another program
+    // wrote it; announced when they changed.
+    void readOtherPagesAgain();
     // Takes `opened` in place of the open one, as a load that succeeded does: the undo stack is
     // emptied and the design counts as saved.
     void adopt(std::unique_ptr<Design> opened);

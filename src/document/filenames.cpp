@@ -21,6 +21,10 @@ std::string pathBytes(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+QString qtPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 std::string canonicalPath(const std::string& path) {
     const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(path)));
     const QString canonical = file.canonicalFilePath();

@@ -15,6 +15,8 @@ QString displayName(const std::string& bytes);
 
 // A path as the file dialogs give it, in the bytes the file system takes.
 std::string pathBytes(const QString& path);
+// The file system's bytes of a path as Qt's file classes take it.
+QString qtPath(const std::string& path);
 
 // The path by which a file is known from any folder and under any of its names: absolute, with
 // links, "." and ".." resolved where the file exists.

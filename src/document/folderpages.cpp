@@ -6,19 +6,12 @@
 #include <QFile>
 #include <QStringList>
 
+#include "document/filenames.h"
 #include "files/atomicfile.h"
 #include "project/projectload.h"
 #include "render/pagepainter.h"
 
 namespace vun {
-
-namespace {
-
-QString qtPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-}  // namespace
 
 // What one listing found: the pages, and the designs of the pages whose thumbnails are not kept.
 struct FolderPages::Job {

@@ -67,7 +67,7 @@ Axis axisOf(AlignEdge edge) {
 }
 
 // The centre at which an object of `size` has the edge `edge` on the selection's line.
-std::int64_t alignedCentre(AlignEdge edge, const ObjectBounds& b, int size) {
+std::int64_t alignedCentre(AlignEdge edge, const PageRect& b, int size) {
     const std::int64_t half = size / 2;
     switch (edge) {
         case AlignEdge::Left:
@@ -111,10 +111,10 @@ int scaledPosition(int pos, int to, int from) {
 
 }  // namespace
 
-std::optional<ObjectBounds> selectionBounds(const Design& design) {
-    std::optional<ObjectBounds> bounds;
+std::optional<PageRect> selectionBounds(const Design& design) {
+    std::optional<PageRect> bounds;
     const auto take = [&bounds](int x, int y, int w, int h) {
-        const ObjectBounds b = objectBounds(x, y, w, h);
+        const PageRect b = objectBounds(x, y, w, h);
         if (!bounds) {
             bounds = b;
             return;
@@ -150,7 +150,7 @@ bool canMatchSize(const Design& design) {
 
 bool alignSelection(Design& design, AlignEdge edge) {
     if (!canAlign(design)) return false;
-    const ObjectBounds bounds = *selectionBounds(design);
+    const PageRect bounds = *selectionBounds(design);
     const Axis axis = axisOf(edge);
     bool changed = false;
     for (const Placed& p : placedSelection(design))
@@ -231,7 +231,7 @@ bool matchCurrentSize(Design& design, Extent extent) {
 }
 
 bool moveSelectionByStep(Design& design, int dx, int dy) {
-    const std::optional<ObjectBounds> bounds = selectionBounds(design);
+    const std::optional<PageRect> bounds = selectionBounds(design);
     if (!bounds) return false;
     const std::int64_t step_x = std::int64_t{dx} * editGridStep(design.page.grid_x);
     const std::int64_t step_y = std::int64_t{dy} * editGridStep(design.page.grid_y);

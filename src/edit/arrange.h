@@ -26,7 +26,7 @@ inline constexpr int kObjectsToAlign = 2;
 inline constexpr int kObjectsToDistribute = 3;
 
 // The outer rectangles of the selected objects together; nothing when none is selected.
-std::optional<ObjectBounds> selectionBounds(const Design& design);
+std::optional<PageRect> selectionBounds(const Design& design);
 
 // Each selected object's edge (or centre) comes onto the selection's outermost one (or the centre
 // of its bounds, rounded down).

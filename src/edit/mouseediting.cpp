@@ -83,7 +83,7 @@ std::int64_t dragCandidate(const Design& design, Axis axis, int size, int mouse,
 // The centre the step gives, when the object (or with a group the selection's bounds, moved by the
 // same amount) then lies inside the page; else the centre it has.
 int dragAxis(const Design& design, Axis axis, int centre, int size, int mouse, const DragSnap& snap,
-             const std::optional<ObjectBounds>& group) {
+             const std::optional<PageRect>& group) {
     const bool across = axis == Axis::Horizontal;
     const int res = across ? design.page.res_x : design.page.res_y;
     const std::int64_t candidate = dragCandidate(design, axis, size, mouse, snap);
@@ -99,7 +99,7 @@ int dragAxis(const Design& design, Axis axis, int centre, int size, int mouse, c
 bool dragStep(Design& design, PickedObject dragged, int& pos_x, int& pos_y, int w, int h, int mx, int my,
               const DragSnap& snap) {
     const bool group = isSelected(design, dragged) && selectedCount(design) > 1;
-    const std::optional<ObjectBounds> bounds = group ? selectionBounds(design) : std::nullopt;
+    const std::optional<PageRect> bounds = group ? selectionBounds(design) : std::nullopt;
     const int x = dragAxis(design, Axis::Horizontal, pos_x, w, mx, snap, bounds);
     const int y = dragAxis(design, Axis::Vertical, pos_y, h, my, snap, bounds);
     if (x == pos_x && y == pos_y) return false;
@@ -115,9 +115,7 @@ bool dragStep(Design& design, PickedObject dragged, int& pos_x, int& pos_y, int 
 }  // namespace
 
 bool hitsObject(int mx, int my, int x, int y, int w, int h) {
-    const ObjectBounds b = objectBounds(x, y, w, h);
-    return b.left + kPageOffset <= mx && mx <= b.right + kPageOffset && b.top + kPageOffset <= my &&
-           my <= b.bottom + kPageOffset;
+    return objectBounds(x, y, w, h).contains(std::int64_t{mx} - kPageOffset, std::int64_t{my} - kPageOffset);
 }
 
 PickedObject pickObject(const Design& design, int mx, int my) {

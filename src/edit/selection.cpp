@@ -51,8 +51,8 @@ bool hasCurrent(const Design& design) {
     return isButtonSlot(design, design.cur_button) || isBargraphSlot(design, design.cur_bargraph);
 }
 
-bool whollyInside(const ObjectBounds& band, int x, int y, int w, int h) {
-    const ObjectBounds b = objectBounds(x, y, w, h);
+bool whollyInside(const PageRect& band, int x, int y, int w, int h) {
+    const PageRect b = objectBounds(x, y, w, h);
     return b.left >= band.left && b.right <= band.right && b.top >= band.top && b.bottom <= band.bottom;
 }
 
@@ -116,7 +116,7 @@ void toggleSelected(Design& design, PickedObject object) {
     if (was_current || !hasCurrent(design)) firstBecomesCurrent(design);
 }
 
-void selectInside(Design& design, const ObjectBounds& band, bool add) {
+void selectInside(Design& design, const PageRect& band, bool add) {
     if (add) {
         takeCurrentIntoSet(design);
     } else {

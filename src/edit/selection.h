@@ -40,7 +40,7 @@ void toggleSelected(Design& design, PickedObject object);
 // The rubber band, in page pixels with its edges included: selects every object whose outer
 // rectangle lies wholly inside it. With `add` the band adds to the selection and the current object
 // stays; else the first selected object in pick order becomes current.
-void selectInside(Design& design, const ObjectBounds& band, bool add);
+void selectInside(Design& design, const PageRect& band, bool add);
 // Slots past the counts hold no object; an undo that shortens a table leaves no selection there.
 void dropVacantSelection(Design& design);
 

@@ -7,15 +7,9 @@
 #include <optional>
 #include <string_view>
 
-namespace vun {
+#include "model/geometry.h"
 
-// Page pixels l … r and t … b, both ends included, as the panel's commands name them.
-struct PageRect {
-    std::int64_t l = 0;
-    std::int64_t t = 0;
-    std::int64_t r = 0;
-    std::int64_t b = 0;
-};
+namespace vun {
 
 // The panel's screen as the script commands draw on it. Colours are panel colour numbers that the
 // machine has checked against the panel type; coordinates are page pixels, and whatever falls
@@ -31,7 +25,7 @@ public:
     // The whole page in `color`.
     virtual void clear(int color) = 0;
     // A 1-pixel outline along the border pixels of `rect` in `outline`, the inside in `fill`
-    // unless none is given; nothing when r < l or b < t.
+    // unless none is given; nothing when `rect` is empty.
     virtual void rectangle(const PageRect& rect, int outline, std::optional<int> fill) = 0;
     // Library bitmap `number` centred on (x, y); nothing for a number the library does not hold.
     virtual void bitmap(int color, int number, std::int64_t x, std::int64_t y) = 0;

@@ -112,7 +112,7 @@ bool ScriptMachine::setNumber(std::string_view name, std::int32_t value) {
 
 std::optional<std::int32_t> ScriptMachine::keyAt(std::int32_t x, std::int32_t y) const {
     for (auto area = m_touch.rbegin(); area != m_touch.rend(); ++area) {
-        if (x >= area->x1 && x <= area->x2 && y >= area->y1 && y <= area->y2) return area->key;
+        if (area->area.contains(x, y)) return area->key;
     }
     return std::nullopt;
 }
@@ -284,7 +284,7 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
             }
             break;
         case ScriptOp::Touch:
-            m_touch.push_back(TouchArea{v[0], v[1], v[2], v[3], v[4]});
+            m_touch.push_back(TouchArea{v[0], PageRect{v[1], v[2], v[3], v[4]}});
             break;
         case ScriptOp::Memread:
         case ScriptOp::Addvar:
@@ -319,11 +319,10 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
         case ScriptOp::Srectclear:
         case ScriptOp::Srect: {
             if ((failure = color(v[0]))) return failure;
-            const ObjectBounds b = objectBounds(v[1], v[2], m_rect_w, m_rect_h);
-            if ((failure = charge(PageRect{b.left, b.top, b.right, b.bottom}))) return failure;
+            const PageRect b = objectBounds(v[1], v[2], m_rect_w, m_rect_h);
+            if ((failure = charge(b))) return failure;
             m_display.rectangle(
-                PageRect{b.left, b.top, b.right, b.bottom}, v[0],
-                line.op == ScriptOp::Srectclear ? std::optional<int>(m_backcolor) : std::nullopt);
+                b, v[0], line.op == ScriptOp::Srectclear ? std::optional<int>(m_backcolor) : std::nullopt);
             break;
         }
         case ScriptOp::Bitmap:
@@ -362,7 +361,7 @@ std::optional<ScriptMachine::Failure> ScriptMachine::drawText(const std::int32_t
         }
     }
     const std::int64_t d = m_linedistance;
-    const ObjectBounds b = objectBounds(v[1], v[2], m_rect_w, m_rect_h);
+    const PageRect b = objectBounds(v[1], v[2], m_rect_w, m_rect_h);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const std::int64_t shift = static_cast<std::int64_t>(k) * d - ups * (d / 2);
         const PageRect rect{b.left, b.top + shift, b.right, b.bottom + shift};
@@ -374,9 +373,9 @@ std::optional<ScriptMachine::Failure> ScriptMachine::drawText(const std::int32_t
 
 std::optional<ScriptMachine::Failure> ScriptMachine::charge(const PageRect& rect) {
     const std::int64_t w =
-        std::min<std::int64_t>(rect.r, m_display.width() - 1) - std::max<std::int64_t>(rect.l, 0) + 1;
+        std::min<std::int64_t>(rect.right, m_display.width() - 1) - std::max<std::int64_t>(rect.left, 0) + 1;
     const std::int64_t h =
-        std::min<std::int64_t>(rect.b, m_display.height() - 1) - std::max<std::int64_t>(rect.t, 0) + 1;
+        std::min<std::int64_t>(rect.bottom, m_display.height() - 1) - std::max<std::int64_t>(rect.top, 0) + 1;
     return chargePixels(w > 0 && h > 0 ? w * h : 0);
 }
 

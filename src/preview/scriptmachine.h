@@ -18,13 +18,10 @@
 
 namespace vun {
 
-// A touch area as `touch` registers it: page pixels x1 … x2 and y1 … y2, both ends included.
+// A touch area as `touch` registers it.
 struct TouchArea {
     std::int32_t key = 0;
-    std::int32_t x1 = 0;
-    std::int32_t y1 = 0;
-    std::int32_t x2 = 0;
-    std::int32_t y2 = 0;
+    PageRect area;
 };
 
 // A variable of the script: a number, or a text with the length it was declared with.

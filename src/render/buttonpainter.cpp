@@ -107,7 +107,7 @@ struct BitmapPlace {
     std::int64_t y0;
 };
 BitmapPlace bitmapPlace(const ButtonRecord& b, const BitmapEntry& entry) {
-    const ObjectBounds area = objectBounds(b.pos_x, b.pos_y, entry.width, entry.height);
+    const PageRect area = objectBounds(b.pos_x, b.pos_y, entry.width, entry.height);
     return BitmapPlace{area.left + kPageOffset, area.top + kPageOffset};
 }
 
@@ -138,7 +138,7 @@ void DrawLibraryBitmap(const BitmapLibrary& library, DrawSurface& surface, int n
     const std::int64_t h = entry.height;
     const std::int64_t row_bytes = bitmapRowBytes(entry.width);
     // The bitmap is an object of its own size centred on (x, y).
-    const ObjectBounds area = objectBounds(x, y, entry.width, entry.height);
+    const PageRect area = objectBounds(x, y, entry.width, entry.height);
     const std::int64_t x0 = area.left + kPageOffset;
     const std::int64_t y0 = area.top + kPageOffset;
     // Rows are stored from the bottom up; only the bytes the entry's store holds are visited,

@@ -26,15 +26,15 @@ QColor qColor(ColorRef c) {
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-// The page rectangle of an object, right and bottom exclusive.
+// The page rectangle of an object, its edges held near the page.
 template <typename Record>
 QRect objectRect(const Record& r) {
-    const CanvasRect outer = outerRect(r.pos_x, r.pos_y, r.size_x, r.size_y);
+    const PageRect b = objectBounds(r.pos_x, r.pos_y, r.size_x, r.size_y);
     const auto clamp = [](std::int64_t v) {
         return static_cast<int>(std::clamp<std::int64_t>(v, -kLargestCanvasPage, 2 * kLargestCanvasPage));
     };
-    return QRect(QPoint(clamp(outer.l - kPageOffset), clamp(outer.t - kPageOffset)),
-                 QPoint(clamp(outer.r - kPageOffset) - 1, clamp(outer.b - kPageOffset) - 1));
+    return QRect(QPoint(clamp(b.left), clamp(b.top)),
+                 QPoint(clamp(b.right + 1) - 1, clamp(b.bottom + 1) - 1));
 }
 
 // Outlines the objects of one side: the 2-pixel band around each rectangle, held to the page and

@@ -10,17 +10,9 @@
 #include <string_view>
 
 #include "model/design.h"
+#include "model/geometry.h"
 
 namespace vun {
-
-// A rectangle on the canvas: columns l … r − 1 and rows t … b − 1. Kept in 64 bits so that
-// positions and sizes of a design can be combined without overflow.
-struct CanvasRect {
-    std::int64_t l = 0;
-    std::int64_t t = 0;
-    std::int64_t r = 0;
-    std::int64_t b = 0;
-};
 
 enum class PenStyle { Solid, Dotted };
 

@@ -13,11 +13,9 @@
 namespace vun {
 
 // The outer rectangle of an object centred on page point (x, y) with size w × h: the pixels of
-// its bounds on the canvas, the right and bottom edges exclusive.
+// its bounds on the canvas.
 inline CanvasRect outerRect(int x, int y, int w, int h) {
-    const ObjectBounds b = objectBounds(x, y, w, h);
-    return CanvasRect{b.left + kPageOffset, b.top + kPageOffset, b.right + kPageOffset + 1,
-                      b.bottom + kPageOffset + 1};
+    return canvasRect(objectBounds(x, y, w, h));
 }
 
 // The rectangle `k` pixels inside `rect` on every side.

@@ -18,9 +18,10 @@ namespace {
 // Far beyond any page, and small enough that the surface's arithmetic stays in range.
 constexpr std::int64_t kFar = std::int64_t{1} << 40;
 
-CanvasRect canvasRect(const PageRect& r) {
-    auto at = [](std::int64_t v) { return std::clamp(v, -kFar, kFar) + kPageOffset; };
-    return CanvasRect{at(r.l), at(r.t), at(r.r) + 1, at(r.b) + 1};
+// The canvas pixels of `r` with its edges held within kFar of the page.
+CanvasRect nearCanvasRect(const PageRect& r) {
+    auto near = [](std::int64_t v) { return std::clamp(v, -kFar, kFar); };
+    return canvasRect(PageRect{near(r.left), near(r.top), near(r.right), near(r.bottom)});
 }
 
 }  // namespace
@@ -43,8 +44,8 @@ void PanelScreen::clear(int color) {
 }
 
 void PanelScreen::rectangle(const PageRect& rect, int outline, std::optional<int> fill) {
-    if (rect.r < rect.l || rect.b < rect.t) return;
-    const CanvasRect area = canvasRect(rect);
+    if (rect.empty()) return;
+    const CanvasRect area = nearCanvasRect(rect);
     const Pen pen{PenStyle::Solid, 1, colorOf(outline)};
     if (fill) {
         m_surface.rectangle(area, pen, colorOf(*fill));
@@ -64,7 +65,7 @@ void PanelScreen::bitmap(int color, int number, std::int64_t x, std::int64_t y) 
 }
 
 void PanelScreen::textLine(int color, std::string_view text, const PageRect& rect, int textstyle) {
-    m_surface.textLine(text, canvasRect(rect), buttonFont(textstyle), colorOf(color));
+    m_surface.textLine(text, nearCanvasRect(rect), buttonFont(textstyle), colorOf(color));
 }
 
 QImage PanelScreen::picture() const {

@@ -11,15 +11,18 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <filesystem>
 #include <functional>
 
 #include "app/canvasfixture.h"
+#include "app/diskchangebar.h"
 #include "app/fittinglabel.h"
 #include "app/selectionwindow.h"
 #include "dialogs/buttonwindow.h"
 #include "dialogs/checkwindow.h"
+#include "document/diskwatch.h"
 #include "files/projectfile.h"
 #include "render/pagepainter.h"
 
@@ -177,6 +180,40 @@ TEST_F(CanvasWindowTest, ASaveOverAPageChangedOnDiskAsksFirst) {
     EXPECT_EQ(window().flows().saveFlow(&window()), FlowOutcome::Done);
     EXPECT_EQ(prompts.overwrite_questions.size(), 2u) << "no question for the file this save wrote";
     EXPECT_EQ(readBytes(path), projectFileText(design()));
+}
+
+// Another program's change of the open page shows in the status bar until the user answers it;
+// Reload is one undo step, and Keep Mine leaves the design unsaved over the file.
+TEST_F(CanvasWindowTest, APageChangedOnDiskIsToldWithReloadAndKeepMine) {
+    const std::string path = examplePage("page.vun");
+    start(path);
+    DiskChangeBar* bar = window().diskChangeBar();
+    insertAButton();
+    const std::string mine = projectFileText(design());
+    writeBytes(path, projectText({"lastbutton:1", "backcolor:255"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 3000));
+    EXPECT_TRUE(bar->toolTip().startsWith(QStringLiteral("page.vun was changed on disk")));
+    EXPECT_FALSE(window().currentObjectLabel()->isVisible()) << "the word takes the room it needs";
+
+    QTest::mouseClick(bar->reloadButton(), Qt::LeftButton);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(design().lastbutton, 1);
+    EXPECT_EQ(design().page.backcolor, 255);
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77  -  page.vun"));
+    QTest::keyClick(window().canvas(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(projectFileText(design()), mine) << "undo gives back the design as it was";
+    EXPECT_EQ(shownTitle(), QStringLiteral("VUN-Design V1.77  -  page.vun*"));
+
+    writeBytes(path, projectText({"lastbutton:1", "backcolor:65535"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 3000));
+    QTest::mouseClick(bar->keepMineButton(), Qt::LeftButton);
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(projectFileText(design()), mine);
+    EXPECT_TRUE(window().currentObjectLabel()->isVisible());
+    EXPECT_EQ(window().flows().saveFlow(&window(), SaveTarget::PageName), FlowOutcome::Done);
+    EXPECT_TRUE(prompts.overwrite_questions.empty()) << "answered already";
+    QTest::qWait(3 * DiskWatch::kSettleMs);
+    EXPECT_FALSE(bar->isVisible()) << "the designer's own save is no news";
 }
 
 // How a close after an unsaved change ends, for each answer.

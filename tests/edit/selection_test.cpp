@@ -59,13 +59,13 @@ TEST_F(SelectionTest, ShiftClickAddsAndTakesAwayWithoutADrag) {
 
 TEST_F(SelectionTest, RubberBandSelectsWhatLiesWhollyInside) {
     // Outer rectangles 30 … 70, 80 … 120 and 130 … 170 across, 40 … 60 down.
-    selectInside(design(), ObjectBounds{30, 40, 120, 60}, false);
+    selectInside(design(), PageRect{30, 40, 120, 60}, false);
     EXPECT_EQ(selection(), "b1* b2");
-    selectInside(design(), ObjectBounds{31, 40, 200, 60}, false);
+    selectInside(design(), PageRect{31, 40, 200, 60}, false);
     EXPECT_EQ(selection(), "b2* b3") << "an edge outside leaves the object out";
-    selectInside(design(), ObjectBounds{0, 100, 319, 239}, true);
+    selectInside(design(), PageRect{0, 100, 319, 239}, true);
     EXPECT_EQ(selection(), "b2* b3 g1") << "Shift adds and keeps the current one";
-    selectInside(design(), ObjectBounds{0, 0, 5, 5}, false);
+    selectInside(design(), PageRect{0, 0, 5, 5}, false);
     EXPECT_EQ(selection(), "");
     EXPECT_EQ(design().cur_button, 0);
 }
@@ -92,7 +92,7 @@ TEST_F(SelectionTest, AUndoneTableLeavesNoSelectionPastItsCount) {
 }
 
 TEST_F(SelectionTest, APressOnASelectedObjectDragsTheWholeSelection) {
-    selectInside(design(), ObjectBounds{0, 0, 319, 239}, false);
+    selectInside(design(), PageRect{0, 0, 319, 239}, false);
     EXPECT_EQ(flagsOf(leftPress(design(), 150 + kOffset, 50 + kOffset)), "changed repaint consumed");
     EXPECT_EQ(design().drag_button, 3);
     EXPECT_EQ(selection(), "b1 b2 b3 g1*");

@@ -31,11 +31,11 @@ public:
     int height() const override { return m_height; }
     void clear(int color) override { std::fill(m_pixels.begin(), m_pixels.end(), color); }
     void rectangle(const PageRect& r, int outline, std::optional<int> fill) override {
-        for (std::int64_t y = std::max<std::int64_t>(r.t, 0); y <= std::min<std::int64_t>(r.b, m_height - 1);
-             ++y)
-            for (std::int64_t x = std::max<std::int64_t>(r.l, 0);
-                 x <= std::min<std::int64_t>(r.r, m_width - 1); ++x) {
-                const bool border = x == r.l || x == r.r || y == r.t || y == r.b;
+        for (std::int64_t y = std::max<std::int64_t>(r.top, 0);
+             y <= std::min<std::int64_t>(r.bottom, m_height - 1); ++y)
+            for (std::int64_t x = std::max<std::int64_t>(r.left, 0);
+                 x <= std::min<std::int64_t>(r.right, m_width - 1); ++x) {
+                const bool border = x == r.left || x == r.right || y == r.top || y == r.bottom;
                 if (border || fill)
                     m_pixels[static_cast<std::size_t>(y * m_width + x)] = border ? outline : *fill;
             }

@@ -130,10 +130,7 @@ TEST(ScriptMachine, DrawsTextLinesALineDistanceApartAboutTheCentre) {
         EXPECT_EQ(t.text, lines[k]);
         EXPECT_EQ(t.color, 4);
         EXPECT_EQ(t.textstyle, 102);
-        EXPECT_EQ(t.rect.l, 0);
-        EXPECT_EQ(t.rect.r, 20);
-        EXPECT_EQ(t.rect.t, tops[k]);
-        EXPECT_EQ(t.rect.b, tops[k] + 8);
+        EXPECT_EQ(t.rect, (PageRect{0, tops[k], 20, tops[k] + 8}));
     }
 }
 

@@ -70,17 +70,17 @@ void allowBargraph(const BargraphRecord& g, Allowed& allowed) {
 
 // The pixels a button may paint in state `s`: its rectangle, stretched up and down as far as its text
 // lines move, and its bitmap.
-ObjectBounds paintedArea(const Design& design, const ButtonRecord& b, int s) {
-    ObjectBounds area = objectBounds(b.pos_x, b.pos_y, b.size_x, b.size_y);
+PageRect paintedArea(const Design& design, const ButtonRecord& b, int s) {
+    PageRect area = objectBounds(b.pos_x, b.pos_y, b.size_x, b.size_y);
     const std::int64_t spread = std::int64_t{std::abs(b.textlinedistance[s])} *
                                 static_cast<std::int64_t>(buttonTextLines(b.text[s]).size() - 1);
     area.top -= spread;
     area.bottom += spread;
     if (b.bitmap[s] >= 0 && static_cast<std::size_t>(b.bitmap[s]) < design.bitmaps.entries.size()) {
         const BitmapEntry& e = design.bitmaps.entries[static_cast<std::size_t>(b.bitmap[s])];
-        const ObjectBounds bitmap = objectBounds(b.pos_x, b.pos_y, e.width, e.height + 2);
-        area = ObjectBounds{std::min(area.left, bitmap.left), std::min(area.top, bitmap.top),
-                            std::max(area.right, bitmap.right), std::max(area.bottom, bitmap.bottom)};
+        const PageRect bitmap = objectBounds(b.pos_x, b.pos_y, e.width, e.height + 2);
+        area = PageRect{std::min(area.left, bitmap.left), std::min(area.top, bitmap.top),
+                        std::max(area.right, bitmap.right), std::max(area.bottom, bitmap.bottom)};
     }
     return area;
 }
@@ -95,14 +95,14 @@ void allowUnframedButtons(const Design& design, bool all_on, Allowed& allowed) {
         const ButtonRecord& top = design.buttons[static_cast<std::size_t>(order[i])];
         const int style = top.style_form[stateOf(top)];
         if (style == 0) {
-            const ObjectBounds area = paintedArea(design, top, stateOf(top));
+            const PageRect area = paintedArea(design, top, stateOf(top));
             allowed.mark(area.left, area.top, area.right, area.bottom);
         }
         if (style != kBitmapOnlyStyle) continue;
-        const ObjectBounds t = objectBounds(top.pos_x, top.pos_y, top.size_x, top.size_y);
+        const PageRect t = objectBounds(top.pos_x, top.pos_y, top.size_x, top.size_y);
         for (std::size_t j = 0; j < i; ++j) {
             const ButtonRecord& below = design.buttons[static_cast<std::size_t>(order[j])];
-            const ObjectBounds b = paintedArea(design, below, stateOf(below));
+            const PageRect b = paintedArea(design, below, stateOf(below));
             allowed.mark(std::max(t.left, b.left), std::max(t.top, b.top), std::min(t.right, b.right),
                          std::min(t.bottom, b.bottom));
         }
@@ -127,8 +127,7 @@ QImage scriptPicture(const Design& design, bool tap_every_key, std::string& erro
     for (const int r : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[static_cast<std::size_t>(r)];
         keys.insert(b.key);
-        if (b.save_status > 0 && !tap_every_key)
-            preview.setMemory(stateCell(b.key), b.style_status != 0);
+        if (b.save_status > 0 && !tap_every_key) preview.setMemory(stateCell(b.key), b.style_status != 0);
     }
     auto failed = preview.powerCycle();
     for (auto key = keys.begin(); tap_every_key && !failed && key != keys.end(); ++key)
