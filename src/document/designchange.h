@@ -17,7 +17,7 @@ namespace vun {
 // What a change of the design touched, so that every window refreshes only what it shows.
 enum class DesignChange {
     Objects = 0x1,    // buttons or bargraphs: positions, sizes, styles, texts, counts
-    Selection = 0x2,  // the current or dragged object
+    Selection = 0x2,  // the current, dragged or selected objects
     Page = 0x4,       // page settings other than the size: grid, background, panel, library
     PageSize = 0x8,   // the page size, and with it the canvas size
     UserColors = 0x10,

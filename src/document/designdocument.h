@@ -33,9 +33,10 @@ struct EditingState {
 // The one design of the designer, with its undo stack. It has two doors:
 // - stored data (what the project file keeps) changes only as an undo command: `push` of a
 //   command, or `apply` of an editing rule of src/edit, which becomes one;
-// - the editing state (cur_*, drag_*, grab_*, the template slots) changes only through
-//   `changeEditingState`, or inside a rule that `apply` runs, or as an undo step makes its object
-//   current.
+// - the editing state (cur_*, drag_*, grab_*, the selection, the template slots) changes only
+//   inside a rule that `apply` or `applyLive` runs, through `changeEditingState` (the current
+//   objects and the template slots), as `pushGesture` ends a drag, as an undo step makes its object
+//   current, or as a load clears it.
 // A gesture (a drag) shows its live steps through `applyLive` and ends with `pushGesture`, one
 // step for the whole gesture. The design counts as saved while the undo stack is at its clean
 // state; a pick is editing state, as any selection. Every change is announced, so the

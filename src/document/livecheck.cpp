@@ -22,13 +22,6 @@ LiveCheck::LiveCheck(DesignDocument& document, QObject* parent) : QObject(parent
     run();
 }
 
-void LiveCheck::flush() {
-    if (m_timer.isActive()) {
-        m_timer.stop();
-        run();
-    }
-}
-
 // A change while the timer runs joins the check it is waiting for.
 void LiveCheck::schedule() {
     if (!m_timer.isActive()) m_timer.start();

@@ -28,8 +28,6 @@ public:
 
     const std::vector<CheckFinding>& findings() const { return m_findings; }
     CheckCounts counts() const { return m_counts; }
-    // Checks at once when a change is still waiting.
-    void flush();
     // Checks the page against the other pages of `folder` too while it lists the page's folder.
     void setFolder(const FolderPages* folder);
 

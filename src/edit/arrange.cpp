@@ -269,14 +269,11 @@ bool resizeSelectedButtons(Design& design, Axis axis, bool grow) {
 
 EditResult deleteSelection(Design& design) {
     const SelectedObjects objects = selectedObjects(design);
-    if (objects.empty()) return {.consumed = true};
+    if (objects.empty()) return handled();
     // From the highest slot down, so that each delete leaves the lower slots where they are.
     for (auto s = objects.buttons.rbegin(); s != objects.buttons.rend(); ++s) deleteButton(design, *s);
     for (auto s = objects.bargraphs.rbegin(); s != objects.bargraphs.rend(); ++s) deleteBargraph(design, *s);
-    EditResult result = designEdited();
-    result.selection_changed = true;
-    result.current_button_changed = true;
-    return result;
+    return handled();
 }
 
 bool scalePage(Design& design, int typed_w, int typed_h, std::vector<RuleNote>& notes) {

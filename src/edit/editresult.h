@@ -5,22 +5,13 @@
 
 namespace vun {
 
-// What an editing rule did and what the windows must do about it. The canvas tool runs each rule
-// through the document's door, which works out what changed from the rule's scope; the canvas
-// reads `consumed` and the window requests, and the tool reads `changed` of a left press, which
-// marks the design unsaved when it picked.
+// What the windows must do after an editing rule. What the rule changed the document works out
+// from the rule's scope and announces, so the result says only whether the event is handled and
+// which windows to show or hide.
 struct EditResult {
-    // The design changed and must be marked unsaved.
-    bool changed = false;
-    // The canvas must be drawn anew.
-    bool repaint = false;
-    // The event is handled; a key that is not goes on to the window's own key handling.
+    // The event is handled; a key that is not goes on to the window's own key handling, a Shift
+    // press beside every object starts a band.
     bool consumed = false;
-    // cur_button or cur_bargraph now names another slot: the property windows show the new one.
-    bool selection_changed = false;
-    // The size or style of the current button (the template slot when none is current) changed:
-    // the button window shows its fields anew.
-    bool current_button_changed = false;
 
     // Window requests. A window to show is created if needed, shown and filled with the current
     // object (the template slot's empty fields when none is current).

@@ -39,13 +39,9 @@ inline bool fitsInt(std::int64_t value) {
     return value >= INT_MIN && value <= INT_MAX;
 }
 
-// The result of an event that changed the design: mark it unsaved and draw it anew.
-inline EditResult designEdited() {
-    EditResult result;
-    result.changed = true;
-    result.repaint = true;
-    result.consumed = true;
-    return result;
+// The result of an event that a rule handled, whether or not it changed the design.
+inline EditResult handled() {
+    return EditResult{.consumed = true};
 }
 
 }  // namespace vun

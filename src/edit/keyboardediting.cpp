@@ -43,58 +43,46 @@ ButtonRecord* currentButton(Design& design) {
     return &design.buttons[static_cast<std::size_t>(design.cur_button)];
 }
 
-EditResult consumedOnly() {
-    return EditResult{.consumed = true};
-}
-
 // One grid step from where the button is, without snapping, so an off-grid centre stays off
 // the grid; only where the edge that leads in the direction of the move then still lies inside the
 // page. The other edge plays no part, so a button that hangs over an edge can be moved back.
-bool moveButton(const PageSettings& page, ButtonRecord& b, const CursorKey& c) {
+void moveButton(const PageSettings& page, ButtonRecord& b, const CursorKey& c) {
     int& centre = c.across ? b.pos_x : b.pos_y;
     const int size = c.across ? b.size_x : b.size_y;
     const std::int64_t step = editGridStep(c.across ? page.grid_x : page.grid_y);
     const std::int64_t target = std::int64_t{centre} + c.direction * step;
     const ObjectSpan span = objectSpan(target, size);
     const bool inside = c.direction < 0 ? span.low >= 0 : span.high < (c.across ? page.res_x : page.res_y);
-    if (!fitsInt(target) || !inside) return false;
-    centre = static_cast<int>(target);
-    return true;
+    if (fitsInt(target) && inside) centre = static_cast<int>(target);
 }
 
 // The centre stays, so a step of 2 changes the button by one pixel on each side; the page bounds
 // play no part.
-bool resizeButton(ButtonRecord& b, const CursorKey& c) {
+void resizeButton(ButtonRecord& b, const CursorKey& c) {
     int& size = c.across ? b.size_x : b.size_y;
-    const std::optional<int> resized = resizedBy(size, c.grows);
-    if (!resized) return false;
-    size = *resized;
-    return true;
+    if (const std::optional<int> resized = resizedBy(size, c.grows)) size = *resized;
 }
 
 // The cursor keys on a selection of several objects move all of them, or resize every button.
 EditResult cursorKeyOnSelection(Design& design, const CursorKey& c, bool shift) {
     if (!shift) {
-        const bool moved =
-            moveSelectionByStep(design, c.across ? c.direction : 0, c.across ? 0 : c.direction);
-        return moved ? designEdited() : consumedOnly();
+        moveSelectionByStep(design, c.across ? c.direction : 0, c.across ? 0 : c.direction);
+    } else {
+        resizeSelectedButtons(design, c.across ? Axis::Horizontal : Axis::Vertical, c.grows);
     }
-    if (!resizeSelectedButtons(design, c.across ? Axis::Horizontal : Axis::Vertical, c.grows))
-        return consumedOnly();
-    EditResult result = designEdited();
-    result.current_button_changed = true;
-    return result;
+    return handled();
 }
 
 EditResult cursorKeyDown(Design& design, const CursorKey& c, bool shift) {
     if (selectedCount(design) > 1) return cursorKeyOnSelection(design, c, shift);
     ButtonRecord* b = currentButton(design);
-    if (b == nullptr) return consumedOnly();
-    if (!shift) return moveButton(design.page, *b, c) ? designEdited() : consumedOnly();
-    if (!resizeButton(*b, c)) return consumedOnly();
-    EditResult result = designEdited();
-    result.current_button_changed = true;
-    return result;
+    if (b == nullptr) return handled();
+    if (!shift) {
+        moveButton(design.page, *b, c);
+    } else {
+        resizeButton(*b, c);
+    }
+    return handled();
 }
 
 }  // namespace
@@ -111,9 +99,9 @@ EditResult keyDown(Design& design, StyleClipboard& clipboard, EditKey key, bool 
         case EditKey::W:
             return ApplySize(design, clipboard);
         case EditKey::Escape:
-            return consumedOnly();
+            return handled();
         case EditKey::Help: {
-            EditResult result = consumedOnly();
+            EditResult result = handled();
             result.open_help = true;
             return result;
         }

@@ -17,17 +17,6 @@ namespace vun {
 
 namespace {
 
-// The current button and bargraph, to tell whether a press changed them.
-struct Selection {
-    int button = 0;
-    int bargraph = 0;
-    bool operator==(const Selection&) const = default;
-};
-
-Selection selectionOf(const Design& design) {
-    return Selection{design.cur_button, design.cur_bargraph};
-}
-
 // The press point's offset from the picked centre. A hit keeps it within half the object's size,
 // so the clamp only guards the 32-bit fields.
 void grabAt(Design& design, int mx, int my, int pos_x, int pos_y) {
@@ -147,7 +136,6 @@ ObjectPlace placeOf(const Design& design, PickedObject object) {
 }
 
 EditResult leftPress(Design& design, int mx, int my) {
-    const Selection before = selectionOf(design);
     // A drag whose release never arrived must not go on moving an object with the next press.
     design.drag_button = 0;
     design.drag_bargraph = 0;
@@ -155,14 +143,9 @@ EditResult leftPress(Design& design, int mx, int my) {
     const bool keep = selectedCount(design) > 1 && isSelected(design, under);
     const PickedObject picked = keep ? grabSelected(design, under, mx, my) : deselectAndPick(design, mx, my);
     if (!keep) clearSelection(design);
-    EditResult result;
-    result.repaint = true;
     if (picked.kind == ObjectKind::Bargraph) design.drag_bargraph = picked.slot;
     if (picked.kind == ObjectKind::Button) design.drag_button = picked.slot;
-    result.changed = picked.kind != ObjectKind::None;
-    result.consumed = result.changed;
-    result.selection_changed = selectionOf(design) != before;
-    return result;
+    return EditResult{.consumed = picked.kind != ObjectKind::None};
 }
 
 EditResult shiftLeftPress(Design& design, int mx, int my) {
@@ -171,25 +154,19 @@ EditResult shiftLeftPress(Design& design, int mx, int my) {
     const PickedObject picked = pickObject(design, mx, my);
     if (picked.kind == ObjectKind::None) return {};
     toggleSelected(design, picked);
-    EditResult result;
-    result.repaint = true;
-    result.consumed = true;
-    result.selection_changed = true;
-    return result;
+    return handled();
 }
 
 EditResult mouseMove(Design& design, int mx, int my, const DragSnap& snap) {
     if (isButtonSlot(design, design.drag_button)) {
         const PickedObject dragged{ObjectKind::Button, design.drag_button};
         ButtonRecord& b = design.buttons[static_cast<std::size_t>(design.drag_button)];
-        if (dragStep(design, dragged, b.pos_x, b.pos_y, b.size_x, b.size_y, mx, my, snap))
-            return designEdited();
+        if (dragStep(design, dragged, b.pos_x, b.pos_y, b.size_x, b.size_y, mx, my, snap)) return handled();
     }
     if (isBargraphSlot(design, design.drag_bargraph)) {
         const PickedObject dragged{ObjectKind::Bargraph, design.drag_bargraph};
         BargraphRecord& g = design.bargraphs[static_cast<std::size_t>(design.drag_bargraph)];
-        if (dragStep(design, dragged, g.pos_x, g.pos_y, g.size_x, g.size_y, mx, my, snap))
-            return designEdited();
+        if (dragStep(design, dragged, g.pos_x, g.pos_y, g.size_x, g.size_y, mx, my, snap)) return handled();
     }
     return {};
 }
@@ -201,13 +178,10 @@ EditResult leftRelease(Design& design) {
 }
 
 EditResult rightPress(Design& design, int mx, int my) {
-    const Selection before = selectionOf(design);
     const PickedObject picked = deselectAndPick(design, mx, my);
     clearSelection(design);
     EditResult result;
-    result.repaint = true;
     result.consumed = picked.kind != ObjectKind::None;
-    result.selection_changed = selectionOf(design) != before;
     if (picked.kind == ObjectKind::Bargraph) {
         result.hide_selection_window = true;
         result.hide_button_window = true;

@@ -16,15 +16,6 @@ ButtonRecord* applyTarget(Design& design) {
     return &design.buttons[static_cast<std::size_t>(design.cur_button)];
 }
 
-// What S and W did: the template slot, which the project file does not keep, changes nothing
-// that a close would have to ask about.
-EditResult applied(const Design& design) {
-    EditResult result = designEdited();
-    result.changed = design.cur_button != 0;
-    result.current_button_changed = true;
-    return result;
-}
-
 // The style fields carry the same names in a button and in the clipboard.
 template <typename From, typename To>
 void copyStyle(const From& from, To& to) {
@@ -40,28 +31,19 @@ void copyStyle(const From& from, To& to) {
 }  // namespace
 
 EditResult deleteCurrentButton(Design& design) {
-    EditResult result;
-    result.consumed = true;
-    if (design.cur_button == 0) return result;
-    if (isButtonSlot(design, design.cur_button)) {
-        deleteButton(design, design.cur_button);
-        result.changed = true;
-    }
+    if (design.cur_button == 0) return handled();
+    if (isButtonSlot(design, design.cur_button)) deleteButton(design, design.cur_button);
     design.cur_button = 0;
-    result.repaint = true;
-    result.selection_changed = true;
-    return result;
+    return handled();
 }
 
 EditResult GetStyleAndSize(const Design& design, StyleClipboard& clipboard) {
-    EditResult result;
-    result.consumed = true;
-    if (!isButtonSlot(design, design.cur_button)) return result;
+    if (!isButtonSlot(design, design.cur_button)) return handled();
     const ButtonRecord& b = design.buttons[static_cast<std::size_t>(design.cur_button)];
     clipboard.width = b.size_x;
     clipboard.height = b.size_y;
     copyStyle(b, clipboard);
-    return result;
+    return handled();
 }
 
 void copyClipboardStyle(const StyleClipboard& clipboard, ButtonRecord& button) {
@@ -75,16 +57,14 @@ void copyClipboardSize(const StyleClipboard& clipboard, ButtonRecord& button) {
 
 EditResult ApplyStyle(Design& design, const StyleClipboard& clipboard) {
     ButtonRecord* b = applyTarget(design);
-    if (b == nullptr) return EditResult{.consumed = true};
-    copyClipboardStyle(clipboard, *b);
-    return applied(design);
+    if (b != nullptr) copyClipboardStyle(clipboard, *b);
+    return handled();
 }
 
 EditResult ApplySize(Design& design, const StyleClipboard& clipboard) {
     ButtonRecord* b = applyTarget(design);
-    if (b == nullptr) return EditResult{.consumed = true};
-    copyClipboardSize(clipboard, *b);
-    return applied(design);
+    if (b != nullptr) copyClipboardSize(clipboard, *b);
+    return handled();
 }
 
 }  // namespace vun

@@ -41,7 +41,13 @@ protected:
             d.cur_bargraph = 0;
         });
         window().openCheckWindow();
-        window().liveCheck().flush();
+        checked();
+    }
+
+    // Waits for the check that the last change started.
+    void checked() {
+        QSignalSpy updates(&window().liveCheck(), &LiveCheck::updated);
+        ASSERT_TRUE(updates.wait(3000)) << "the change starts a check";
     }
 
     QListWidget* list() {
@@ -109,10 +115,10 @@ TEST_F(CheckWindowTest, EditsInARowAreCheckedOnceAndASelectionNotAtAll) {
     QSignalSpy updates(&window().liveCheck(), &LiveCheck::updated);
     for (int i = 0; i < 10; ++i) insertAButton();
     EXPECT_EQ(updates.count(), 0) << "nothing is checked while the changes come";
-    window().liveCheck().flush();
+    EXPECT_TRUE(updates.wait(3000));
     EXPECT_EQ(updates.count(), 1);
     document().changeEditingState([](EditingState& s) { s.cur_button = 3; });
-    window().liveCheck().flush();
+    EXPECT_FALSE(updates.wait(3 * LiveCheck::kDelayMs));
     EXPECT_EQ(updates.count(), 1);
     EXPECT_TRUE(settles([&] { return statusSummary() == QStringLiteral("10 warnings"); }))
         << statusSummary().toStdString();
@@ -142,7 +148,7 @@ TEST_F(CheckWindowTest, DoubleClickOrEnterMakesTheObjectCurrentAndOpensItsWindow
 TEST_F(CheckWindowTest, APageFindingOpensTheSettingsAndAGoneObjectSelectsNothing) {
     startWithMistakes();
     setUpDesign([](Design& d) { d.page.grid_x = 0; });
-    window().liveCheck().flush();
+    checked();
     ASSERT_TRUE(rows().front().endsWith(QStringLiteral("[page-size]")));
     doubleClickRow(0);
     ASSERT_NE(window().settingsWindow(), nullptr);
@@ -159,7 +165,7 @@ TEST_F(CheckWindowTest, APageFindingOpensTheSettingsAndAGoneObjectSelectsNothing
 TEST_F(CheckWindowTest, AClickOnTheStatusBarSummaryOpensTheWindow) {
     start();
     insertAButton();  // a key and no name: no touch area
-    window().liveCheck().flush();
+    checked();
     auto* summary = window().findChild<CheckSummaryLabel*>(QStringLiteral("checkSummary"));
     EXPECT_EQ(summary->text(), QStringLiteral("1 warning"));
     EXPECT_EQ(window().checkWindow(), nullptr);

@@ -116,7 +116,6 @@ TEST_F(PagesWindowTest, FollowsTheFolderAndChecksAgainstItsPages) {
     EXPECT_EQ(names().back(), QStringLiteral("d.vun"));
 
     window().openCheckWindow();
-    window().liveCheck().flush();
     const auto rows = [&] {
         QStringList texts;
         auto* findings = window().checkWindow()->findChild<QListWidget*>(QStringLiteral("findings"));
@@ -125,7 +124,6 @@ TEST_F(PagesWindowTest, FollowsTheFolderAndChecksAgainstItsPages) {
     };
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            window().liveCheck().flush();
             return rows().contains(QStringLiteral(
                 "button 1 (key 3, pump): key 3 is also used on page b.vun by fan  [key-other-page]"));
         },

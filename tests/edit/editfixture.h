@@ -17,11 +17,7 @@ namespace vun::test {
 // The flags a result sets, in declaration order, so that a table can state them in one string.
 inline std::string flagsOf(const EditResult& r) {
     const std::pair<bool, const char*> flags[] = {
-        {r.changed, "changed"},
-        {r.repaint, "repaint"},
         {r.consumed, "consumed"},
-        {r.selection_changed, "selection_changed"},
-        {r.current_button_changed, "current_button_changed"},
         {r.show_selection_window, "show_selection_window"},
         {r.show_button_window, "show_button_window"},
         {r.show_bargraph_window, "show_bargraph_window"},

@@ -19,13 +19,13 @@ using MouseEditingTest = EditTest;
 TEST_F(MouseEditingTest, PressAndFirstMoveOfTheWorkedExample) {
     const int slot = addButton(50, 50);
 
-    EXPECT_EQ(flagsOf(leftPress(design(), 54, 54)), "changed repaint consumed selection_changed");
+    EXPECT_EQ(flagsOf(leftPress(design(), 54, 54)), "consumed");
     EXPECT_EQ(design().grab_dx, 4);
     EXPECT_EQ(design().grab_dy, 4);
     EXPECT_EQ(design().cur_button, slot);
     EXPECT_EQ(design().drag_button, slot);
 
-    EXPECT_EQ(flagsOf(mouseMove(design(), 55, 54)), "changed repaint consumed");
+    EXPECT_EQ(flagsOf(mouseMove(design(), 55, 54)), "consumed");
     EXPECT_EQ(button(slot).pos_x, 59);
     EXPECT_EQ(button(slot).pos_y, 59);
     EXPECT_EQ(flagsOf(mouseMove(design(), 56, 54)), "");
@@ -97,9 +97,9 @@ TEST_F(MouseEditingTest, WithTheGridOffABargraphFollowsThePixel) {
     for (int i = 0; i < kSnapSize; ++i) design().snap_x[i] = design().snap_y[i] = i;
     const int slot = addBargraph(100, 100, 72, 20);
 
-    EXPECT_EQ(flagsOf(leftPress(design(), 110, 106)), "changed repaint consumed selection_changed");
+    EXPECT_EQ(flagsOf(leftPress(design(), 110, 106)), "consumed");
     EXPECT_EQ(design().drag_bargraph, slot);
-    EXPECT_EQ(flagsOf(mouseMove(design(), 111, 109)), "changed repaint consumed");
+    EXPECT_EQ(flagsOf(mouseMove(design(), 111, 109)), "consumed");
     EXPECT_EQ(bargraph(slot).pos_x, 101);
     EXPECT_EQ(bargraph(slot).pos_y, 103);
 }
@@ -185,17 +185,16 @@ TEST_F(MouseEditingTest, LeftPressOnEmptyCanvasDeselects) {
     leftPress(design(), 104, 104);
     leftRelease(design());
 
-    EXPECT_EQ(flagsOf(leftPress(design(), 300, 200)), "repaint selection_changed");
+    EXPECT_EQ(flagsOf(leftPress(design(), 300, 200)), "");
     EXPECT_EQ(design().cur_button, 0);
     EXPECT_EQ(design().drag_button, 0);
-    EXPECT_EQ(flagsOf(leftPress(design(), 300, 200)), "repaint");
 }
 
-TEST_F(MouseEditingTest, PickingTheCurrentObjectAgainStillMarksTheDesignChanged) {
+TEST_F(MouseEditingTest, PickingTheCurrentObjectAgainGrabsItWhereItIsPressed) {
     const int slot = addButton(100, 100);
     leftPress(design(), 104, 104);
     leftRelease(design());
-    EXPECT_EQ(flagsOf(leftPress(design(), 110, 104)), "changed repaint consumed");
+    EXPECT_EQ(flagsOf(leftPress(design(), 110, 104)), "consumed");
     EXPECT_EQ(design().grab_dx, 10);
     EXPECT_EQ(design().cur_button, slot);
 }
@@ -211,14 +210,14 @@ struct RightClickCase {
 TEST_F(MouseEditingTest, RightClickAsksForTheWindowOfWhatItPicks) {
     const RightClickCase cases[] = {
         {"button", 104, 104,
-         "repaint consumed selection_changed show_button_window hide_selection_window "
+         "consumed show_button_window hide_selection_window "
          "hide_bargraph_window",
          "", 1, 0},
         {"bargraph", 204, 204,
-         "repaint consumed selection_changed show_bargraph_window "
+         "consumed show_bargraph_window "
          "hide_selection_window hide_button_window",
          "", 0, 1},
-        {"empty canvas", 300, 30, "repaint", "show_selection_window", 0, 0},
+        {"empty canvas", 300, 30, "", "show_selection_window", 0, 0},
     };
     for (const RightClickCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -43,7 +43,8 @@ TEST_F(SelectionTest, ShiftClickAddsAndTakesAwayWithoutADrag) {
     leftPress(design(), 100 + kOffset, 50 + kOffset);
     leftRelease(design());
     EXPECT_EQ(selection(), "b2*");
-    EXPECT_EQ(shiftLeftPress(design(), 150 + kOffset, 50 + kOffset).selection_changed, true);
+    EXPECT_TRUE(shiftLeftPress(design(), 150 + kOffset, 50 + kOffset).consumed);
+    EXPECT_EQ(selection(), "b2* b3");
     EXPECT_EQ(design().drag_button, 0);
     shiftLeftPress(design(), 100 + kOffset, 150 + kOffset);
     EXPECT_EQ(selection(), "b2* b3 g1");
@@ -93,7 +94,7 @@ TEST_F(SelectionTest, AUndoneTableLeavesNoSelectionPastItsCount) {
 
 TEST_F(SelectionTest, APressOnASelectedObjectDragsTheWholeSelection) {
     selectInside(design(), PageRect{0, 0, 319, 239}, false);
-    EXPECT_EQ(flagsOf(leftPress(design(), 150 + kOffset, 50 + kOffset)), "changed repaint consumed");
+    EXPECT_EQ(flagsOf(leftPress(design(), 150 + kOffset, 50 + kOffset)), "consumed");
     EXPECT_EQ(design().drag_button, 3);
     EXPECT_EQ(selection(), "b1 b2 b3 g1*");
     // Grid 20: the grabbed button goes to 179 across, 59 down; the others keep their offsets.

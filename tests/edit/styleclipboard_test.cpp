@@ -68,10 +68,10 @@ TEST_F(StyleClipboardTest, GetThenApplyCopiesStyleAndSizeOnly) {
     design().cur_button = 1;
     EXPECT_EQ(flagsOf(GetStyleAndSize(design(), clipboard)), "consumed");
     design().cur_button = 2;
-    EXPECT_EQ(flagsOf(ApplyStyle(design(), clipboard)), "changed repaint consumed current_button_changed");
+    EXPECT_EQ(flagsOf(ApplyStyle(design(), clipboard)), "consumed");
     expectStyleOf(button(2), source);
     EXPECT_EQ(button(2).size_x, target.size_x);
-    EXPECT_EQ(flagsOf(ApplySize(design(), clipboard)), "changed repaint consumed current_button_changed");
+    EXPECT_EQ(flagsOf(ApplySize(design(), clipboard)), "consumed");
     EXPECT_EQ(button(2).size_x, source.size_x);
     EXPECT_EQ(button(2).size_y, source.size_y);
     expectOwnFieldsOf(button(2), target);
@@ -99,8 +99,8 @@ TEST_F(StyleClipboardTest, ApplyWithoutACurrentButtonGivesToTheTemplate) {
     const ButtonRecord before = button(0);
 
     // The template is not in the project file: nothing for a close to ask about.
-    EXPECT_EQ(flagsOf(ApplyStyle(design(), clipboard)), "repaint consumed current_button_changed");
-    EXPECT_EQ(flagsOf(ApplySize(design(), clipboard)), "repaint consumed current_button_changed");
+    EXPECT_EQ(flagsOf(ApplyStyle(design(), clipboard)), "consumed");
+    EXPECT_EQ(flagsOf(ApplySize(design(), clipboard)), "consumed");
     expectStyleOf(button(0), source);
     EXPECT_EQ(button(0).size_x, source.size_x);
     expectOwnFieldsOf(button(0), before);
@@ -120,7 +120,7 @@ TEST_F(StyleClipboardTest, DeleteFromTheMiddleMovesTheLaterButtonsDown) {
     const ButtonRecord third = button(3);
     design().cur_button = 2;
 
-    EXPECT_EQ(flagsOf(deleteCurrentButton(design())), "changed repaint consumed selection_changed");
+    EXPECT_EQ(flagsOf(deleteCurrentButton(design())), "consumed");
     EXPECT_EQ(design().lastbutton, 3);
     EXPECT_EQ(design().cur_button, 0);
     EXPECT_EQ(button(1).key, 100);
