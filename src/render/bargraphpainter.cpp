@@ -4,6 +4,7 @@
 #include "render/bargraphpainter.h"
 
 #include <algorithm>
+#include <array>
 
 #include "model/panelcolor.h"
 #include "render/objectgeometry.h"
@@ -53,25 +54,30 @@ void DrawBargraph(const Design& design, DrawSurface& surface, int slot, Marker m
     const CanvasRect outer = bargraphRect(*g);
     const int paneltyp = design.page.paneltyp;
     const ColorRef rest = PanelColor(g->style_color2, paneltyp);
-    surface.rectangle(
+    const ColorRef value = PanelColor(g->style_color1, paneltyp);
+    std::array<RectangleShape, 2> shapes{RectangleShape{
         outer,
         view == PaintView::Panel ? Pen{PenStyle::Solid, 1, rest} : Pen{PenStyle::Dotted, 1, kRestOutline},
-        rest);
-
-    const ColorRef value = PanelColor(g->style_color1, paneltyp);
+        rest}};
+    std::size_t count = 1;
     const std::int64_t len = std::min(barLength(*g), kLongestBar);
     if (len > 0) {
         const Pen pen{PenStyle::Solid, 1, value};
         if (g->style_form == kBargraphHorizontal) {
-            surface.rectangle(CanvasRect{outer.l + 1, outer.t + 1, outer.l + 1 + len, outer.b - 1}, pen,
-                              value);
+            shapes[count++] = RectangleShape{
+                CanvasRect{outer.l + 1, outer.t + 1, outer.l + 1 + len, outer.b - 1}, pen, value};
         } else if (g->style_form == kBargraphVertical) {
-            surface.rectangle(CanvasRect{outer.l + 1, outer.b - 1 - len, outer.r - 1, outer.b - 1}, pen,
-                              value);
+            shapes[count++] = RectangleShape{
+                CanvasRect{outer.l + 1, outer.b - 1 - len, outer.r - 1, outer.b - 1}, pen, value};
         }
     }
+    surface.rectangles(std::span<const RectangleShape>(shapes.data(), count));
     if (view == PaintView::Panel) return;
     drawMarker(surface, outer, marker, kMarkerSelected, kMarkerUnselected, value);
+}
+
+void RepaintBargraph(const Design& design, DrawSurface& surface, int slot, Marker marker, PaintView view) {
+    DrawBargraph(design, surface, slot, marker, view);
 }
 
 }  // namespace vun

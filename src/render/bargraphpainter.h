@@ -22,6 +22,10 @@ void DrawBargraph(const Design& design, DrawSurface& surface, int slot, Marker m
 // Paints the page background over the outer rectangle of bargraph `slot`.
 void EraseBargraph(const Design& design, DrawSurface& surface, int slot);
 
+// EraseBargraph then DrawBargraph, pixel for pixel: the rest area paints over all of the outer
+// rectangle, so the erase is left out.
+void RepaintBargraph(const Design& design, DrawSurface& surface, int slot, Marker marker,
+                     PaintView view = PaintView::Designer);
 // The length of the value bar in pixels, (test − min) × multi, computed without overflow.
 std::int64_t barLength(const BargraphRecord& bargraph);
 

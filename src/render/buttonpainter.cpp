@@ -4,6 +4,7 @@
 #include "render/buttonpainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "files/bitmaplibrary.h"
@@ -46,8 +47,11 @@ void drawFrame(const Design& design, DrawSurface& surface, const ButtonRecord& b
                                                     : Pen{PenStyle::Dotted, 1, frame.dotted_color})
                         : Pen{PenStyle::Solid, 1, PanelColor(b.style_color1[s], design.page.paneltyp)};
     const CanvasRect outer = buttonRect(b);
-    for (int i = 0; i < frame.rectangles; ++i)
-        surface.rectangle(inset(outer, frame.insets[static_cast<std::size_t>(i)]), pen, fill);
+    std::array<RectangleShape, 3> shapes;
+    const auto count = static_cast<std::size_t>(std::clamp(frame.rectangles, 0, 3));
+    for (std::size_t i = 0; i < count; ++i)
+        shapes[i] = RectangleShape{inset(outer, frame.insets[i]), pen, fill};
+    surface.rectangles(std::span<const RectangleShape>(shapes.data(), count));
 }
 
 // The lines are d pixels apart and the block is centred on the text rectangle.
@@ -174,6 +178,15 @@ void DrawButton(const Design& design, DrawSurface& surface, int slot, Marker mar
     drawText(design, surface, *b, s);
     if (view == PaintView::Panel) return;
     drawMarker(surface, buttonRect(*b), marker, kMarkerColors[1][s], kMarkerColors[0][s], fill);
+}
+
+void RepaintButton(const Design& design, DrawSurface& surface, int slot, Marker marker, PaintView view) {
+    const ButtonRecord* b = buttonAt(design, slot);
+    if (b == nullptr) return;
+    const FrameStyle frame = frameStyle(b->style_form[stateIndex(b->style_status)]);
+    if (frame.outline == FrameStyle::Outline::None || frame.rectangles < 1 || frame.insets[0] != 0)
+        EraseButton(design, surface, slot);
+    DrawButton(design, surface, slot, marker, view);
 }
 
 }  // namespace vun

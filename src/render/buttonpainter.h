@@ -25,6 +25,10 @@ void DrawButton(const Design& design, DrawSurface& surface, int slot, Marker mar
 // reaches beyond it stays until the page is drawn anew.
 void EraseButton(const Design& design, DrawSurface& surface, int slot);
 
+// EraseButton then DrawButton, pixel for pixel; the erase is left out where the button's first frame
+// rectangle paints over all of its outer rectangle anyway.
+void RepaintButton(const Design& design, DrawSurface& surface, int slot, Marker marker,
+                   PaintView view = PaintView::Designer);
 // Draws the library bitmap of button `slot` in its current state, centred on the button and not
 // clipped to it; a bitmap number outside the library's 200 entries draws nothing.
 void DrawButtonBitmap(const Design& design, DrawSurface& surface, int slot);

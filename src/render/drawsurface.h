@@ -23,6 +23,13 @@ struct Pen {
     ColorRef color = 0;
 };
 
+// One rectangle of a row drawn one after the other.
+struct RectangleShape {
+    CanvasRect rect;
+    Pen pen;
+    ColorRef fill = 0;
+};
+
 inline constexpr int kNormalWeight = 0;
 inline constexpr int kBoldWeight = 800;
 
@@ -47,6 +54,10 @@ public:
     // The area of `rect` (corners put in order first) filled with `fill` inside its border
     // pixels, then outlined with `pen` along those border pixels.
     virtual void rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) = 0;
+    // Rectangles drawn one after the other, as rectangle() draws them.
+    virtual void rectangles(std::span<const RectangleShape> shapes) {
+        for (const RectangleShape& s : shapes) rectangle(s.rect, s.pen, s.fill);
+    }
     // A dot of a 1-pixel pen at (x, y).
     virtual void dot(std::int64_t x, std::int64_t y, ColorRef color) = 0;
     // The single pixel (x, y).

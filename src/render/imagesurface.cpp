@@ -132,19 +132,56 @@ void ImageSurface::fillArea(CanvasRect area, std::uint32_t value, std::uint32_t*
     area.r = std::min(area.r, m_clip.r);
     area.b = std::min(area.b, m_clip.b);
     if (area.l >= area.r || area.t >= area.b) return;
-    std::uint32_t* line = bits + area.t * m_stride;
-    for (std::int64_t y = area.t; y < area.b; ++y, line += m_stride) {
-        std::fill(line + area.l, line + area.r, value);
-        logged(y, area.l, area.r, value);
+    std::uint32_t* line = bits + area.t * m_stride + area.l;
+    const std::int64_t width = area.r - area.l;
+    if (m_log != nullptr) {
+        for (std::int64_t y = area.t; y < area.b; ++y, line += m_stride) {
+            std::fill_n(line, width, value);
+            logged(y, area.l, area.r, value);
+        }
+    } else if (width == 1) {
+        // The sides of outlines: a column of single pixels.
+        for (std::int64_t y = area.t; y < area.b; ++y, line += m_stride) *line = value;
+    } else {
+        for (std::int64_t y = area.t; y < area.b; ++y, line += m_stride) std::fill_n(line, width, value);
     }
 }
 
+void ImageSurface::fillAround(const CanvasRect& area, const CanvasRect& hole, std::uint32_t value,
+                              std::uint32_t* bits) {
+    const CanvasRect h{std::max(area.l, hole.l), std::max(area.t, hole.t), std::min(area.r, hole.r),
+                       std::min(area.b, hole.b)};
+    if (h.l >= h.r || h.t >= h.b) {
+        fillArea(area, value, bits);
+        return;
+    }
+    fillArea(CanvasRect{area.l, area.t, area.r, h.t}, value, bits);
+    fillArea(CanvasRect{area.l, h.t, h.l, h.b}, value, bits);
+    fillArea(CanvasRect{h.r, h.t, area.r, h.b}, value, bits);
+    fillArea(CanvasRect{area.l, h.b, area.r, area.b}, value, bits);
+}
+
 void ImageSurface::rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) {
+    paintRectangle(rect, pen, fill, CanvasRect{});
+}
+
+// A rectangle paints every pixel of its area, inside and border, so the fill of the one before
+// it need not reach under it.
+void ImageSurface::rectangles(std::span<const RectangleShape> shapes) {
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const RectangleShape& s = shapes[i];
+        paintRectangle(s.rect, s.pen, s.fill,
+                       i + 1 < shapes.size() ? ordered(limited(shapes[i + 1].rect)) : CanvasRect{});
+    }
+}
+
+void ImageSurface::paintRectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill,
+                                  const CanvasRect& hole) {
     forgetGlyphs();
     const CanvasRect area = ordered(limited(rect));
     if (area.l == area.r || area.t == area.b) return;
     std::uint32_t* bits = pixels();
-    fillArea(CanvasRect{area.l + 1, area.t + 1, area.r - 1, area.b - 1}, toPixel(fill), bits);
+    fillAround(CanvasRect{area.l + 1, area.t + 1, area.r - 1, area.b - 1}, hole, toPixel(fill), bits);
     if (pen.style == PenStyle::Dotted) {
         outlineDotted(area, pen.color, bits);
     } else {
@@ -193,9 +230,11 @@ void ImageSurface::outlineDotted(const CanvasRect& a, ColorRef color, std::uint3
         if (low > high) continue;
         const std::int64_t step = s.dx + s.dy * m_stride;
         std::uint32_t* at = bits + (s.y0 + low * s.dy) * m_stride + (s.x0 + low * s.dx);
+        std::int64_t phase = (s.first_index + low) % kDotPeriod;
         for (std::int64_t j = low; j <= high; ++j, at += step) {
-            *at = (s.first_index + j) % kDotPeriod < kDotOn ? on : off;
-            logged(s.y0 + j * s.dy, s.x0 + j * s.dx, s.x0 + j * s.dx + 1, *at);
+            *at = phase < kDotOn ? on : off;
+            if (++phase == kDotPeriod) phase = 0;
+            if (m_log != nullptr) logged(s.y0 + j * s.dy, s.x0 + j * s.dx, s.x0 + j * s.dx + 1, *at);
         }
     }
 }
@@ -220,11 +259,10 @@ void ImageSurface::dotGrid(std::span<const int> columns, std::span<const int> ro
     std::uint32_t* bits = pixels();
     const std::uint32_t value = toPixel(color);
     for (const int y : down) {
-        std::uint32_t* line = bits + (y + offset) * m_stride;
-        for (const int x : across) {
-            line[x + offset] = value;
-            logged(y + offset, x + offset, x + offset + 1, value);
-        }
+        std::uint32_t* line = bits + (y + offset) * m_stride + offset;
+        for (const int x : across) line[x] = value;
+        if (m_log != nullptr)
+            for (const int x : across) logged(y + offset, x + offset, x + offset + 1, value);
     }
 }
 

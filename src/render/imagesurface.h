@@ -46,6 +46,7 @@ public:
     ImageSurface(int width, int height, std::optional<ColorRef> window = std::nullopt);
 
     void rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) override;
+    void rectangles(std::span<const RectangleShape> shapes) override;
     void dot(std::int64_t x, std::int64_t y, ColorRef color) override;
     void pixel(std::int64_t x, std::int64_t y, ColorRef color) override;
     void textLine(std::string_view text, const CanvasRect& rect, const FontDescription& font,
@@ -102,6 +103,10 @@ private:
 
     // Paints columns l … r − 1 of rows t … b − 1, clipped, row by row.
     void fillArea(CanvasRect area, std::uint32_t value, std::uint32_t* bits);
+    // The same, leaving out the pixels of `hole`.
+    void fillAround(const CanvasRect& area, const CanvasRect& hole, std::uint32_t value, std::uint32_t* bits);
+    // A rectangle whose fill leaves out `hole`, an area that the next drawing paints over whole.
+    void paintRectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill, const CanvasRect& hole);
     void outlineSolid(const CanvasRect& area, const Pen& pen, std::uint32_t* bits);
     void outlineDotted(const CanvasRect& area, ColorRef color, std::uint32_t* bits);
     bool inClip(std::int64_t x, std::int64_t y) const {

@@ -138,20 +138,11 @@ CanvasRect bargraphExtent(const Design& design, int slot) {
 }
 
 PageUpdate PageDamage::redrawAll(const Design& design, ImageSurface& surface) {
-    // Objects over the page edge paint into the margin; a full redraw clears it as the platform
-    // clears a window, leaving the pixels that the page frame covers to the page.
-    ExtentSurface frame;
-    DrawPage(design, frame);
-    const CanvasRect f = frame.extent;
-    const std::int64_t w = surface.width();
-    const std::int64_t h = surface.height();
-    surface.clearClip();
-    surface.fillWindowColor(CanvasRect{0, 0, w, std::min(f.t, h)});
-    surface.fillWindowColor(CanvasRect{0, std::max<std::int64_t>(f.b, 0), w, h});
-    surface.fillWindowColor(CanvasRect{0, f.t, std::min(f.l, w), f.b});
-    surface.fillWindowColor(CanvasRect{std::max<std::int64_t>(f.r, 0), f.t, w, f.b});
-    redrawPage(design, surface);
     record(design, surface);
+    m_order = buttonsByKey(design);
+    m_order_stale = false;
+    redrawArea(design, surface, CanvasRect{0, 0, surface.width(), surface.height()});
+    surface.clearClip();
     return PageUpdate{true, {}};
 }
 
@@ -192,6 +183,9 @@ void PageDamage::record(const Design& design, const ImageSurface& surface) {
     m_look.library = design.bitmaps.revision;
     m_look.snap_x = design.snap_x;
     m_look.snap_y = design.snap_y;
+    ExtentSurface frame;
+    DrawPage(design, frame);
+    m_frame = frame.extent;
     for (int slot = 1; slot < kSlots; ++slot) {
         auto& b = m_buttons[static_cast<std::size_t>(slot)];
         b.used = buttonDrawn(design, slot);
@@ -249,21 +243,25 @@ bool PageDamage::findChanges(const Design& design, std::vector<CanvasRect>& dama
     return true;
 }
 
-// The full redraw's operations, each held to the area: what a full redraw paints there.
+// The page and everything over it, held to the area. Objects over the page edge paint into the
+// margin; it is cleared as the platform clears a window, leaving the pixels that the page frame
+// covers to the page.
 void PageDamage::redrawArea(const Design& design, ImageSurface& surface, const CanvasRect& area) const {
     surface.setClip(area);
-    surface.fillWindowColor(area);
+    const CanvasRect& f = m_frame;
+    surface.fillWindowColor(CanvasRect{area.l, area.t, area.r, std::min(f.t, area.b)});
+    surface.fillWindowColor(CanvasRect{area.l, std::max(f.b, area.t), area.r, area.b});
+    surface.fillWindowColor(CanvasRect{area.l, f.t, std::min(f.l, area.r), f.b});
+    surface.fillWindowColor(CanvasRect{std::max(f.r, area.l), f.t, area.r, f.b});
     DrawPage(design, surface);
     DrawGrid(design, surface);
     for (const int r : m_order) {
         if (!meets(m_buttons[static_cast<std::size_t>(r)].extent, area)) continue;
-        EraseButton(design, surface, r);
-        DrawButton(design, surface, r, m_buttons[static_cast<std::size_t>(r)].marker);
+        RepaintButton(design, surface, r, m_buttons[static_cast<std::size_t>(r)].marker);
     }
     for (const int r : usedBargraphSlots(design)) {
         if (!meets(m_bargraphs[static_cast<std::size_t>(r)].extent, area)) continue;
-        EraseBargraph(design, surface, r);
-        DrawBargraph(design, surface, r, m_bargraphs[static_cast<std::size_t>(r)].marker);
+        RepaintBargraph(design, surface, r, m_bargraphs[static_cast<std::size_t>(r)].marker);
     }
 }
 

@@ -71,6 +71,8 @@ private:
 
     bool m_valid = false;
     PageLook m_look;
+    // The pixels that the page and its frame cover.
+    CanvasRect m_frame{};
     std::array<Drawn<ButtonRecord>, kSlots> m_buttons{};
     std::array<Drawn<BargraphRecord>, kSlots> m_bargraphs{};
     int m_button_bound = 1;

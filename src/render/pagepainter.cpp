@@ -73,15 +73,9 @@ void DrawGrid(const Design& design, DrawSurface& surface) {
 void RedrawObjects(const Design& design, DrawSurface& surface, PaintView view) {
     if (view == PaintView::Designer) DrawGrid(design, surface);
 
-    for (const int r : buttonsByKey(design)) {
-        EraseButton(design, surface, r);
-        DrawButton(design, surface, r, buttonMarker(design, r), view);
-    }
-
-    for (const int r : usedBargraphSlots(design)) {
-        EraseBargraph(design, surface, r);
-        DrawBargraph(design, surface, r, bargraphMarker(design, r), view);
-    }
+    for (const int r : buttonsByKey(design)) RepaintButton(design, surface, r, buttonMarker(design, r), view);
+    for (const int r : usedBargraphSlots(design))
+        RepaintBargraph(design, surface, r, bargraphMarker(design, r), view);
 }
 
 void redrawPage(const Design& design, DrawSurface& surface, PaintView view) {

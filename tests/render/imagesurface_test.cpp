@@ -147,6 +147,38 @@ TEST(ImageSurface, ClippedOutlinesMatchTheUnclippedPicture) {
     }
 }
 
+// A row of rectangles paints what drawing them one after the other paints, whichever way the next
+// one lies: inside, across the edge, outside, inside out, empty, or in a wide or dotted pen.
+TEST(ImageSurface, RectanglesInARowPaintAsEachDoesAfterTheOther) {
+    const Pen solid{PenStyle::Solid, 1, kRed};
+    const Pen wide{PenStyle::Solid, 3, 0x00FF00FF};
+    const Pen dotted{PenStyle::Dotted, 1, 0x00FFFF00};
+    const CanvasRect outer{4, 3, 30, 20};
+    const std::vector<RectangleShape> rows[] = {
+        {{outer, solid, kGreen},
+         {CanvasRect{6, 5, 28, 18}, solid, kGreen},
+         {CanvasRect{8, 7, 26, 16}, solid, kGreen}},
+        {{outer, dotted, kGreen}, {CanvasRect{5, 4, 12, 19}, solid, kWhite}},
+        {{outer, solid, kGreen}, {CanvasRect{20, 10, 40, 30}, wide, kWhite}},
+        {{outer, solid, kGreen}, {CanvasRect{-9, -9, 3, 2}, solid, kWhite}},
+        {{outer, wide, kGreen}, {CanvasRect{26, 16, 8, 7}, dotted, kWhite}},
+        {{outer, solid, kGreen}, {CanvasRect{10, 8, 10, 15}, solid, kWhite}},
+        {{outer, solid, kGreen}, {CanvasRect{-100, 8, 100, 9}, solid, kWhite}, {outer, wide, kRed}},
+        {{CanvasRect{INT64_MIN, 0, INT64_MAX, INT64_MAX}, solid, kGreen}, {outer, dotted, kWhite}},
+    };
+    for (std::size_t n = 0; n < std::size(rows); ++n) {
+        for (const CanvasRect clip : {CanvasRect{0, 0, 36, 26}, CanvasRect{7, 6, 22, 12}}) {
+            ImageSurface together(36, 26);
+            ImageSurface alone(36, 26);
+            together.setClip(clip);
+            alone.setClip(clip);
+            together.rectangles(rows[n]);
+            for (const RectangleShape& r : rows[n]) alone.rectangle(r.rect, r.pen, r.fill);
+            ASSERT_TRUE(together.image() == alone.image()) << "row " << n << ", clip at " << clip.l;
+        }
+    }
+}
+
 // Sides billions of pixels long are visited only where they cross the image.
 TEST(ImageSurface, HugeRectanglesAreClippedBeforeTheyAreWalked) {
     const std::int64_t far = std::int64_t{INT_MAX} * 4;

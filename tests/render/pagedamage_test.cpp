@@ -11,6 +11,10 @@
 #include <string>
 
 #include "files/bitmaplibrary.h"
+#include "model/buttonorder.h"
+#include "render/bargraphpainter.h"
+#include "render/buttonpainter.h"
+#include "render/objectgeometry.h"
 #include "render/renderfixture.h"
 
 namespace vun {
@@ -213,6 +217,64 @@ TEST_P(PageDamageSeeds, ThePictureAfterEveryEditIsAFullRedraw) {
             << "step " << step << ", " << edit.name << ": " << firstDifference(canvas.image(), want);
     }
     EXPECT_GT(in_part, 20) << "most edits draw only what changed";
+}
+
+// Hands every drawing operation to an image surface one by one, as the plain operations draw them.
+class OneByOne : public DrawSurface {
+public:
+    explicit OneByOne(ImageSurface& to) : m_to(to) {}
+    void rectangle(const CanvasRect& rect, const Pen& pen, ColorRef fill) override {
+        m_to.rectangle(rect, pen, fill);
+    }
+    void dot(std::int64_t x, std::int64_t y, ColorRef color) override { m_to.dot(x, y, color); }
+    void pixel(std::int64_t x, std::int64_t y, ColorRef color) override { m_to.pixel(x, y, color); }
+    void textLine(std::string_view text, const CanvasRect& rect, const FontDescription& font,
+                  ColorRef color) override {
+        m_to.textLine(text, rect, font, color);
+    }
+    CanvasRect bounds() const override { return m_to.bounds(); }
+
+private:
+    ImageSurface& m_to;
+};
+
+// The canvas as drawing everything in full paints it: the margin, the page, the grid, and every
+// object erased and drawn, each rectangle on its own.
+QImage drawnInFull(const Design& design, PaintView view, int width, int height) {
+    ImageSurface image(width, height, kWindow);
+    OneByOne surface(image);
+    DrawPage(design, surface, view);
+    if (view == PaintView::Designer) DrawGrid(design, surface);
+    for (const int r : buttonsByKey(design)) {
+        EraseButton(design, surface, r);
+        DrawButton(design, surface, r, buttonMarker(design, r), view);
+    }
+    for (const int r : usedBargraphSlots(design)) {
+        EraseBargraph(design, surface, r);
+        DrawBargraph(design, surface, r, bargraphMarker(design, r), view);
+    }
+    return image.image();
+}
+
+// The full redraw leaves out what is painted over anyway (an erase under a frame, a fill under the
+// next rectangle), and still paints every pixel as drawing everything in full does.
+TEST_P(PageDamageSeeds, AFullRedrawPaintsWhatDrawingEverythingInFullPaints) {
+    RandomDesigns random(GetParam());
+    for (int n = 0; n < 8; ++n) {
+        auto design = random.design();
+        const CanvasSize size = canvasSize(*design);
+        for (const PaintView view : {PaintView::Designer, PaintView::Panel}) {
+            const QImage want = drawnInFull(*design, view, size.width, size.height);
+            ImageSurface canvas(size.width, size.height, kWindow);
+            redrawPage(*design, canvas, view);
+            ASSERT_TRUE(canvas.image() == want) << n << ": " << firstDifference(canvas.image(), want);
+        }
+        // The designer's canvas, larger than the page, with the margin in the window colour.
+        ImageSurface canvas(size.width + 9, size.height + 5, kWindow);
+        PageDamage().redrawAll(*design, canvas);
+        const QImage want = drawnInFull(*design, PaintView::Designer, size.width + 9, size.height + 5);
+        ASSERT_TRUE(canvas.image() == want) << n << ": " << firstDifference(canvas.image(), want);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PageDamageSeeds,
