@@ -219,9 +219,9 @@ int runPreview(Invocation& call) {
         if (auto error = runStep(preview, step)) return fail(path + ": " + error->message());
     }
     if (std::fflush(stdout) != 0) return fail("standard output: write failed");
-    const QImage& picture = screen.picture();
-    if (const auto status =
-            writePagePicture(picture, picture.rect(), *design, path, request.out, request.format))
+    // The page is written from the screen's own image, not from a copy of it.
+    if (const auto status = writePagePicture(screen.surface().image(), screen.pictureArea(), *design, path,
+                                             request.out, request.format))
         return *status;
     if (request.state) {
         if (auto error = writeFileAtomically(*request.state, stateJson(preview)))

@@ -22,20 +22,25 @@ void appendNumber(std::string& out, int value, std::size_t width) {
 
 void appendScriptLine(std::string& out, std::string_view format, std::initializer_list<ScriptArg> args) {
     const ScriptArg* next = args.begin();
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        const std::size_t length = format[i] == '%' ? placeholderLength(format, i) : 0;
-        if (length == 0 || next == args.end()) {
-            out += format[i];
+    std::size_t done = 0;  // the part of `format` that is in `out`
+    for (std::size_t i = format.find('%'); i != std::string_view::npos && next != args.end();
+         i = format.find('%', i)) {
+        const std::size_t length = placeholderLength(format, i);
+        if (length == 0) {
+            ++i;
             continue;
         }
+        out.append(format.substr(done, i - done));
         const ScriptArg& arg = *next++;
         if (arg.isText()) {
             out += arg.text();
         } else {
             appendNumber(out, arg.number(), length == 3 ? 3 : 0);
         }
-        i += length - 1;
+        i += length;
+        done = i;
     }
+    out.append(format.substr(done));
 }
 
 int panelInt(long long value) {

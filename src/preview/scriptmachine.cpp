@@ -35,19 +35,23 @@ bool holds(ScriptCompare compare, std::int32_t a, std::int32_t b) {
 constexpr char kLineBreak = '\x0D';
 constexpr char kHalfLineUp = '\x0B';
 
-// A text as written between its quotes, with its control codes as the bytes they stand for.
-std::string textBytes(std::string_view written) {
-    std::string out;
-    while (!written.empty()) {
-        if (written.starts_with("[0D]") || written.starts_with("[0B]")) {
-            out += written[2] == 'D' ? kLineBreak : kHalfLineUp;
-            written.remove_prefix(4);
+// A text as written between its quotes, with its control codes as the bytes they stand for, into
+// `out`.
+void textBytes(std::string_view written, std::string& out) {
+    out.clear();
+    for (std::size_t at = 0;;) {
+        const std::size_t code = written.find('[', at);
+        out.append(written.substr(at, code == std::string_view::npos ? code : code - at));
+        if (code == std::string_view::npos) return;
+        const std::string_view rest = written.substr(code);
+        if (rest.starts_with("[0D]") || rest.starts_with("[0B]")) {
+            out += rest[2] == 'D' ? kLineBreak : kHalfLineUp;
+            at = code + 4;
         } else {
-            out += written.front();
-            written.remove_prefix(1);
+            out += '[';
+            at = code + 1;
         }
     }
-    return out;
 }
 
 // The fixed drawing modes of the pages, the only ones the preview draws.
@@ -65,22 +69,29 @@ constexpr FixedMode kFixedModes[] = {
 }  // namespace
 
 ScriptMachine::ScriptMachine(const ScriptProgram& program, PanelDisplay& display, int paneltyp)
-    : m_program(program), m_display(display), m_colors(panelColorCount(paneltyp)) {}
+    : m_program(program),
+      m_display(display),
+      m_colors(panelColorCount(paneltyp)),
+      m_slots(program.nameCount(), nullptr) {}
 
 std::optional<ScriptError> ScriptMachine::powerOn() {
     m_variables.clear();
+    std::fill(m_slots.begin(), m_slots.end(), nullptr);
     m_defines.clear();
     m_touch.clear();
     m_backcolor = m_rect_w = m_rect_h = m_textstyle = m_linedistance = 0;
     m_display.clear(0);
     for (const ScriptLine& line : m_program.lines()) {
-        if (line.op == ScriptOp::Define) m_defines.emplace_back(line.name, line.args[0].number);
+        if (line.op == ScriptOp::Define)
+            m_defines.emplace_back(std::string(line.name), m_program.args(line)[0].number);
         if (line.op != ScriptOp::Defvar && line.op != ScriptOp::Defstr) continue;
         ScriptValue v;
         v.is_text = line.op == ScriptOp::Defstr;
-        (v.is_text ? v.capacity : v.number) = line.args[0].number;
-        if (!m_variables.emplace(line.name, std::move(v)).second)
+        (v.is_text ? v.capacity : v.number) = m_program.args(line)[0].number;
+        const auto [at, added] = m_variables.emplace(std::string(line.name), std::move(v));
+        if (!added)
             return m_program.errorAt(line, "variable " + quotedWord(line.name) + " is declared twice");
+        m_slots[line.name_id] = &at->second;
     }
     return std::nullopt;
 }
@@ -156,7 +167,7 @@ std::optional<ScriptMachine::Failure> ScriptMachine::runLine(const ScriptLine& l
         case ScriptOp::EndOfFile:
             return Failure{"the routine runs on past the last line of its file"};
         case ScriptOp::Retjump: {
-            const std::optional<std::size_t> target = m_program.label(line.name);
+            const std::optional<std::size_t> target = m_program.labelOf(line.name_id);
             if (!target) return Failure{"label " + quotedWord(line.name) + " is not defined"};
             if (calls.size() >= static_cast<std::size_t>(kCallDepthLimit))
                 return Failure{"calls nest deeper than " + std::to_string(kCallDepthLimit)};
@@ -179,20 +190,22 @@ std::optional<ScriptMachine::Failure> ScriptMachine::runLine(const ScriptLine& l
 
 std::optional<ScriptMachine::Failure> ScriptMachine::value(const ScriptOperand& operand,
                                                            std::int32_t& out) const {
-    if (operand.name.empty()) {
+    if (operand.isNumber()) {
         out = operand.number;
         return std::nullopt;
     }
-    const ScriptValue* v = variable(operand.name);
-    if (v == nullptr) return Failure{"variable " + quotedWord(operand.name) + " is not declared"};
-    if (v->is_text) return Failure{quotedWord(operand.name) + " is a text, not a number"};
+    const ScriptValue* v = slot(operand.id);
+    if (v == nullptr)
+        return Failure{"variable " + quotedWord(m_program.name(operand.id)) + " is not declared"};
+    if (v->is_text) return Failure{quotedWord(m_program.name(operand.id)) + " is a text, not a number"};
     out = v->number;
     return std::nullopt;
 }
 
 std::optional<ScriptMachine::Failure> ScriptMachine::values(const ScriptLine& line, std::int32_t* out) const {
-    for (std::size_t i = 0; i < line.args.size(); ++i) {
-        if (auto failure = value(line.args[i], out[i])) return failure;
+    const std::span<const ScriptOperand> args = m_program.args(line);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (auto failure = value(args[i], out[i])) return failure;
     }
     return std::nullopt;
 }
@@ -203,34 +216,35 @@ std::optional<ScriptMachine::Failure> ScriptMachine::color(std::int32_t number) 
                    std::to_string(m_colors) + " colours"};
 }
 
-ScriptValue* ScriptMachine::numberVariable(const std::string& name, std::optional<Failure>& failure) {
-    const auto found = m_variables.find(name);
-    if (found == m_variables.end()) {
+ScriptValue* ScriptMachine::numberVariable(std::uint32_t id, std::string_view name,
+                                           std::optional<Failure>& failure) {
+    ScriptValue* found = slot(id);
+    if (found == nullptr) {
         failure = Failure{"variable " + quotedWord(name) + " is not declared"};
-    } else if (found->second.is_text) {
+    } else if (found->is_text) {
         failure = Failure{quotedWord(name) + " is a text, not a number"};
     } else {
-        return &found->second;
+        return found;
     }
     return nullptr;
 }
 
 std::optional<ScriptMachine::Failure> ScriptMachine::assign(const ScriptLine& line) {
     if (line.literal) {
-        const auto found = m_variables.find(line.name);
-        if (found == m_variables.end() || !found->second.is_text)
+        ScriptValue* found = slot(line.name_id);
+        if (found == nullptr || !found->is_text)
             return Failure{quotedWord(line.name) + " is not a declared text"};
-        std::string bytes = textBytes(*line.literal);
-        if (bytes.size() > static_cast<std::size_t>(found->second.capacity))
-            return Failure{"a text of " + std::to_string(bytes.size()) + " characters does not fit " +
-                           quotedWord(line.name) + " of " + std::to_string(found->second.capacity)};
-        found->second.text = std::move(bytes);
+        textBytes(*line.literal, m_bytes);
+        if (m_bytes.size() > static_cast<std::size_t>(found->capacity))
+            return Failure{"a text of " + std::to_string(m_bytes.size()) + " characters does not fit " +
+                           quotedWord(line.name) + " of " + std::to_string(found->capacity)};
+        found->text.assign(m_bytes);
         return std::nullopt;
     }
     std::int32_t v[2] = {0, 0};
     if (auto failure = values(line, v)) return failure;
     std::optional<Failure> failure;
-    ScriptValue* target = numberVariable(line.name, failure);
+    ScriptValue* target = numberVariable(line.name_id, line.name, failure);
     if (target == nullptr) return failure;
     switch (line.arith) {
         case ScriptArith::None:
@@ -251,15 +265,16 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
     // The first operand of these names the variable they change or read into.
     const bool into =
         line.op == ScriptOp::Memread || line.op == ScriptOp::Addvar || line.op == ScriptOp::Subvar;
+    const std::span<const ScriptOperand> args = m_program.args(line);
     if (line.op == ScriptOp::Text) {
         for (std::size_t i = 0; i < 3; ++i) {
-            if (auto failure = value(line.args[i], v[i])) return failure;
+            if (auto failure = value(args[i], v[i])) return failure;
         }
         if (auto failure = color(v[0])) return failure;
-        return drawText(v, line.args[3].name);
+        return drawText(v, args[3]);
     }
-    for (std::size_t i = into ? 1 : 0; i < line.args.size(); ++i) {
-        if (auto failure = value(line.args[i], v[i])) return failure;
+    for (std::size_t i = into ? 1 : 0; i < args.size(); ++i) {
+        if (auto failure = value(args[i], v[i])) return failure;
     }
     std::optional<Failure> failure;
     switch (line.op) {
@@ -287,9 +302,9 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
         case ScriptOp::Memread:
         case ScriptOp::Addvar:
         case ScriptOp::Subvar: {
-            ScriptValue* target = numberVariable(line.args[0].name, failure);
-            if (target == nullptr)
-                return line.args[0].name.empty() ? Failure{"the first operand names a variable"} : *failure;
+            if (args[0].isNumber()) return Failure{"the first operand names a variable"};
+            ScriptValue* target = numberVariable(args[0].id, m_program.name(args[0].id), failure);
+            if (target == nullptr) return failure;
             if (line.op == ScriptOp::Memread) target->number = memory(v[1]);
             if (line.op == ScriptOp::Addvar) target->number = wrapped(std::int64_t{target->number} + v[1]);
             if (line.op == ScriptOp::Subvar) target->number = wrapped(std::int64_t{target->number} - v[1]);
@@ -343,30 +358,31 @@ std::optional<ScriptMachine::Failure> ScriptMachine::draw(const ScriptLine& line
 // The lines of the text are a line distance apart and clipped to the rectangle of the last
 // setrect around the text's centre, moved with each line.
 std::optional<ScriptMachine::Failure> ScriptMachine::drawText(const std::int32_t* v,
-                                                              const std::string& name) {
-    const ScriptValue* text = name.empty() ? nullptr : variable(name);
+                                                              const ScriptOperand& name) {
+    const ScriptValue* text = slot(name.id);
     if (text == nullptr || !text->is_text)
-        return Failure{"the text to draw is a declared text variable, not " + quotedWord(name)};
-    std::vector<std::string> lines(1);
-    std::int64_t ups = 0;
-    for (const char c : text->text) {
-        if (c == kLineBreak) {
-            lines.emplace_back();
-        } else if (c == kHalfLineUp) {
-            ++ups;
-        } else {
-            lines.back() += c;
-        }
-    }
+        return Failure{"the text to draw is a declared text variable, not " +
+                       quotedWord(m_program.name(name.id))};
+    const std::string_view bytes = text->text;
+    const std::int64_t ups = std::count(bytes.begin(), bytes.end(), kHalfLineUp);
     const std::int64_t d = m_linedistance;
     const PageRect b = objectBounds(v[1], v[2], m_rect_w, m_rect_h);
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        const std::int64_t shift = static_cast<std::int64_t>(k) * d - ups * (d / 2);
+    std::int64_t k = 0;
+    for (std::size_t at = 0;; ++k) {
+        const std::size_t feed = bytes.find(kLineBreak, at);
+        const std::string_view part =
+            bytes.substr(at, feed == std::string_view::npos ? std::string_view::npos : feed - at);
+        m_line.clear();
+        for (const char c : part) {
+            if (c != kHalfLineUp) m_line += c;
+        }
+        const std::int64_t shift = k * d - ups * (d / 2);
         const PageRect rect{b.left, b.top + shift, b.right, b.bottom + shift};
         if (auto failure = charge(rect)) return failure;
-        m_display.textLine(v[0], lines[k], rect, m_textstyle);
+        m_display.textLine(v[0], m_line, rect, m_textstyle);
+        if (feed == std::string_view::npos) return std::nullopt;
+        at = feed + 1;
     }
-    return std::nullopt;
 }
 
 std::optional<ScriptMachine::Failure> ScriptMachine::charge(const PageRect& rect) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -92,10 +93,12 @@ private:
     std::optional<Failure> value(const ScriptOperand& operand, std::int32_t& out) const;
     std::optional<Failure> values(const ScriptLine& line, std::int32_t* out) const;
     std::optional<Failure> color(std::int32_t number) const;
-    ScriptValue* numberVariable(const std::string& name, std::optional<Failure>& failure);
+    // The declared variable of name number `id`, or nullptr.
+    ScriptValue* slot(std::uint32_t id) const { return id < m_slots.size() ? m_slots[id] : nullptr; }
+    ScriptValue* numberVariable(std::uint32_t id, std::string_view name, std::optional<Failure>& failure);
     std::optional<Failure> assign(const ScriptLine& line);
     std::optional<Failure> draw(const ScriptLine& line);
-    std::optional<Failure> drawText(const std::int32_t* v, const std::string& name);
+    std::optional<Failure> drawText(const std::int32_t* v, const ScriptOperand& name);
     // Counts the pixels of `rect` on the page against the call's bound.
     std::optional<Failure> charge(const PageRect& rect);
     std::optional<Failure> chargePixels(std::int64_t pixels);
@@ -105,6 +108,8 @@ private:
     int m_colors;
     std::map<std::int32_t, std::int32_t> m_memory;
     std::map<std::string, ScriptValue> m_variables;
+    // For every name number of the program, its variable in m_variables, or nullptr.
+    std::vector<ScriptValue*> m_slots;
     std::vector<std::pair<std::string, std::int32_t>> m_defines;
     std::vector<TouchArea> m_touch;
     std::int32_t m_backcolor = 0;
@@ -115,6 +120,10 @@ private:
     std::function<void(const ScriptLine&)> m_trace;
     RunBounds m_bounds;
     std::int64_t m_pixels = 0;  // written by the running call
+    // Room for the bytes of a text being assigned and for the line of a text being drawn, kept
+    // so that a run does not allocate for every text.
+    std::string m_bytes;
+    std::string m_line;
 };
 
 }  // namespace vun

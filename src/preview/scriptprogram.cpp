@@ -52,30 +52,44 @@ std::string_view trimmed(std::string_view s) {
     return s;
 }
 
-std::vector<std::string_view> words(std::string_view s) {
-    std::vector<std::string_view> out;
+// The first few pieces of a line cut at blanks or at commas, and how many there are in all: the
+// language's lines take five pieces at most, so nothing is kept beyond.
+struct Pieces {
+    static constexpr std::size_t kKept = 5;
+    std::string_view piece[kKept];
+    std::size_t count = 0;
+
+    void add(std::string_view p) {
+        if (count < kKept) piece[count] = p;
+        ++count;
+    }
+    std::string_view operator[](std::size_t i) const { return piece[i]; }
+    std::size_t size() const { return count; }
+};
+
+Pieces words(std::string_view s) {
+    Pieces out;
     std::size_t i = 0;
     while (i < s.size()) {
         while (i < s.size() && isBlank(s[i])) ++i;
         const std::size_t start = i;
         while (i < s.size() && !isBlank(s[i])) ++i;
-        if (i > start) out.push_back(s.substr(start, i - start));
+        if (i > start) out.add(s.substr(start, i - start));
     }
     return out;
 }
 
-std::vector<std::string_view> commaParts(std::string_view s) {
-    std::vector<std::string_view> out;
+Pieces commaParts(std::string_view s) {
+    Pieces out;
     for (std::size_t start = 0;;) {
         const std::size_t comma = s.find(',', start);
-        out.push_back(trimmed(
+        out.add(trimmed(
             s.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
         if (comma == std::string_view::npos) return out;
         start = comma + 1;
     }
 }
 
-// `word` between double quotes, for messages.
 // A line that cannot be read, with the reason.
 struct Refusal {
     std::string reason;
@@ -89,8 +103,23 @@ std::optional<std::int32_t> integer(std::string_view word) {
     return value;
 }
 
-bool isOneWord(std::string_view s) {
-    return !s.empty() && std::none_of(s.begin(), s.end(), [](char c) { return isBlank(c) || c == ','; });
+// What a word holds that a number or a name may not.
+struct WordShape {
+    bool one_word = false;  // not empty, and neither a blank nor a comma in it
+    bool quote = false;
+};
+
+WordShape shapeOf(std::string_view s) {
+    WordShape shape{!s.empty(), false};
+    for (const char c : s) {
+        if (isBlank(c) || c == ',') shape.one_word = false;
+        if (c == '"') shape.quote = true;
+    }
+    return shape;
+}
+
+bool startsAsNumber(char first) {
+    return first == '-' || first == '+' || (first >= '0' && first <= '9');
 }
 
 // The characters that end a word of the reader, or begin a text or a comment, as labels name them.
@@ -102,111 +131,159 @@ const struct {
 
 // A variable's name: one word that does not start as a number does and holds no quote.
 bool isName(std::string_view s) {
-    return isOneWord(s) && s.find('"') == std::string_view::npos && s.front() != '-' && s.front() != '+' &&
-           !(s.front() >= '0' && s.front() <= '9');
-}
-
-// A number (an optional minus sign and digits) or a variable name (a word that starts otherwise).
-std::variant<ScriptOperand, Refusal> operand(std::string_view word) {
-    if (!isOneWord(word)) return Refusal{quotedWord(word) + " is not one number or name"};
-    const char first = word.front();
-    if (first == '-' || first == '+' || (first >= '0' && first <= '9')) {
-        if (first == '+') return Refusal{quotedWord(word) + " is not a number"};
-        if (auto n = integer(word)) return ScriptOperand{{}, *n};
-        return Refusal{quotedWord(word) + " is not a number of the panel"};
-    }
-    if (!isName(word)) return Refusal{quotedWord(word) + " is not a name"};
-    return ScriptOperand{std::string(word), 0};
-}
-
-std::optional<Refusal> takeOperands(ScriptLine& line, const std::vector<std::string_view>& parts) {
-    for (const std::string_view part : parts) {
-        auto value = operand(part);
-        if (auto* refusal = std::get_if<Refusal>(&value)) return *refusal;
-        line.args.push_back(std::get<ScriptOperand>(value));
-    }
-    return std::nullopt;
+    const WordShape shape = shapeOf(s);
+    return shape.one_word && !shape.quote && !startsAsNumber(s.front());
 }
 
 std::string plural(int n, const char* word) {
     return std::to_string(n) + " " + word + (n == 1 ? "" : "s");
 }
 
+// Reads lines into the program's operands and gives every name its number; a line's texts stay
+// views of the file.
+class LineReader {
+public:
+    LineReader(std::vector<ScriptOperand>& operands, std::vector<std::string_view>& names,
+               std::unordered_map<std::string_view, std::uint32_t>& ids)
+        : m_operands(operands), m_names(names), m_ids(ids) {}
+
+    // Reads one line without its line feed into `line`.
+    std::optional<Refusal> read(ScriptLine& line, std::string_view raw);
+
+    std::uint32_t intern(std::string_view name) {
+        const auto [at, added] = m_ids.try_emplace(name, static_cast<std::uint32_t>(m_names.size()));
+        if (added) m_names.push_back(name);
+        return at->second;
+    }
+
+private:
+    void push(ScriptLine& line, const ScriptOperand& operand) {
+        m_operands.push_back(operand);
+        ++line.arg_count;
+    }
+    void pushNumber(ScriptLine& line, std::int32_t number) {
+        push(line, ScriptOperand{number, kNoScriptName});
+    }
+    void setName(ScriptLine& line, std::string_view name) {
+        line.name = name;
+        line.name_id = intern(name);
+    }
+    // A number (an optional minus sign and digits) or a variable name (a word that starts otherwise).
+    std::optional<Refusal> takeOperand(ScriptLine& line, std::string_view word);
+    std::optional<Refusal> takeOperands(ScriptLine& line, const Pieces& parts);
+    std::optional<Refusal> readDefine(ScriptLine& line, std::string_view rest);
+    std::optional<Refusal> readDeclaration(ScriptLine& line, std::string_view keyword, std::string_view rest);
+    std::optional<Refusal> readIf(ScriptLine& line, std::string_view rest);
+    std::optional<Refusal> readAssignment(ScriptLine& line, std::string_view name, std::string_view value,
+                                          std::string_view literal);
+
+    std::vector<ScriptOperand>& m_operands;
+    std::vector<std::string_view>& m_names;
+    std::unordered_map<std::string_view, std::uint32_t>& m_ids;
+};
+
+std::optional<Refusal> LineReader::takeOperand(ScriptLine& line, std::string_view word) {
+    const WordShape shape = shapeOf(word);
+    if (!shape.one_word) return Refusal{quotedWord(word) + " is not one number or name"};
+    const char first = word.front();
+    if (startsAsNumber(first)) {
+        if (first == '+') return Refusal{quotedWord(word) + " is not a number"};
+        const auto n = integer(word);
+        if (!n) return Refusal{quotedWord(word) + " is not a number of the panel"};
+        pushNumber(line, *n);
+        return std::nullopt;
+    }
+    if (shape.quote) return Refusal{quotedWord(word) + " is not a name"};
+    push(line, ScriptOperand{0, intern(word)});
+    return std::nullopt;
+}
+
+std::optional<Refusal> LineReader::takeOperands(ScriptLine& line, const Pieces& parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (auto refusal = takeOperand(line, parts[i])) return refusal;
+    }
+    return std::nullopt;
+}
+
 // "#define = ;NAME \t(;KEY)": the page's name for a button key. The name may hold anything, a
 // comment mark included, so this line is read before comments are cut.
-std::optional<Refusal> readDefine(ScriptLine& line, std::string_view rest) {
+std::optional<Refusal> LineReader::readDefine(ScriptLine& line, std::string_view rest) {
     constexpr std::string_view kOpen = " = ;";
     constexpr std::string_view kKey = " \t(;";
     const std::size_t key = rest.rfind(kKey);
     const std::string_view tail =
         key == std::string_view::npos ? std::string_view{} : trimmed(rest.substr(key + kKey.size()));
-    if (!rest.starts_with(kOpen) || key == std::string_view::npos || key < kOpen.size() ||
-        !tail.ends_with(')') || !integer(tail.substr(0, tail.size() - 1)))
+    const auto number = tail.ends_with(')') ? integer(tail.substr(0, tail.size() - 1)) : std::nullopt;
+    if (!rest.starts_with(kOpen) || key == std::string_view::npos || key < kOpen.size() || !number)
         return Refusal{"a define is written \"#define = ;NAME \\t(;KEY)\""};
     line.op = ScriptOp::Define;
-    line.name = std::string(rest.substr(kOpen.size(), key - kOpen.size()));
-    line.args.push_back(ScriptOperand{{}, *integer(tail.substr(0, tail.size() - 1))});
+    line.name = rest.substr(kOpen.size(), key - kOpen.size());
+    pushNumber(line, *number);
     return std::nullopt;
 }
 
-std::optional<Refusal> readDeclaration(ScriptLine& line, std::string_view keyword, std::string_view rest) {
+std::optional<Refusal> LineReader::readDeclaration(ScriptLine& line, std::string_view keyword,
+                                                   std::string_view rest) {
     if (keyword == "defvar") {
-        const std::vector<std::string_view> w = words(rest);
-        if (w.size() != 3 || w[1] != "=" || !integer(w[2]) || !isName(w[0]))
+        const Pieces w = words(rest);
+        const auto value = w.size() == 3 ? integer(w[2]) : std::nullopt;
+        if (w.size() != 3 || w[1] != "=" || !value || !isName(w[0]))
             return Refusal{"a variable is declared \"defvar NAME = NUMBER\""};
         line.op = ScriptOp::Defvar;
-        line.name = std::string(w[0]);
-        line.args.push_back(ScriptOperand{{}, *integer(w[2])});
+        setName(line, w[0]);
+        pushNumber(line, *value);
         return std::nullopt;
     }
-    const std::vector<std::string_view> parts = commaParts(rest);
+    const Pieces parts = commaParts(rest);
     const auto length = parts.size() == 2 ? integer(parts[1]) : std::nullopt;
     if (parts.size() != 2 || !isName(parts[0]) || !length || *length < 0)
         return Refusal{"a text variable is declared \"defstr NAME,LENGTH\""};
     line.op = ScriptOp::Defstr;
-    line.name = std::string(parts[0]);
-    line.args.push_back(ScriptOperand{{}, *length});
+    setName(line, parts[0]);
+    pushNumber(line, *length);
     return std::nullopt;
 }
 
-std::optional<Refusal> readIf(ScriptLine& line, std::string_view rest) {
-    const std::vector<std::string_view> w = words(rest);
+std::optional<Refusal> LineReader::readIf(ScriptLine& line, std::string_view rest) {
+    const Pieces w = words(rest);
     if (w.size() != 3 || (w[1] != "<" && w[1] != ">" && w[1] != "="))
         return Refusal{"a condition is \"if A < B\", \"if A > B\" or \"if A = B\""};
     line.op = ScriptOp::If;
     line.compare = w[1] == "<"   ? ScriptCompare::Less
                    : w[1] == ">" ? ScriptCompare::Greater
                                  : ScriptCompare::Equal;
-    return takeOperands(line, {w[0], w[2]});
+    if (auto refusal = takeOperand(line, w[0])) return refusal;
+    return takeOperand(line, w[2]);
 }
 
 // "NAME = VALUE", "NAME = A - B", "NAME = A * B" or "NAME = \"TEXT\"".
-std::optional<Refusal> readAssignment(ScriptLine& line, std::string_view name, std::string_view value,
-                                      std::string_view literal) {
+std::optional<Refusal> LineReader::readAssignment(ScriptLine& line, std::string_view name,
+                                                  std::string_view value, std::string_view literal) {
     line.op = ScriptOp::Assign;
-    line.name = std::string(name);
+    setName(line, name);
     if (!literal.empty()) {
         if (value != literal) return Refusal{"a text is assigned alone: NAME = \"TEXT\""};
-        line.literal = std::string(literal.substr(1, literal.size() - 2));
+        line.literal = literal.substr(1, literal.size() - 2);
         return std::nullopt;
     }
-    const std::vector<std::string_view> w = words(value);
-    if (w.size() == 1) return takeOperands(line, {w[0]});
+    const Pieces w = words(value);
+    if (w.size() == 1) return takeOperand(line, w[0]);
     if (w.size() == 3 && (w[1] == "-" || w[1] == "*")) {
         line.arith = w[1] == "-" ? ScriptArith::Minus : ScriptArith::Times;
-        return takeOperands(line, {w[0], w[2]});
+        if (auto refusal = takeOperand(line, w[0])) return refusal;
+        return takeOperand(line, w[2]);
     }
     return Refusal{"a value is assigned as NAME = A, NAME = A - B or NAME = A * B"};
 }
 
-// Reads one line without its line feed into `line`.
-std::optional<Refusal> readLine(ScriptLine& line, std::string_view raw) {
+std::optional<Refusal> LineReader::read(ScriptLine& line, std::string_view raw) {
+    line.first_arg = static_cast<std::uint32_t>(m_operands.size());
     const std::string_view whole = trimmed(raw);
     if (whole.starts_with("#define")) return readDefine(line, whole.substr(7));
     std::string_view text = whole;
     // A text runs from the first double quote to the last, so that a quote inside it stays text.
     const std::size_t open = text.find('"');
-    const std::size_t close = text.rfind('"');
+    const std::size_t close = open == std::string_view::npos ? open : text.rfind('"');
     if (open != std::string_view::npos && open == close) return Refusal{"a text without its closing quote"};
     std::size_t comment = text.find("//");
     if (open != std::string_view::npos && comment != std::string_view::npos && comment > open)
@@ -218,7 +295,7 @@ std::optional<Refusal> readLine(ScriptLine& line, std::string_view raw) {
         const std::string_view name = trimmed(text.substr(2));
         if (labelFault(name)) return Refusal{"a label is one word after \"::\""};
         line.op = ScriptOp::Label;
-        line.name = std::string(name);
+        setName(line, name);
         return std::nullopt;
     }
     std::size_t end = 0;
@@ -230,22 +307,23 @@ std::optional<Refusal> readLine(ScriptLine& line, std::string_view raw) {
     if (keyword == "retjump") {
         if (labelFault(rest)) return Refusal{"retjump takes one label"};
         line.op = ScriptOp::Retjump;
-        line.name = std::string(rest);
+        setName(line, rest);
         return std::nullopt;
     }
-    const auto* row = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                   [&](const CommandRow& r) { return r.keyword == keyword; });
+    const auto* row = std::find_if(std::begin(kCommands), std::end(kCommands), [&](const CommandRow& r) {
+        return r.keyword.size() == keyword.size() && r.keyword.front() == keyword.front() &&
+               r.keyword == keyword;
+    });
     if (row != std::end(kCommands)) {
         line.op = row->op;
-        const std::vector<std::string_view> parts =
-            rest.empty() ? std::vector<std::string_view>{} : commaParts(rest);
+        const Pieces parts = rest.empty() ? Pieces{} : commaParts(rest);
         if (static_cast<int>(parts.size()) != row->operands)
             return Refusal{std::string(keyword) + " takes " + plural(row->operands, "operand") + ", not " +
                            std::to_string(parts.size())};
         return takeOperands(line, parts);
     }
-    const std::vector<std::string_view> w = words(text);
-    if (w.size() >= 2 && w[1] == "=") {
+    // The line's second word is "=".
+    if (rest.starts_with('=') && (rest.size() == 1 || isBlank(rest[1]))) {
         const std::size_t equals = text.find('=');
         const std::string_view value = trimmed(text.substr(equals + 1));
         const std::string_view literal =
@@ -276,47 +354,86 @@ std::string ScriptError::message() const {
     return out;
 }
 
+namespace {
+
+// The lines of `text`: one for each line feed, and one for the text after the last.
+std::size_t lineCount(std::string_view text) {
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < text.size(); ++lines) {
+        const std::size_t feed = text.find('\n', at);
+        if (feed == std::string_view::npos) return lines + 1;
+        at = feed + 1;
+    }
+    return lines;
+}
+
+}  // namespace
+
 std::variant<ScriptProgram, ScriptError> ScriptProgram::read(std::vector<ScriptFile> files) {
     ScriptProgram program;
     program.m_files = std::move(files);
     program.m_starts.resize(program.m_files.size());
+    std::size_t lines = 0;
     for (std::size_t f = 0; f < program.m_files.size(); ++f) {
-        const std::string& text = program.m_files[f].text;
+        const std::size_t count = lineCount(program.m_files[f].text);
+        program.m_starts[f].reserve(count);
+        lines += count + 1;  // and its end
+    }
+    // Lines and operands are numbered in 32 bits; no page comes near.
+    if (lines >= kNoLine / 8)
+        return ScriptError{
+            {}, 0, {}, "the scripts hold " + std::to_string(lines) + " lines, too many to read"};
+    program.m_lines.reserve(lines);
+    program.m_operands.reserve(lines);
+    LineReader reader(program.m_operands, program.m_names, program.m_ids);
+    for (std::size_t f = 0; f < program.m_files.size(); ++f) {
+        const std::string_view text = program.m_files[f].text;
         std::vector<std::size_t>& starts = program.m_starts[f];
-        std::vector<std::size_t> open_ifs;
+        std::vector<std::uint32_t> open_ifs;
         for (std::size_t start = 0; start < text.size();) {
             const std::size_t feed = text.find('\n', start);
-            const std::size_t end = feed == std::string::npos ? text.size() : feed;
+            const std::size_t end = feed == std::string_view::npos ? text.size() : feed;
             starts.push_back(start);
             ScriptLine line;
             line.file = static_cast<int>(f);
             line.number = static_cast<int>(starts.size());
-            if (auto refusal = readLine(line, std::string_view(text).substr(start, end - start)))
+            if (auto refusal = reader.read(line, text.substr(start, end - start)))
                 return program.errorAt(line, refusal->reason);
-            const std::size_t index = program.m_lines.size();
+            const auto index = static_cast<std::uint32_t>(program.m_lines.size());
             if (line.op == ScriptOp::If) open_ifs.push_back(index);
             if (line.op == ScriptOp::Endif) {
                 if (open_ifs.empty()) return program.errorAt(line, "endif without if");
                 program.m_lines[open_ifs.back()].endif = index;
                 open_ifs.pop_back();
             }
-            if (line.op == ScriptOp::Label && !program.m_labels.emplace(line.name, index).second)
-                return program.errorAt(line, "label " + quotedWord(line.name) + " is defined twice");
-            program.m_lines.push_back(std::move(line));
+            if (line.op == ScriptOp::Label) {
+                if (line.name_id >= program.m_label_lines.size())
+                    program.m_label_lines.resize(program.m_names.size(), kNoLine);
+                std::uint32_t& at = program.m_label_lines[line.name_id];
+                if (at != kNoLine)
+                    return program.errorAt(line, "label " + quotedWord(line.name) + " is defined twice");
+                at = index;
+            }
+            program.m_lines.push_back(line);
             start = end + 1;
         }
         ScriptLine end_of_file;
         end_of_file.file = static_cast<int>(f);
         end_of_file.number = static_cast<int>(starts.size()) + 1;
         end_of_file.op = ScriptOp::EndOfFile;
+        end_of_file.first_arg = static_cast<std::uint32_t>(program.m_operands.size());
         if (!open_ifs.empty()) return program.errorAt(program.m_lines[open_ifs.back()], "if without endif");
-        program.m_lines.push_back(std::move(end_of_file));
+        program.m_lines.push_back(end_of_file);
     }
+    program.m_label_lines.resize(program.m_names.size(), kNoLine);
     return program;
 }
 
 std::optional<std::string> labelFault(std::string_view name) {
     if (name.empty()) return std::string("an empty name cannot stand as a panel label");
+    if (std::none_of(name.begin(), name.end(),
+                     [](char c) { return isBlank(c) || c == ',' || c == '"' || c == '/'; }))
+        return std::nullopt;
     for (const auto& breaker : kLabelBreakers) {
         if (name.find(breaker.part) != std::string_view::npos)
             return std::string(breaker.name) + " cannot stand in a panel label";
@@ -324,10 +441,13 @@ std::optional<std::string> labelFault(std::string_view name) {
     return std::nullopt;
 }
 
+std::uint32_t ScriptProgram::nameId(std::string_view name) const {
+    const auto found = m_ids.find(name);
+    return found == m_ids.end() ? kNoScriptName : found->second;
+}
+
 std::optional<std::size_t> ScriptProgram::label(std::string_view name) const {
-    const auto found = m_labels.find(std::string(name));
-    if (found == m_labels.end()) return std::nullopt;
-    return found->second;
+    return labelOf(nameId(name));
 }
 
 std::string_view ScriptProgram::sourceText(const ScriptLine& line) const {

@@ -70,7 +70,12 @@ void PanelScreen::textLine(int color, std::string_view text, const PageRect& rec
 
 QImage PanelScreen::picture() const {
     if (m_width <= 0 || m_height <= 0) return QImage();
-    return m_surface.image().copy(kPageOffset, kPageOffset, m_width, m_height);
+    return m_surface.image().copy(pictureArea());
+}
+
+QRect PanelScreen::pictureArea() const {
+    if (m_width <= 0 || m_height <= 0) return QRect();
+    return QRect(kPageOffset, kPageOffset, m_width, m_height);
 }
 
 }  // namespace vun

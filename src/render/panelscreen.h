@@ -26,6 +26,8 @@ public:
 
     // The page as it stands, res_x × res_y pixels.
     QImage picture() const;
+    // Where the page stands in the surface's image, empty for a page without pixels.
+    QRect pictureArea() const;
     // The surface, in canvas coordinates: page pixel (x, y) at (x + 4, y + 4).
     const ImageSurface& surface() const { return m_surface; }
 

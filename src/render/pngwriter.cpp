@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 #ifdef VUN_HAVE_LIBDEFLATE
@@ -19,28 +20,26 @@ namespace vun {
 namespace {
 
 // The zlib stream of `raw` at the fastest level: libdeflate's where the build has it, twice as
-// fast as zlib's and a third smaller on pages.
+// fast as zlib's and a third smaller on pages. The room for the worst case is left unwritten, as
+// only the start of it is used: writing it all would cost the process a page fault each 4 KB.
 std::string compressed(const std::string& raw) {
 #ifdef VUN_HAVE_LIBDEFLATE
     libdeflate_compressor* compressor = libdeflate_alloc_compressor(1);
     if (compressor != nullptr) {
-        std::string out(libdeflate_zlib_compress_bound(compressor, raw.size()), '\0');
+        const std::size_t bound = libdeflate_zlib_compress_bound(compressor, raw.size());
+        const std::unique_ptr<char[]> out(new char[bound]);
         const std::size_t size =
-            libdeflate_zlib_compress(compressor, raw.data(), raw.size(), out.data(), out.size());
+            libdeflate_zlib_compress(compressor, raw.data(), raw.size(), out.get(), bound);
         libdeflate_free_compressor(compressor);
-        if (size > 0) {
-            out.resize(size);
-            return out;
-        }
+        if (size > 0) return std::string(out.get(), size);
     }
 #endif
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    std::string out(size, '\0');
-    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+    const std::unique_ptr<char[]> out(new char[size]);
+    if (compress2(reinterpret_cast<Bytef*>(out.get()), &size, reinterpret_cast<const Bytef*>(raw.data()),
                   static_cast<uLong>(raw.size()), Z_BEST_SPEED) != Z_OK)
         return {};
-    out.resize(size);
-    return out;
+    return std::string(out.get(), size);
 }
 
 void putBigEndian(std::string& out, std::uint32_t value) {
