@@ -76,7 +76,7 @@ void GlyphInk::restore(unsigned char byte, int phase, std::span<const InkRun> ru
 }
 
 GlyphInk& glyphInkFor(const QFont& font, int ascent, int reach) {
-    static std::map<QString, std::unique_ptr<GlyphInk>> inks;
+    static thread_local std::map<QString, std::unique_ptr<GlyphInk>> inks;
     std::unique_ptr<GlyphInk>& ink = inks[font.key()];
     if (!ink) ink = std::make_unique<GlyphInk>(font, ascent, reach);
     return *ink;

@@ -66,7 +66,9 @@ public:
     void logWrites(std::vector<PixelSpan>* log) { m_log = log; }
 
     // The colour of the canvas outside the page frame.
-    ColorRef windowColor() const { return m_window.value_or(canvasWindowColor()); }
+    // The platform's colour is asked only for a surface that has none of its own, since a surface
+    // drawn on another thread may not read the application's palette.
+    ColorRef windowColor() const { return m_window ? *m_window : canvasWindowColor(); }
     // Paints `area` (within the clip) in the window colour, as the platform paints a window.
     void fillWindowColor(const CanvasRect& area);
 
@@ -127,6 +129,8 @@ private:
     int m_height = 0;
     CanvasRect m_clip{};
     qsizetype m_stride = 0;
+    // A row as it read before the grid dots were drawn on it.
+    std::vector<std::uint32_t> m_row_before;
     FontCache m_fonts;
     // The glyphs drawn at one place since anything else was painted. The first line there is
     // only remembered; its glyphs and those of the lines after it go into `drawn` by key.

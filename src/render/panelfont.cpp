@@ -158,8 +158,8 @@ ByteAdvances measure(const PanelFont& font) {
 }  // namespace
 
 ByteAdvances measureByteAdvances(const PanelFont& font) {
-    // Measuring draws the probe twice; a font is measured once for the whole program.
-    static std::map<QString, ByteAdvances> measured;
+    // Measuring draws the probe twice; a font is measured once for each thread that draws.
+    static thread_local std::map<QString, ByteAdvances> measured;
     const QString key = font.font.key();
     auto it = measured.find(key);
     if (it == measured.end()) it = measured.emplace(key, measure(font)).first;
@@ -197,7 +197,7 @@ PanelFont makePanelFont(const FontDescription& wanted) {
 }
 
 std::map<FontDescription, StoredPanelFont>& panelFontStore() {
-    static std::map<FontDescription, StoredPanelFont> store;
+    static thread_local std::map<FontDescription, StoredPanelFont> store;
     return store;
 }
 
