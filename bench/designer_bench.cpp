@@ -17,6 +17,7 @@
 #include "app/canvaswidget.h"
 #include "app/canvaswindow.h"
 #include "benchdesign.h"
+#include "document/previewrunner.h"
 #include "document/selectionsteps.h"
 #include "files/projectfile.h"
 
@@ -265,5 +266,23 @@ void BM_CopyPaste299Buttons(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CopyPaste299Buttons)->Unit(benchmark::kMillisecond);
+
+// What a design change costs the designer's thread in the panel preview: the full page (each
+// button with a key of its own, so that it builds) copied and handed to the preview's thread,
+// which builds it meanwhile, each newer build stopping the older one.
+void BM_PreviewAskFullPage(benchmark::State& state) {
+    auto design = fullPage();
+    for (const int slot : vun::usedButtonSlots(*design))
+        design->buttons[static_cast<std::size_t>(slot)].key = slot;
+    vun::PreviewRunner runner;
+    for (auto _ : state) {
+        vun::PreviewStep step;
+        step.design = std::make_shared<const Design>(*design);
+        step.page_name = "start";
+        benchmark::DoNotOptimize(runner.ask(std::move(step)));
+    }
+    runner.finish();
+}
+BENCHMARK(BM_PreviewAskFullPage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -364,16 +364,12 @@ void CanvasWindow::buildEditMenu() {
 void CanvasWindow::buildViewMenu() {
     QMenu* view = menuBar()->addMenu(tr("&View"));
     QAction* in = view->addAction(tr("Zoom &In"), this, [this] { m_view->setZoom(m_view->zoom() + 1); });
-    QList<QKeySequence> in_keys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
-    if (!in_keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
-        in_keys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
-    in->setShortcuts(in_keys);
+    in->setShortcuts(zoomInKeys());
     in->setObjectName(QStringLiteral("actionZoomIn"));
     QAction* out = view->addAction(tr("Zoom &Out"), this, [this] { m_view->setZoom(m_view->zoom() - 1); });
-    out->setShortcuts(withFallback(QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus)));
+    out->setShortcuts(zoomOutKeys());
     out->setObjectName(QStringLiteral("actionZoomOut"));
-    view->addAction(tr("&Actual Size"), QKeySequence(Qt::CTRL | Qt::Key_0), this,
-                    [this] { m_view->setZoom(kMinZoom); })
+    view->addAction(tr("&Actual Size"), actualSizeKey(), this, [this] { m_view->setZoom(kMinZoom); })
         ->setObjectName(QStringLiteral("actionActualSize"));
     addSnapItem(view);
 }

@@ -9,6 +9,23 @@
 
 namespace vun {
 
+QList<QKeySequence> zoomInKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    if (!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)))
+        keys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+    return keys;
+}
+
+QList<QKeySequence> zoomOutKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::ZoomOut);
+    if (keys.isEmpty()) keys.append(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    return keys;
+}
+
+QKeySequence actualSizeKey() {
+    return QKeySequence(Qt::CTRL | Qt::Key_0);
+}
+
 int zoomBlock(int zoom, double dpr) {
     return std::max(1, static_cast<int>(std::lround(zoom * dpr)));
 }

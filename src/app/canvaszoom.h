@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QImage>
+#include <QKeySequence>
+#include <QList>
 #include <QPointF>
 #include <QRect>
 
@@ -12,6 +14,12 @@ namespace vun {
 // The canvas zooms by whole steps from 1 × to 8 ×.
 inline constexpr int kMinZoom = 1;
 inline constexpr int kMaxZoom = 8;
+
+// The keys that zoom in (the platform's, and Ctrl+= that needs no Shift), zoom out and go back to
+// 1 ×, in the canvas and the panel preview alike.
+QList<QKeySequence> zoomInKeys();
+QList<QKeySequence> zoomOutKeys();
+QKeySequence actualSizeKey();
 
 // How many device pixels wide and high one canvas pixel is at `zoom` on a screen with device pixel
 // ratio `dpr`: round(zoom · dpr), at least 1, so that every canvas pixel is a block of whole device

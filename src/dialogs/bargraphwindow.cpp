@@ -227,7 +227,7 @@ void BargraphWindow::insertNewBargraph() {
     bool inserted = false;
     inserted = m_document.insertBargraphFrom(m_target);
     if (!inserted) {
-        m_prompts.inform(this, tr("no room for another bargraph: a page holds %1").arg(kObjectsPerPage));
+        m_prompts.inform(this, tr(kNoRoomForBargraph).arg(kObjectsPerPage));
         return;
     }
     Refresh(design().cur_bargraph);

@@ -307,7 +307,7 @@ void ButtonWindow::insertNewButton() {
     bool inserted = false;
     inserted = m_document.insertButtonFrom(m_target);
     if (!inserted) {
-        m_prompts.inform(this, tr("no room for another button: a page holds %1").arg(kObjectsPerPage));
+        m_prompts.inform(this, tr(kNoRoomForButton).arg(kObjectsPerPage));
         return;
     }
     Refresh(design().cur_button);

@@ -97,8 +97,12 @@ EnterRefusal applyButtonEnter(ButtonRecord& button, const ButtonEnter& typed, co
 // the template slot has no size to step.
 bool stepButtonSize(ButtonRecord& button, int slot, bool width, bool grow);
 
-// How many objects of a kind one page holds, as the messages of a full table say.
+// How many objects of a kind one page holds, and what an insert says when the page's table is full,
+// %1 standing for that number. The windows show the message in their language: its English text is
+// the key of its translation.
 inline constexpr int kObjectsPerPage = kSlots - 1;
+inline constexpr const char* kNoRoomForButton = "no room for another button: a page holds %1";
+inline constexpr const char* kNoRoomForBargraph = "no room for another bargraph: a page holds %1";
 
 // A style button: style 0 is a touch area without a picture, the Off style, and the button then
 // shows Off; any other style is the style of the state shown.

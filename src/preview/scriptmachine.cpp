@@ -140,6 +140,8 @@ std::optional<ScriptError> ScriptMachine::call(std::string_view label) {
         if (steps > m_bounds.lines)
             return m_program.errorAt(
                 line, "the run does not end within " + std::to_string(m_bounds.lines) + " lines");
+        if (m_stop != nullptr && m_stop->load(std::memory_order_relaxed))
+            return m_program.errorAt(line, "the run was stopped");
         if (m_trace) m_trace(line);
         std::size_t next = at + 1;
         if (line.op == ScriptOp::Return) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -79,6 +80,8 @@ public:
     const std::vector<std::pair<std::string, std::int32_t>>& defines() const { return m_defines; }
 
     void setBounds(const RunBounds& bounds) { m_bounds = bounds; }
+    // A run stops before its next line once `*stop` holds true; another thread may set it.
+    void setStop(const std::atomic<bool>* stop) { m_stop = stop; }
 
     // Called with every line that runs, before it runs.
     void setTrace(std::function<void(const ScriptLine&)> trace) { m_trace = std::move(trace); }
@@ -119,6 +122,7 @@ private:
     std::int32_t m_linedistance = 0;
     std::function<void(const ScriptLine&)> m_trace;
     RunBounds m_bounds;
+    const std::atomic<bool>* m_stop = nullptr;
     std::int64_t m_pixels = 0;  // written by the running call
     // Room for the bytes of a text being assigned and for the line of a text being drawn, kept
     // so that a run does not allocate for every text.

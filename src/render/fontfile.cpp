@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #ifdef VUN_HAVE_FONTCONFIG
@@ -24,7 +25,8 @@ std::optional<FontFileStamp> stampOf(const std::string& path) {
 
 namespace {
 
-bool font_configuration_used = false;
+// Set by the preview's thread as well as by the program's.
+std::atomic<bool> font_configuration_used = false;
 
 std::string environment(const char* name, const std::string& otherwise) {
     const char* value = std::getenv(name);
@@ -58,12 +60,12 @@ std::string fontConfigurationStamp() {
 }
 
 void noteFontConfigurationUsed() {
-    font_configuration_used = true;
+    font_configuration_used.store(true);
 }
 
 void spareUnusedFontConfiguration() {
 #ifdef VUN_HAVE_FONTCONFIG
-    if (font_configuration_used) return;
+    if (font_configuration_used.load()) return;
     FcConfig* empty = FcConfigCreate();
     if (empty == nullptr) return;
     FcConfigSetCurrent(empty);

@@ -78,7 +78,7 @@ void GlyphInk::restore(unsigned char byte, int phase, std::span<const InkRun> ru
 namespace {
 
 std::map<QString, std::unique_ptr<GlyphInk>>& inks() {
-    static std::map<QString, std::unique_ptr<GlyphInk>> by_font;
+    static thread_local std::map<QString, std::unique_ptr<GlyphInk>> by_font;
     return by_font;
 }
 

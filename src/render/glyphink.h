@@ -67,8 +67,8 @@ private:
     std::size_t m_known = 0;
 };
 
-// The ink of `font`, made once for the whole program: fonts are few and their glyphs are the same
-// on every surface.
+// The ink of `font`, made once for each thread that draws (see panelFontStore): fonts are few and
+// their glyphs are the same on every surface.
 GlyphInk& glyphInkFor(const QFont& font, int ascent, int reach);
 // Forgets the ink of every font (see forgetPanelFonts).
 void forgetGlyphInk();

@@ -66,7 +66,9 @@ public:
     void logWrites(std::vector<PixelSpan>* log) { m_log = log; }
 
     // The colour of the canvas outside the page frame.
-    ColorRef windowColor() const { return m_window.value_or(canvasWindowColor()); }
+    // The platform's colour is asked only for a surface that has none of its own, since a surface
+    // drawn on another thread may not read the application's palette.
+    ColorRef windowColor() const { return m_window ? *m_window : canvasWindowColor(); }
     // Paints `area` (within the clip) in the window colour, as the platform paints a window.
     void fillWindowColor(const CanvasRect& area);
 

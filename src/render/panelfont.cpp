@@ -155,9 +155,9 @@ ByteAdvances measure(const PanelFont& font) {
     return advances;
 }
 
-// Measuring draws the probe twice; a font is measured once for the whole program.
+// Measuring draws the probe twice; a font is measured once for each thread that draws.
 std::map<QString, ByteAdvances>& measuredAdvances() {
-    static std::map<QString, ByteAdvances> measured;
+    static thread_local std::map<QString, ByteAdvances> measured;
     return measured;
 }
 
@@ -202,7 +202,7 @@ PanelFont makePanelFont(const FontDescription& wanted) {
 }
 
 std::map<FontDescription, StoredPanelFont>& panelFontStore() {
-    static std::map<FontDescription, StoredPanelFont> store;
+    static thread_local std::map<FontDescription, StoredPanelFont> store;
     return store;
 }
 

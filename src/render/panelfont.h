@@ -67,16 +67,18 @@ struct StoredPanelFont {
     std::optional<FontFileStamp> file;
 };
 
-// The panel fonts of the whole program, each worked out once, or taken over from an earlier run
-// (see PanelFontCacheFile); their addresses stay for the program's life.
+// The panel fonts of the thread that draws with them, each worked out once there, or taken over
+// from an earlier run (see PanelFontCacheFile); their addresses stay for the thread's life. Qt's
+// fonts must not be shared between threads, so a thread that draws beside the program's own (the
+// panel preview's) has fonts of its own.
 std::map<FontDescription, StoredPanelFont>& panelFontStore();
 // The stored font for `wanted`, worked out now when it is new.
 const PanelFont& panelFontFor(const FontDescription& wanted);
-// Forgets every font worked out, its measure and its glyphs, as a new run of the program starts,
-// for tests and benchmarks; no surface may draw across it with a font it had.
+// Forgets every font that this thread worked out, its measure and its glyphs, as a new run of the
+// program starts, for tests and benchmarks; no surface may draw across it with a font it had.
 void forgetPanelFonts();
 
-// The fonts that a surface draws with: the program's.
+// The fonts that a surface draws with: its thread's.
 class FontCache {
 public:
     const PanelFont& font(const FontDescription& wanted) { return panelFontFor(wanted); }

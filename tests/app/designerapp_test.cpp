@@ -13,6 +13,7 @@
 
 #include "app/canvaswindow.h"
 #include "dialogs/buttonwindow.h"
+#include "edit/windowrules.h"
 #include "support/scriptedprompts.h"
 #include "support/testfiles.h"
 
@@ -141,6 +142,11 @@ TEST(DesignerTranslationsTest, GermanTranslatesTheProgramsOwnTextsOnly) {
               QStringLiteral("fett"));
     EXPECT_EQ(window.buttonWindow()->findChild<QPushButton*>(QStringLiteral("c32786"))->toolTip(),
               QStringLiteral("Diesen Button löschen"));
+    // A text of the editing rules, translated with its English text as the key.
+    EXPECT_EQ(QCoreApplication::translate("vun::ButtonWindow", kNoRoomForButton).arg(kObjectsPerPage),
+              QStringLiteral("kein Platz für einen weiteren Button: eine Seite fasst 299"));
+    EXPECT_EQ(QCoreApplication::translate("vun::BargraphWindow", kNoRoomForBargraph).arg(kObjectsPerPage),
+              QStringLiteral("kein Platz für einen weiteren Bargraph: eine Seite fasst 299"));
 }
 
 }  // namespace
