@@ -16,6 +16,7 @@
 #include "codegen/pageoutputs.h"
 #include "dialogs/dialoglayout.h"
 #include "document/filenames.h"
+#include "document/livecheck.h"
 #include "files/paths.h"
 #include "project/pageoperations.h"
 
@@ -73,8 +74,7 @@ QString pageRowText(const FolderPage& page) {
                    QStringLiteral(", ") +
                    count(page.bargraphs, PagesWindow::tr("%1 bargraph"), PagesWindow::tr("%1 bargraphs"));
     QStringList marks;
-    if (const std::string summary = checkSummary(page.counts); !summary.empty())
-        marks << QString::fromStdString(summary);
+    if (const QString summary = checkSummaryText(page.counts); !summary.isEmpty()) marks << summary;
     if (page.notGenerated()) marks << QString::fromUtf8(kNotGenerated);
     if (!marks.isEmpty()) text += QStringLiteral("\n⚠ ") + marks.join(QStringLiteral(", "));
     return text;

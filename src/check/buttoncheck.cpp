@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: Apache-2.0
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -19,6 +20,8 @@ namespace vun::check {
 namespace {
 
 const char* const kStateName[2] = {"off", "on"};
+// How strayControlCharacter begins a character that has no name of its own, before its number.
+constexpr std::string_view kControlCharacter = "the control character ";
 
 // The first button of each key and of each name, and the buttons with touch areas so far, as the
 // slots go by: every later button with the same key, name or a touch area over one of them is
@@ -32,11 +35,11 @@ struct EarlierButtons {
 
 void checkKey(ObjectFindings& findings, const ButtonRecord& b) {
     if (!isDrawnKey(b.key)) {
-        findings.error(kKeyRange, "key " + std::to_string(b.key) + " lies outside 0 to 255: its state cell " +
-                                      std::to_string(stateCell(b.key)) +
-                                      " lies outside 500 to 755, and the page is built without it");
+        findings.error(kKeyRange, {"key %1 lies outside 0 to 255: its state cell %2 lies outside 500 to 755, "
+                                   "and the page is built without it",
+                                   {number(b.key), number(stateCell(b.key))}});
     } else if (b.key == 0 && !b.name.empty()) {
-        findings.warning(kKeyRange, "key 0 gives the named button no touch area");
+        findings.warning(kKeyRange, {"key 0 gives the named button no touch area", {}});
     }
 }
 
@@ -52,29 +55,29 @@ void checkKeyDuplicate(ObjectFindings& findings, const Design& design, int slot,
         first = earlier.first_drawn_key_0;
     }
     if (first == 0 || first == slot) return;
-    findings.error(kKeyDuplicate, "has the same key as " +
-                                      buttonLabel(design.buttons[static_cast<std::size_t>(first)], first) +
-                                      ": their routines share labels");
+    findings.error(kKeyDuplicate, aboutButton("has the same key as button %1 (key %2, %3): their routines "
+                                              "share labels",
+                                              "has the same key as button %1 (key %2): their routines share "
+                                              "labels",
+                                              design.buttons[static_cast<std::size_t>(first)], first));
 }
 
 void checkOtherPages(ObjectFindings& findings, const Design& design, const ButtonRecord& b) {
     if (b.key <= 0) return;
     const DefineEntry* e = design.foreign.withKey(b.key);
     if (e == nullptr) return;
-    std::string other = "key " + std::to_string(b.key) + " is also used on page " + e->defines_page;
-    if (!e->defines_name.empty()) other += " by " + e->defines_name;
-    findings.warning(kKeyOtherPage, other);
+    findings.warning(kKeyOtherPage, keyOnOtherPage(b.key, e->defines_page, e->defines_name));
 }
 
 void checkName(ObjectFindings& findings, const Design& design, int slot, EarlierButtons& earlier) {
     const ButtonRecord& b = design.buttons[static_cast<std::size_t>(slot)];
     if (b.name.empty()) {
-        if (b.key > 0) findings.warning(kNameMissing, "has a key but no name, so it gets no touch area");
+        if (b.key > 0)
+            findings.warning(kNameMissing, {"has a key but no name, so it gets no touch area", {}});
         return;
     }
     const int first = earlier.by_name.try_emplace(b.name, slot).first->second;
-    if (first != slot)
-        findings.warning(kNameDuplicate, "button " + std::to_string(first) + " has the same name");
+    if (first != slot) findings.warning(kNameDuplicate, {"button %1 has the same name", {number(first)}});
 }
 
 // How many of the button's texts its routines write into the script: none, the off text, or the
@@ -97,23 +100,36 @@ void checkTexts(ObjectFindings& findings, const ButtonRecord& b) {
     for (int s = 0; s < written; ++s) {
         const std::size_t length = encodeScriptText(b.text[s]).size();
         if (length > static_cast<std::size_t>(kTextVariableLength))
-            findings.error(kTextTooLong, std::string("text of the ") + kStateName[s] + " state is " +
-                                             std::to_string(length) +
-                                             " characters; the panel's text buffer holds " +
-                                             std::to_string(kTextVariableLength));
+            findings.error(kTextTooLong,
+                           {"text of the %1 state is %2 characters; the panel's text buffer holds %3",
+                            {word(kStateName[s]), number(static_cast<std::int64_t>(length)),
+                             number(kTextVariableLength)}});
     }
     for (int s = 0; s < written; ++s) {
         const std::string& text = b.text[s];
-        const auto holds = [s](const std::string& what) {
-            return std::string("text of the ") + kStateName[s] + " state holds " + what;
+        const auto holds = [s](const char* pattern, std::vector<PhraseValue> values = {}) {
+            values.insert(values.begin(), word(kStateName[s]));
+            return FindingPhrase{pattern, std::move(values)};
         };
         if (text.find('"') != std::string::npos)
-            findings.error(kTextQuote, holds("a double quote, which ends the script's string early"));
-        if (const std::string stray = strayControlCharacter(text); !stray.empty())
-            findings.error(kTextQuote, holds(stray + ", which a script line cannot carry"));
+            findings.error(kTextQuote, holds("text of the %1 state holds a double quote, which ends the "
+                                             "script's string early"));
+        if (const std::string stray = strayControlCharacter(text); stray.starts_with(kControlCharacter))
+            findings.error(
+                kTextQuote,
+                holds("text of the %1 state holds the control character %2, which a script line cannot "
+                      "carry",
+                      {stray.substr(kControlCharacter.size())}));
+        else if (!stray.empty())
+            findings.error(
+                kTextQuote,
+                holds("text of the %1 state holds %2, which a script line cannot carry", {word(stray)}));
         const std::string escape = firstEscape(text);
         if (!escape.empty())
-            findings.error(kTextQuote, holds(escape + ", which the panel reads as a control character"));
+            findings.error(kTextQuote,
+                           holds("text of the %1 state holds %2, which the panel reads as a control "
+                                 "character",
+                                 {escape}));
     }
 }
 
@@ -127,14 +143,15 @@ void checkContrast(ObjectFindings& findings, const ButtonRecord& b, int paneltyp
     for (const int s : {0, 1}) {
         const LibraryRoutine drawn = drawnIn(b, s);
         const int fill = PanelColorIndex(b.style_color2[s], paneltyp);
-        const auto both = [&](const char* what) {
-            return std::string(what) + " colour and fill colour of the " + kStateName[s] +
-                   " state are both panel colour " + std::to_string(fill);
+        const auto both = [&](const char* pattern) {
+            return FindingPhrase{pattern, {word(kStateName[s]), number(fill)}};
         };
         if (drawn.draws_text && !b.text[s].empty() && PanelColorIndex(b.textcolor[s], paneltyp) == fill)
-            findings.warning(kTextInvisible, both("text"));
+            findings.warning(kTextInvisible,
+                             both("text colour and fill colour of the %1 state are both panel colour %2"));
         if (drawn.draws_bitmap && b.bitmap[s] > -1 && PanelColorIndex(b.bitmap_color[s], paneltyp) == fill)
-            findings.warning(kTextInvisible, both("bitmap"));
+            findings.warning(kTextInvisible,
+                             both("bitmap colour and fill colour of the %1 state are both panel colour %2"));
     }
 }
 
@@ -142,7 +159,8 @@ void checkContrast(ObjectFindings& findings, const ButtonRecord& b, int paneltyp
 void checkOnText(ObjectFindings& findings, const ButtonRecord& b) {
     if (!hasTouchArea(b) || b.text[0].empty() || !b.text[1].empty()) return;
     if (!drawnIn(b, 0).draws_text || !drawnIn(b, 1).draws_text) return;
-    findings.warning(kTextOnMissing, "has an off text but no on text: tapped, it shows no text on the panel");
+    findings.warning(kTextOnMissing,
+                     {"has an off text but no on text: tapped, it shows no text on the panel", {}});
 }
 
 void checkBitmaps(ObjectFindings& findings, const Design& design, const ButtonRecord& b) {
@@ -152,14 +170,17 @@ void checkBitmaps(ObjectFindings& findings, const Design& design, const ButtonRe
         if (!drawnIn(b, s).draws_bitmap || number <= -1 || number < held) continue;
         if (s == 1 && number == b.bitmap[0] && drawnIn(b, 0).draws_bitmap)
             continue;  // reported for the off state
-        std::string text = "bitmap " + std::to_string(number) + " of the " + kStateName[s] + " state";
+        FindingPhrase text{"bitmap %1 of the %2 state: the page names no bitmap library",
+                           {check::number(number), word(kStateName[s])}};
         if (design.page.last_bmp_filename.empty()) {
-            text += ": the page names no bitmap library";
+            // as it stands
         } else if (held == 0) {
-            text += ": no bitmaps could be read from the bitmap library " + design.page.last_bmp_filename;
+            text.pattern = "bitmap %1 of the %2 state: no bitmaps could be read from the bitmap library %3";
+            text.values.push_back(design.page.last_bmp_filename);
         } else {
-            text += " is not in the bitmap library, which holds " + std::to_string(held) + " (0 to " +
-                    std::to_string(held - 1) + ")";
+            text.pattern = "bitmap %1 of the %2 state is not in the bitmap library, which holds %3 (0 to %4)";
+            text.values.push_back(check::number(held));
+            text.values.push_back(check::number(held - 1));
         }
         findings.error(kBitmapMissing, text);
     }
@@ -177,13 +198,19 @@ void checkTouchOverlap(ObjectFindings& findings, const Design& design, int slot,
     for (const auto& [other, other_area] : earlier.touch_areas) {
         if (overlap(area, other_area))
             findings.warning(kTouchOverlap,
-                             "its touch area overlaps that of " +
-                                 buttonLabel(design.buttons[static_cast<std::size_t>(other)], other));
+                             aboutButton("its touch area overlaps that of button %1 (key %2, %3)",
+                                         "its touch area overlaps that of button %1 (key %2)",
+                                         design.buttons[static_cast<std::size_t>(other)], other));
     }
     earlier.touch_areas.emplace_back(slot, area);
 }
 
 }  // namespace
+
+FindingPhrase keyOnOtherPage(int key, const std::string& page, const std::string& name) {
+    if (name.empty()) return {"key %1 is also used on page %2", {number(key), page}};
+    return {"key %1 is also used on page %2 by %3", {number(key), page, name}};
+}
 
 void checkButtons(const Design& design, std::vector<CheckFinding>& out) {
     EarlierButtons earlier;

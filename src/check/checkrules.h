@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,25 +44,41 @@ inline constexpr std::string_view kDefinesStale = "defines-stale";
 class ObjectFindings {
 public:
     ObjectFindings(std::vector<CheckFinding>& out, CheckObject object, int slot,
-                   std::function<std::string()> label)
+                   std::function<FindingPhrase()> label)
         : m_out(out), m_object(object), m_slot(slot), m_label(std::move(label)) {}
 
-    void error(std::string_view rule, const std::string& text) { add(rule, CheckSeverity::Error, text); }
-    void warning(std::string_view rule, const std::string& text) { add(rule, CheckSeverity::Warning, text); }
+    void error(std::string_view rule, FindingPhrase text) {
+        add(rule, CheckSeverity::Error, std::move(text));
+    }
+    void warning(std::string_view rule, FindingPhrase text) {
+        add(rule, CheckSeverity::Warning, std::move(text));
+    }
 
 private:
-    void add(std::string_view rule, CheckSeverity severity, const std::string& text) {
-        m_out.push_back({rule, severity, m_object, m_slot, m_label() + ": " + text});
+    void add(std::string_view rule, CheckSeverity severity, FindingPhrase text) {
+        m_out.push_back(makeFinding(rule, severity, m_object, m_slot, m_label(), std::move(text)));
     }
 
     std::vector<CheckFinding>& m_out;
     CheckObject m_object;
     int m_slot;
-    std::function<std::string()> m_label;
+    std::function<FindingPhrase()> m_label;
 };
 
 // "button 3 (key 40, pump)", "button 3 (key 40)" for a button without a name.
-std::string buttonLabel(const ButtonRecord& b, int slot);
+FindingPhrase buttonLabel(const ButtonRecord& b, int slot);
+// A text that names another button as its label does, by slot, key and name: `named_pattern` has
+// %1, %2 and %3 for them, `unnamed_pattern` (for a button without a name) %1 and %2.
+FindingPhrase aboutButton(const char* named_pattern, const char* unnamed_pattern, const ButtonRecord& b,
+                          int slot);
+
+// "key 40 is also used on page settings.vun by pump": a key of another page of the folder.
+FindingPhrase keyOnOtherPage(int key, const std::string& page, const std::string& name);
+
+// A number as a finding's value.
+inline PhraseValue number(std::int64_t n) {
+    return PhraseValue{std::to_string(n)};
+}
 
 // The off-page rule for an object centred on (x, y) with size w × h.
 void checkOnPage(ObjectFindings& findings, const PageSettings& page, int x, int y, int w, int h);

@@ -78,46 +78,41 @@ constexpr std::array<CheckRule, 23> kRules = {{
 
 static_assert(kTextVariableLength == 50, "the help of text-too-long names the length");
 
-std::string size(const PageSettings& page) {
-    return std::to_string(page.res_x) + " x " + std::to_string(page.res_y);
-}
-
 // A grid step fits when it is "off" or lies in the steps that the page's settings offer.
 void checkGridStep(ObjectFindings& findings, const char* axis, int step, int res) {
     if (step == kGridStepOff || (step >= kSmallestGridStep && step <= res / 2)) return;
-    findings.error(kPageSize, std::string("grid step ") + axis + " " + std::to_string(step) +
-                                  " does not fit the page: it is 1 (off) or 2 to " + std::to_string(res / 2));
+    findings.error(kPageSize, {"grid step %1 %2 does not fit the page: it is 1 (off) or 2 to %3",
+                               {std::string(axis), number(step), number(res / 2)}});
 }
 
 void checkPage(const Design& design, std::vector<CheckFinding>& out) {
     const PageSettings& page = design.page;
-    ObjectFindings findings(out, CheckObject::Page, 0, [] { return std::string("page"); });
-    const auto side = [&](const char* which, int value) {
+    ObjectFindings findings(out, CheckObject::Page, 0, [] { return FindingPhrase{"page", {}}; });
+    const auto side = [&](const char* pattern, int value) {
         if (value >= kSmallestPageSize && value <= kLargestPageSize) return;
-        findings.error(kPageSize, std::string(which) + " " + std::to_string(value) + " lies outside " +
-                                      std::to_string(kSmallestPageSize) + " to " +
-                                      std::to_string(kLargestPageSize) + " pixels");
+        findings.error(kPageSize,
+                       {pattern, {number(value), number(kSmallestPageSize), number(kLargestPageSize)}});
     };
-    side("width", page.res_x);
-    side("height", page.res_y);
+    side("width %1 lies outside %2 to %3 pixels", page.res_x);
+    side("height %1 lies outside %2 to %3 pixels", page.res_y);
     checkGridStep(findings, "x", page.grid_x, page.res_x);
     checkGridStep(findings, "y", page.grid_y, page.res_y);
     // An unnamed page gets its name, and with it its label, when it is first saved.
-    if (!design.foreign.damage.empty())
+    if (const std::vector<std::string>& damage = design.foreign.damage; damage.size() == 1)
+        findings.warning(kDefinesDamaged, {"%1 %2; a save keeps the old file as %1~",
+                                           {std::string(kDefinesFileName), damage.front()}});
+    else if (damage.size() > 1)
         findings.warning(kDefinesDamaged,
-                         std::string(kDefinesFileName) + " " + design.foreign.damage.front() +
-                             (design.foreign.damage.size() > 1
-                                  ? " (and " + std::to_string(design.foreign.damage.size() - 1) + " more)"
-                                  : std::string()) +
-                             "; a save keeps the old file as " + kDefinesFileName + "~");
+                         {"%1 %2 (and %3 more); a save keeps the old file as %1~",
+                          {std::string(kDefinesFileName), damage.front(), number(std::ssize(damage) - 1)}});
     if (design.project_title.empty()) return;
     if (const auto clash = pageClash(design.project_path))
-        findings.error(kPageClash, fileNameOf(clash->path) + clash->joint + clash->reason +
-                                       ": the two pages overwrite each other's scripts");
+        findings.error(kPageClash, {"%1%2%3: the two pages overwrite each other's scripts",
+                                    {fileNameOf(clash->path), clash->joint, clash->reason}});
     const std::string label = pageName(design.project_path);
     if (const std::optional<std::string> fault = labelFault(label))
-        findings.error(kPageName, "the file name " + fileNameOf(design.project_path) + " gives the label \"" +
-                                      label + "\": " + *fault);
+        findings.error(kPageName, {"the file name %1 gives the label \"%2\": %3",
+                                   {fileNameOf(design.project_path), label, word(*fault)}});
 }
 
 bool isNameCharacter(char c) {
@@ -128,26 +123,26 @@ bool isNameCharacter(char c) {
 // page's build-up routine calls.
 void checkBargraphName(ObjectFindings& findings, const std::string& name, const std::string& page_label) {
     if (name.empty()) {
-        findings.error(kBargraphName, "has no name; the page script uses it as a variable and a label");
+        findings.error(kBargraphName, {"has no name; the page script uses it as a variable and a label", {}});
     } else if (!std::all_of(name.begin(), name.end(), isNameCharacter)) {
-        findings.error(kBargraphName, "name holds characters other than letters, digits and '_'");
+        findings.error(kBargraphName, {"name holds characters other than letters, digits and '_'", {}});
     } else if (name.front() >= '0' && name.front() <= '9') {
-        findings.error(kBargraphName, "name starts with a digit");
+        findings.error(kBargraphName, {"name starts with a digit", {}});
     } else if (name.starts_with("vun__")) {
-        findings.error(kBargraphName, "name begins with vun__, the prefix of the generator's own names");
+        findings.error(kBargraphName,
+                       {"name begins with vun__, the prefix of the generator's own names", {}});
     } else if (name == page_label) {
-        findings.error(kBargraphName, "name is the label of the page's build-up routine");
+        findings.error(kBargraphName, {"name is the label of the page's build-up routine", {}});
     }
 }
 
 void checkBargraphRange(ObjectFindings& findings, const BargraphRecord& g) {
     if (g.max <= g.min)
-        findings.error(kBargraphRange,
-                       "max " + std::to_string(g.max) + " is not above min " + std::to_string(g.min));
-    if (g.multi <= 0) findings.error(kBargraphRange, "multi " + std::to_string(g.multi) + " is not above 0");
+        findings.error(kBargraphRange, {"max %1 is not above min %2", {number(g.max), number(g.min)}});
+    if (g.multi <= 0) findings.error(kBargraphRange, {"multi %1 is not above 0", {number(g.multi)}});
     if (g.test < g.min || g.test > g.max)
-        findings.error(kBargraphRange, "test value " + std::to_string(g.test) + " lies outside min " +
-                                           std::to_string(g.min) + " to max " + std::to_string(g.max));
+        findings.error(kBargraphRange, {"test value %1 lies outside min %2 to max %3",
+                                        {number(g.test), number(g.min), number(g.max)}});
 }
 
 void checkBargraphs(const Design& design, std::vector<CheckFinding>& out) {
@@ -156,17 +151,17 @@ void checkBargraphs(const Design& design, std::vector<CheckFinding>& out) {
     for (const int slot : usedBargraphSlots(design)) {
         const BargraphRecord& g = design.bargraphs[static_cast<std::size_t>(slot)];
         ObjectFindings findings(out, CheckObject::Bargraph, slot, [&g, slot] {
-            std::string label = "bargraph " + std::to_string(slot);
-            return g.name.empty() ? label : label + " (" + g.name + ")";
+            return g.name.empty() ? FindingPhrase{"bargraph %1", {number(slot)}}
+                                  : FindingPhrase{"bargraph %1 (%2)", {number(slot), g.name}};
         });
         checkOnPage(findings, design.page, g.pos_x, g.pos_y, g.size_x, g.size_y);
         checkBargraphName(findings, g.name, page_label);
         if (!g.name.empty()) {
             const auto [first, fresh] = first_with_name.try_emplace(g.name, slot);
             if (!fresh)
-                findings.error(kBargraphNameDuplicate, "bargraph " + std::to_string(first->second) +
-                                                           " has the same name: the page script declares "
-                                                           "the variable twice");
+                findings.error(kBargraphNameDuplicate,
+                               {"bargraph %1 has the same name: the page script declares the variable twice",
+                                {number(first->second)}});
         }
         checkBargraphRange(findings, g);
     }
@@ -176,28 +171,58 @@ void checkBargraphs(const Design& design, std::vector<CheckFinding>& out) {
 
 namespace check {
 
-std::string buttonLabel(const ButtonRecord& b, int slot) {
-    std::string label = "button " + std::to_string(slot) + " (key " + std::to_string(b.key);
-    if (!b.name.empty()) label += ", " + b.name;
-    return label + ")";
+FindingPhrase buttonLabel(const ButtonRecord& b, int slot) {
+    return aboutButton("button %1 (key %2, %3)", "button %1 (key %2)", b, slot);
+}
+
+FindingPhrase aboutButton(const char* named_pattern, const char* unnamed_pattern, const ButtonRecord& b,
+                          int slot) {
+    if (b.name.empty()) return {unnamed_pattern, {number(slot), number(b.key)}};
+    return {named_pattern, {number(slot), number(b.key), b.name}};
 }
 
 void checkOnPage(ObjectFindings& findings, const PageSettings& page, int x, int y, int w, int h) {
     const PageRect r = objectBounds(x, y, w, h);
     const std::int64_t last_x = std::int64_t{page.res_x} - 1;
     const std::int64_t last_y = std::int64_t{page.res_y} - 1;
-    const auto covers = [&] {
-        return "it covers x " + std::to_string(r.left) + " to " + std::to_string(r.right) + ", y " +
-               std::to_string(r.top) + " to " + std::to_string(r.bottom) + " of the " + size(page) + " page";
+    const auto covers = [&](const char* pattern) {
+        return FindingPhrase{pattern,
+                             {number(r.left), number(r.right), number(r.top), number(r.bottom),
+                              number(page.res_x), number(page.res_y)}};
     };
     if (r.right < 0 || r.left > last_x || r.bottom < 0 || r.top > last_y) {
-        findings.error(kOffPage, "lies wholly outside the page: " + covers());
+        findings.error(kOffPage, covers("lies wholly outside the page: it covers x %1 to %2, y %3 to %4 of "
+                                        "the %5 x %6 page"));
     } else if (r.left < 0 || r.right > last_x || r.top < 0 || r.bottom > last_y) {
-        findings.warning(kOffPage, "lies partly outside the page: " + covers());
+        findings.warning(kOffPage, covers("lies partly outside the page: it covers x %1 to %2, y %3 to %4 "
+                                          "of the %5 x %6 page"));
     }
 }
 
 }  // namespace check
+
+std::string englishText(const FindingPhrase& phrase) {
+    std::string text;
+    if (phrase.pattern == nullptr) return text;
+    for (const char* c = phrase.pattern; *c != '\0'; ++c) {
+        const auto index = static_cast<std::size_t>(c[1] - '1');
+        if (c[0] == '%' && c[1] >= '1' && c[1] <= '9' && index < phrase.values.size()) {
+            text += phrase.values[index].text;
+            ++c;
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}
+
+CheckFinding makeFinding(std::string_view rule, CheckSeverity severity, CheckObject object, int slot,
+                         FindingPhrase label, FindingPhrase text) {
+    std::string message = englishText(label);
+    if (!message.empty()) message += ": ";
+    message += englishText(text);
+    return {rule, severity, object, slot, std::move(message), std::move(label), std::move(text)};
+}
 
 std::span<const CheckRule> checkRules() {
     return kRules;

@@ -17,15 +17,45 @@ enum class CheckSeverity { Error, Warning };
 // What a finding is about; the page has slot 0.
 enum class CheckObject { Page, Button, Bargraph };
 
+// A value of a finding's words: a number or a name that stands as it is, or one of the check's own
+// words ("off", "a blank cannot stand in a panel label"), which the windows translate.
+struct PhraseValue {
+    PhraseValue(std::string value) : text(std::move(value)) {}
+    std::string text;
+    bool word = false;
+};
+inline PhraseValue word(std::string_view english) {
+    PhraseValue value{std::string(english)};
+    value.word = true;
+    return value;
+}
+
+// Words of a finding as the windows translate them: an English pattern, with %1 … %9 where its
+// values go. No pattern: no words.
+struct FindingPhrase {
+    const char* pattern = nullptr;
+    std::vector<PhraseValue> values;
+};
+// The pattern with its values in English, as `vun-cli` prints it.
+std::string englishText(const FindingPhrase& phrase);
+
 // One mistake of a design that the panel would show, or never show.
 struct CheckFinding {
     std::string_view rule;  // one of the names of checkRules()
     CheckSeverity severity = CheckSeverity::Error;
     CheckObject object = CheckObject::Page;
     int slot = 0;
-    // One line that names the object by slot, key and name first, in Windows-1252 like the texts.
+    // One line that names the object by slot, key and name first, in Windows-1252 like the texts:
+    // the label, ": " and the text, in English.
     std::string message;
+    // The same as the label that names the object (none for a finding of the folder's files) and
+    // the text, for the windows to translate.
+    FindingPhrase label;
+    FindingPhrase text;
 };
+// A finding whose message is made from `label` and `text`.
+CheckFinding makeFinding(std::string_view rule, CheckSeverity severity, CheckObject object, int slot,
+                         FindingPhrase label, FindingPhrase text);
 
 // A rule of the check with what it finds, as the command's help lists it.
 struct CheckRule {

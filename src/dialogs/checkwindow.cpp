@@ -11,7 +11,6 @@
 #include <array>
 
 #include "dialogs/dialoglayout.h"
-#include "render/textcodec.h"
 
 namespace vun {
 
@@ -26,8 +25,8 @@ constexpr int kListX = 5, kListY = 16, kListW = 410, kListH = 119;
 enum Role { ObjectRole = Qt::UserRole, SlotRole, RuleRole };
 
 QString summaryText(CheckCounts counts) {
-    const std::string summary = checkSummary(counts);
-    return summary.empty() ? CheckWindow::tr("No findings") : QString::fromStdString(summary);
+    const QString summary = checkSummaryText(counts);
+    return summary.isEmpty() ? CheckWindow::tr("No findings") : summary;
 }
 
 QString latin1(std::string_view text) {
@@ -68,7 +67,7 @@ void CheckWindow::showFindings() {
     QListWidgetItem* current = nullptr;
     for (const CheckFinding& f : m_check.findings()) {
         const QString rule = latin1(f.rule);
-        const QString text = fromWindows1252(f.message) + QStringLiteral("  [") + rule + QLatin1Char(']');
+        const QString text = findingText(f) + QStringLiteral("  [") + rule + QLatin1Char(']');
         auto* item = new QListWidgetItem(f.severity == CheckSeverity::Error ? error : warning, text, m_list);
         item->setData(ObjectRole, static_cast<int>(f.object));
         item->setData(SlotRole, f.slot);
@@ -104,7 +103,7 @@ CheckSummaryLabel::CheckSummaryLabel(LiveCheck& check, QWidget* parent) : QLabel
     setObjectName(QStringLiteral("checkSummary"));
     setCursor(Qt::PointingHandCursor);
     setToolTip(tr("Open the Check window"));
-    const auto show = [this, &check] { setText(QString::fromStdString(checkSummary(check.counts()))); };
+    const auto show = [this, &check] { setText(checkSummaryText(check.counts())); };
     connect(&check, &LiveCheck::updated, this, show);
     show();
 }

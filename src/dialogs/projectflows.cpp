@@ -13,6 +13,7 @@
 #include <cerrno>
 
 #include "codegen/pageoutputs.h"
+#include "document/livecheck.h"
 #include "preview/scriptprogram.h"
 
 namespace vun {
@@ -51,10 +52,8 @@ FlowOutcome ProjectFlows::saveFlow(QWidget* parent, SaveTarget target) {
 FlowOutcome ProjectFlows::writeProject(QWidget* parent, const std::string& path) {
     const QString name = displayName(fileNameOf(path));
     if (const std::optional<std::string> fault = labelFault(pageName(path))) {
-        const Question question{tr("%1: %2. Save anyway?").arg(name, QString::fromStdString(*fault)),
-                                {tr("&Save"), tr("Cancel")},
-                                1,
-                                1};
+        const Question question{
+            tr("%1: %2. Save anyway?").arg(name, checkWord(*fault)), {tr("&Save"), tr("Cancel")}, 1, 1};
         if (m_prompts.ask(parent, question) != 0) return FlowOutcome::Cancelled;
     }
     if (changedOnDisk(m_document.design(), path)) {

@@ -3,8 +3,12 @@
 
 #include "document/livecheck.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include "check/checkrules.h"
 #include "document/folderpages.h"
+#include "render/textcodec.h"
 
 namespace vun {
 
@@ -49,6 +53,52 @@ void LiveCheck::run() {
     }
     m_counts = countFindings(m_findings);
     emit updated();
+}
+
+namespace {
+
+// The translations of the check's patterns and words are kept under one name.
+constexpr const char* kCheckContext = "vun::DesignCheck";
+
+}  // namespace
+
+QString checkWord(std::string_view english) {
+    return QCoreApplication::translate(kCheckContext, std::string(english).c_str());
+}
+
+QString phraseText(const FindingPhrase& phrase) {
+    if (phrase.pattern == nullptr) return {};
+    const QString pattern = QCoreApplication::translate(kCheckContext, phrase.pattern);
+    QString text;
+    // Filled in one pass, so that a value that holds "%2" stays as it is.
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        const qsizetype index = i + 1 < pattern.size() ? pattern[i + 1].unicode() - u'1' : -1;
+        if (c == u'%' && index >= 0 && index < 9 && index < std::ssize(phrase.values)) {
+            const PhraseValue& value = phrase.values[static_cast<std::size_t>(index)];
+            text += value.word ? checkWord(value.text) : fromWindows1252(value.text);
+            ++i;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+QString findingText(const CheckFinding& finding) {
+    const QString label = phraseText(finding.label);
+    const QString text = phraseText(finding.text);
+    return label.isEmpty() ? text : label + QStringLiteral(": ") + text;
+}
+
+QString checkSummaryText(CheckCounts counts) {
+    const auto part = [](int n, const char* one, const char* many) {
+        return QCoreApplication::translate(kCheckContext, n == 1 ? one : many).arg(n);
+    };
+    QStringList parts;
+    if (counts.errors > 0) parts << part(counts.errors, "%1 error", "%1 errors");
+    if (counts.warnings > 0) parts << part(counts.warnings, "%1 warning", "%1 warnings");
+    return parts.join(QStringLiteral(", "));
 }
 
 }  // namespace vun

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
 #include <vector>
@@ -44,5 +45,16 @@ private:
     std::vector<CheckFinding> m_findings;
     CheckCounts m_counts;
 };
+
+// The check's words in the program's language, for the windows; `vun-cli` keeps the English ones.
+// A phrase: its pattern and the check's own words among its values translated, names and numbers
+// as they stand.
+QString phraseText(const FindingPhrase& phrase);
+// A finding as the Check window lists it: the object's label, ": " and the text.
+QString findingText(const CheckFinding& finding);
+// "2 errors, 1 warning"; empty when there is nothing to report.
+QString checkSummaryText(CheckCounts counts);
+// One of the check's own words, such as what the preview's reader finds wrong with a label.
+QString checkWord(std::string_view english);
 
 }  // namespace vun

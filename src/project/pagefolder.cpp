@@ -98,18 +98,15 @@ public:
             ButtonRecord record;
             record.key = b.key;
             record.name = b.name;
-            const std::string label = check::buttonLabel(record, b.slot) + ": ";
-            if (const Use* use = other(m_by_key, b.key, own); use != nullptr && b.key > 0) {
-                std::string text = "key " + std::to_string(b.key) + " is also used on page " + page(*use);
-                if (!use->button->name.empty()) text += " by " + use->button->name;
-                out.push_back({check::kKeyOtherPage, CheckSeverity::Warning, CheckObject::Button, b.slot,
-                               label + text});
-            }
-            if (const Use* use = other(m_by_name, b.name, own); use != nullptr && !b.name.empty()) {
-                out.push_back({check::kNameOtherPage, CheckSeverity::Warning, CheckObject::Button, b.slot,
-                               label + "name " + b.name + " is also used on page " + page(*use) +
-                                   " by the button with key " + std::to_string(use->button->key)});
-            }
+            const auto add = [&](std::string_view rule, FindingPhrase text) {
+                out.push_back(makeFinding(rule, CheckSeverity::Warning, CheckObject::Button, b.slot,
+                                          check::buttonLabel(record, b.slot), std::move(text)));
+            };
+            if (const Use* use = other(m_by_key, b.key, own); use != nullptr && b.key > 0)
+                add(check::kKeyOtherPage, check::keyOnOtherPage(b.key, page(*use), use->button->name));
+            if (const Use* use = other(m_by_name, b.name, own); use != nullptr && !b.name.empty())
+                add(check::kNameOtherPage, {"name %1 is also used on page %2 by the button with key %3",
+                                            {b.name, page(*use), check::number(use->button->key)}});
         }
         return out;
     }
@@ -259,26 +256,27 @@ std::vector<CheckFinding> checkAgainstOtherPages(std::span<const PageButton> but
 
 std::vector<FolderFinding> folderFindings(const PageFolder& folder) {
     std::vector<FolderFinding> out;
-    const auto add = [&](const std::string& path, std::string_view rule, std::string text) {
-        out.push_back(
-            {path, {rule, CheckSeverity::Warning, CheckObject::Page, 0, "page: " + std::move(text)}});
+    const auto add = [&](const std::string& path, std::string_view rule, FindingPhrase label,
+                         FindingPhrase text) {
+        out.push_back({path, makeFinding(rule, CheckSeverity::Warning, CheckObject::Page, 0, std::move(label),
+                                         std::move(text))});
     };
     for (const FolderPage& page : folder.pages) {
-        if (page.scripts == ScriptState::Missing && page.notGenerated())
-            add(page.path, check::kScriptsMissing,
-                "not generated: " + joined(page.scripts_off) +
-                    (page.scripts_off.size() == 1 ? " is" : " are") + " missing");
-        else if (page.notGenerated())
-            add(page.path, check::kScriptsStale,
-                "not generated: " + joined(page.scripts_off) +
-                    (page.scripts_off.size() == 1 ? " is" : " are") + " not what the page generates now");
+        if (!page.notGenerated()) continue;
+        const bool one = page.scripts_off.size() == 1;
+        const bool missing = page.scripts == ScriptState::Missing;
+        add(page.path, missing ? check::kScriptsMissing : check::kScriptsStale, {"page", {}},
+            {missing ? (one ? "not generated: %1 is missing" : "not generated: %1 are missing")
+                     : (one ? "not generated: %1 is not what the page generates now"
+                            : "not generated: %1 are not what the page generates now"),
+             {joined(page.scripts_off)}});
     }
     const std::string defines = folder.folder + "/" + kDefinesFileName;
     for (const auto& [page, entries] : folder.stale_defines)
-        out.push_back({defines,
-                       {check::kDefinesStale, CheckSeverity::Warning, CheckObject::Page, 0,
-                        std::to_string(entries) + (entries == 1 ? " entry" : " entries") + " of page " +
-                            page + ", which the folder no longer holds"}});
+        add(defines, check::kDefinesStale, {},
+            {entries == 1 ? "%1 entry of page %2, which the folder no longer holds"
+                          : "%1 entries of page %2, which the folder no longer holds",
+             {check::number(entries), page}});
     return out;
 }
 

@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include "app/canvasfixture.h"
+#include "app/designerapp.h"
+#include "check/designcheck.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindow.h"
 #include "dialogs/checkwindow.h"
@@ -172,6 +174,71 @@ TEST_F(CheckWindowTest, AClickOnTheStatusBarSummaryOpensTheWindow) {
     QTest::mouseClick(summary, Qt::LeftButton);
     ASSERT_NE(window().checkWindow(), nullptr);
     EXPECT_TRUE(window().checkWindow()->isVisible());
+}
+
+// Under German the findings, the counts and the Save question's fault are German, from the check's
+// rule and values; the check's own English, which vun-cli prints, stays as it is.
+TEST_F(CheckWindowTest, UnderGermanTheFindingsAndCountsAreGerman) {
+    startWithMistakes();
+    const std::string english = window().liveCheck().findings().front().message;
+    const auto german = installTranslations(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_FALSE(german.empty());
+    setUpDesign([](Design& d) { d.buttons[1].text = {"Pump", ""}; });
+    ASSERT_TRUE(settles([&] { return statusSummary() == QStringLiteral("2 Fehler, 1 Warnung"); }))
+        << statusSummary().toStdString();
+    EXPECT_EQ(rows().front(), QStringLiteral("Button 2 (Key 300, b300): Key 300 liegt außerhalb 0 bis 255: "
+                                             "seine Statuszelle 800 liegt außerhalb 500 bis 755, und die "
+                                             "Seite wird ohne ihn aufgebaut  [key-range]"));
+    EXPECT_EQ(window().liveCheck().findings().front().message, english);
+
+    // Every pattern and word of the findings that these mistakes give has its German.
+    auto d = std::make_unique<Design>(design());
+    const auto add = [&](int key, const std::string& name, std::array<std::string, 2> texts, int x) {
+        ButtonRecord b = d->buttons[0];
+        b.key = key, b.name = name, b.text = texts, b.pos_x = x;
+        insertButton(*d, b);
+    };
+    add(0, "zero", {"a\"b", "c\nd"}, 60);
+    add(41, "", {"e\x01", "[0D]"}, 60);
+    add(41, "zero", {std::string(60, 'x'), "y\r"}, 400);
+    add(42, "g", {"", ""}, 2000);
+    d->buttons[static_cast<std::size_t>(d->lastbutton - 1)].bitmap = {3, 4};
+    d->buttons[static_cast<std::size_t>(d->lastbutton - 1)].style_form = {6, 6};
+    d->buttons[1].textcolor[0] = d->buttons[1].style_color2[0];
+    for (const std::string& name :
+         {std::string(), std::string("a-b"), std::string("vun__x"), std::string("start")}) {
+        BargraphRecord g = d->bargraphs[0];
+        g.name = name, g.max = g.min, g.multi = 0;
+        insertBargraph(*d, g);
+    }
+    d->page.grid_x = 0;
+    d->page.res_y = 2000;
+    d->foreign.entries = {{"other.vun", "b40", 40}, {"other.vun", "", 41}};
+    d->foreign.defines_count = 2;
+    d->foreign.damage = {"line 3: x", "line 4: y"};
+    d->project_path = "/p/start .vun";
+    d->project_title = "start .vun";
+    std::vector<CheckFinding> findings = checkDesign(*d);
+    ASSERT_GT(findings.size(), 25u);
+    for (const CheckFinding& f : findings) {
+        for (const FindingPhrase* phrase : {&f.label, &f.text}) {
+            if (phrase->pattern == nullptr) continue;
+            EXPECT_NE(phraseText(*phrase), QString::fromStdString(englishText(*phrase))) << phrase->pattern;
+            for (const PhraseValue& value : phrase->values)
+                if (value.word) {
+                    EXPECT_NE(checkWord(value.text), QString::fromStdString(value.text));
+                }
+        }
+    }
+
+    prompts.save_files = {QString::fromStdString(dir.file("plant bad.vun"))};
+    prompts.question_answers = {1};
+    EXPECT_EQ(window().flows().saveFlow(&window()), FlowOutcome::Cancelled);
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_EQ(
+        prompts.questions.front().text,
+        QStringLiteral("plant bad.vun: ein Leerzeichen kann nicht in einem Panel-Label stehen. Trotzdem "
+                       "speichern?"));
 }
 
 }  // namespace
