@@ -23,6 +23,8 @@ constexpr ColorRef kGapWhite = 0xFFFFFF;
 // Of every six pixels of a dotted outline, the first three take the pen colour.
 constexpr std::int64_t kDotPeriod = 6;
 constexpr std::int64_t kDotOn = 3;
+// A grid with a dot on at least one in this many columns is dense.
+constexpr std::size_t kDenseGridShare = 4;
 
 std::uint32_t toPixel(ColorRef c) {
     const auto v = static_cast<std::uint32_t>(c);
@@ -250,6 +252,8 @@ void ImageSurface::pixel(std::int64_t x, std::int64_t y, ColorRef color) {
     logged(y, x, x + 1, toPixel(color));
 }
 
+// A dense grid over rows that read alike, as a page's rows do, costs a store per dot; a row that
+// reads as the first dotted row did before its dots is given that row's pixels in one copy.
 void ImageSurface::dotGrid(std::span<const int> columns, std::span<const int> rows, std::int64_t offset,
                            ColorRef color) {
     forgetGlyphs();
@@ -258,11 +262,27 @@ void ImageSurface::dotGrid(std::span<const int> columns, std::span<const int> ro
     if (across.empty() || down.empty()) return;
     std::uint32_t* bits = pixels();
     const std::uint32_t value = toPixel(color);
-    for (const int y : down) {
-        std::uint32_t* line = bits + (y + offset) * m_stride + offset;
+    auto dots = [&](std::int64_t y) {
+        std::uint32_t* line = bits + y * m_stride + offset;
         for (const int x : across) line[x] = value;
         if (m_log != nullptr)
-            for (const int x : across) logged(y + offset, x + offset, x + offset + 1, value);
+            for (const int x : across) logged(y, x + offset, x + offset + 1, value);
+    };
+    const auto width = static_cast<std::size_t>(m_clip.r - m_clip.l);
+    if (m_log != nullptr || across.size() * kDenseGridShare < width) {
+        for (const int y : down) dots(y + offset);
+        return;
+    }
+    const std::uint32_t* first = bits + (down.front() + offset) * m_stride + m_clip.l;
+    m_row_before.assign(first, first + width);
+    dots(down.front() + offset);
+    for (const int y : down.subspan(1)) {
+        std::uint32_t* line = bits + (y + offset) * m_stride + m_clip.l;
+        if (std::equal(line, line + width, m_row_before.begin())) {
+            std::copy_n(first, width, line);
+        } else {
+            dots(y + offset);
+        }
     }
 }
 

@@ -129,6 +129,8 @@ private:
     int m_height = 0;
     CanvasRect m_clip{};
     qsizetype m_stride = 0;
+    // A row as it read before the grid dots were drawn on it.
+    std::vector<std::uint32_t> m_row_before;
     FontCache m_fonts;
     // The glyphs drawn at one place since anything else was painted. The first line there is
     // only remembered; its glyphs and those of the lines after it go into `drawn` by key.

@@ -179,6 +179,30 @@ TEST(ImageSurface, RectanglesInARowPaintAsEachDoesAfterTheOther) {
     }
 }
 
+// A dense grid over rows that read alike and rows that do not paints the dots that drawing them
+// one by one paints, and nothing else; so does a sparse one, and one cut by the clip.
+TEST(ImageSurface, GridDotsOverRowsAlikeAndUnlike) {
+    const std::vector<int> dense{0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20};
+    const std::vector<int> sparse{0, 9, 19};
+    const std::vector<int> rows{0, 1, 3, 4, 6, 7, 9, 12};
+    for (const std::vector<int>* columns : {&dense, &sparse}) {
+        for (const CanvasRect clip : {CanvasRect{0, 0, 24, 16}, CanvasRect{5, 2, 17, 11}}) {
+            ImageSurface grid(24, 16);
+            ImageSurface one_by_one(24, 16);
+            for (ImageSurface* s : {&grid, &one_by_one}) {
+                s->rectangle(CanvasRect{2, 2, 22, 14}, Pen{PenStyle::Solid, 1, kRed}, kWhite);
+                s->pixel(9, 8, kGreen);
+                s->setClip(clip);
+            }
+            grid.dotGrid(*columns, rows, 2, kGreen);
+            for (const int y : rows)
+                for (const int x : *columns) one_by_one.dot(x + 2, y + 2, kGreen);
+            ASSERT_TRUE(grid.image() == one_by_one.image())
+                << columns->size() << " columns, clip at " << clip.l;
+        }
+    }
+}
+
 // Sides billions of pixels long are visited only where they cross the image.
 TEST(ImageSurface, HugeRectanglesAreClippedBeforeTheyAreWalked) {
     const std::int64_t far = std::int64_t{INT_MAX} * 4;
