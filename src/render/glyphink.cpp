@@ -75,11 +75,23 @@ void GlyphInk::restore(unsigned char byte, int phase, std::span<const InkRun> ru
     ++m_known;
 }
 
+namespace {
+
+std::map<QString, std::unique_ptr<GlyphInk>>& inks() {
+    static thread_local std::map<QString, std::unique_ptr<GlyphInk>> by_font;
+    return by_font;
+}
+
+}  // namespace
+
 GlyphInk& glyphInkFor(const QFont& font, int ascent, int reach) {
-    static thread_local std::map<QString, std::unique_ptr<GlyphInk>> inks;
-    std::unique_ptr<GlyphInk>& ink = inks[font.key()];
+    std::unique_ptr<GlyphInk>& ink = inks()[font.key()];
     if (!ink) ink = std::make_unique<GlyphInk>(font, ascent, reach);
     return *ink;
+}
+
+void forgetGlyphInk() {
+    inks().clear();
 }
 
 }  // namespace vun

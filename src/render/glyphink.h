@@ -29,18 +29,20 @@ public:
 
     // The runs of `byte` drawn with the pen at phase `phase` (0 … 63) of a whole pixel.
     std::span<const InkRun> runs(unsigned char byte, int phase) {
-        const Glyph& g = m_glyphs[(std::size_t{byte} << 6) | static_cast<std::size_t>(phase)];
+        Glyph& g = m_glyphs[(std::size_t{byte} << 6) | static_cast<std::size_t>(phase)];
         if (!g.known) rasterise(byte, phase);
+        g.drawn = true;
         return std::span<const InkRun>(m_runs.data() + g.first, g.count);
     }
 
     // Takes the runs of a glyph rasterised in an earlier run of the program, unless it is known.
     void restore(unsigned char byte, int phase, std::span<const InkRun> runs);
-    // Calls `glyph(byte, phase, runs)` for every glyph known so far, by byte and phase.
+    // Calls `glyph(byte, phase, runs)` for every glyph known so far, by byte and phase; or only
+    // for those that this run of the program drew.
     template <typename Glyph>
-    void forEachKnown(Glyph&& glyph) const {
+    void forEachKnown(Glyph&& glyph, bool drawn_only = false) const {
         for (std::size_t i = 0; i < m_glyphs.size(); ++i)
-            if (m_glyphs[i].known)
+            if (m_glyphs[i].known && (m_glyphs[i].drawn || !drawn_only))
                 glyph(static_cast<unsigned char>(i >> 6), static_cast<int>(i & 63),
                       std::span<const InkRun>(m_runs.data() + m_glyphs[i].first, m_glyphs[i].count));
     }
@@ -50,6 +52,7 @@ public:
 private:
     struct Glyph {
         bool known = false;
+        bool drawn = false;  // by this run, not only restored
         std::uint32_t first = 0;
         std::uint32_t count = 0;
     };
@@ -67,5 +70,7 @@ private:
 // The ink of `font`, made once for each thread that draws (see panelFontStore): fonts are few and
 // their glyphs are the same on every surface.
 GlyphInk& glyphInkFor(const QFont& font, int ascent, int reach);
+// Forgets the ink of every font (see forgetPanelFonts).
+void forgetGlyphInk();
 
 }  // namespace vun

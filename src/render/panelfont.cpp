@@ -155,11 +155,16 @@ ByteAdvances measure(const PanelFont& font) {
     return advances;
 }
 
+// Measuring draws the probe twice; a font is measured once for each thread that draws.
+std::map<QString, ByteAdvances>& measuredAdvances() {
+    static thread_local std::map<QString, ByteAdvances> measured;
+    return measured;
+}
+
 }  // namespace
 
 ByteAdvances measureByteAdvances(const PanelFont& font) {
-    // Measuring draws the probe twice; a font is measured once for each thread that draws.
-    static thread_local std::map<QString, ByteAdvances> measured;
+    auto& measured = measuredAdvances();
     const QString key = font.font.key();
     auto it = measured.find(key);
     if (it == measured.end()) it = measured.emplace(key, measure(font)).first;
@@ -199,6 +204,12 @@ PanelFont makePanelFont(const FontDescription& wanted) {
 std::map<FontDescription, StoredPanelFont>& panelFontStore() {
     static thread_local std::map<FontDescription, StoredPanelFont> store;
     return store;
+}
+
+void forgetPanelFonts() {
+    panelFontStore().clear();
+    measuredAdvances().clear();
+    forgetGlyphInk();
 }
 
 const PanelFont& panelFontFor(const FontDescription& wanted) {

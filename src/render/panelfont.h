@@ -74,6 +74,9 @@ struct StoredPanelFont {
 std::map<FontDescription, StoredPanelFont>& panelFontStore();
 // The stored font for `wanted`, worked out now when it is new.
 const PanelFont& panelFontFor(const FontDescription& wanted);
+// Forgets every font that this thread worked out, its measure and its glyphs, as a new run of the
+// program starts, for tests and benchmarks; no surface may draw across it with a font it had.
+void forgetPanelFonts();
 
 // The fonts that a surface draws with: its thread's.
 class FontCache {

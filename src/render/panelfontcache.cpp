@@ -129,7 +129,7 @@ std::uint32_t checksum(std::string_view bytes) {
         crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
-void writeFont(Writer& out, const FontDescription& wanted, const StoredPanelFont& stored) {
+void writeFont(Writer& out, const FontDescription& wanted, const StoredPanelFont& stored, bool drawn_only) {
     out.text(wanted.face);
     out.i32(wanted.height);
     out.i32(wanted.width);
@@ -145,19 +145,42 @@ void writeFont(Writer& out, const FontDescription& wanted, const StoredPanelFont
     out.i32(m.descent);
     out.u8(m.advances.additive ? 1 : 0);
     for (const std::int64_t advance : m.advances.advance) out.i64(advance);
+    // The count of glyphs goes before them, once they are counted.
+    const std::size_t count_at = out.bytes().size();
+    out.u32(0);
     const GlyphInk* ink = stored.font.ink;
-    out.u32(static_cast<std::uint32_t>(ink ? ink->known() : 0));
     if (ink == nullptr) return;
-    ink->forEachKnown([&](unsigned char byte, int phase, std::span<const InkRun> runs) {
-        out.u8(byte);
-        out.u8(static_cast<unsigned>(phase));
-        out.u32(static_cast<std::uint32_t>(runs.size()));
-        for (const InkRun& run : runs) {
-            out.i16(run.dy);
-            out.i16(run.x0);
-            out.i16(run.x1);
-        }
-    });
+    std::uint32_t glyphs = 0;
+    ink->forEachKnown(
+        [&](unsigned char byte, int phase, std::span<const InkRun> runs) {
+            ++glyphs;
+            out.u8(byte);
+            out.u8(static_cast<unsigned>(phase));
+            out.u32(static_cast<std::uint32_t>(runs.size()));
+            for (const InkRun& run : runs) {
+                out.i16(run.dy);
+                out.i16(run.x0);
+                out.i16(run.x1);
+            }
+        },
+        drawn_only);
+    for (std::size_t i = 0; i < 4; ++i) out.bytes()[count_at + i] = static_cast<char>(glyphs >> (8 * i));
+}
+
+// The whole file of the fonts in the store that came from a file, with all their glyphs or only
+// those drawn by this run.
+std::string cacheBytes(bool drawn_only) {
+    Writer out;
+    out.bytes() = kMagic;
+    out.u32(kFormat);
+    out.text(programKey());
+    std::vector<std::pair<const FontDescription*, const StoredPanelFont*>> fonts;
+    for (const auto& [wanted, stored] : panelFontStore())
+        if (stored.file) fonts.emplace_back(&wanted, &stored);
+    out.u32(static_cast<std::uint32_t>(fonts.size()));
+    for (const auto& [wanted, stored] : fonts) writeFont(out, *wanted, *stored, drawn_only);
+    out.u32(checksum(out.bytes()));
+    return std::move(out.bytes());
 }
 
 // One font read back, with its glyphs, when it is whole.
@@ -251,7 +274,8 @@ std::optional<std::string> readWhole(const std::string& path) {
 
 }  // namespace
 
-PanelFontCacheFile::PanelFontCacheFile(std::string path) : m_path(std::move(path)) {
+PanelFontCacheFile::PanelFontCacheFile(std::string path, std::size_t most_bytes)
+    : m_path(std::move(path)), m_most_bytes(most_bytes) {
     const std::optional<std::string> bytes = m_path.empty() ? std::nullopt : readWhole(m_path);
     const auto fonts = bytes ? readCache(*bytes) : std::nullopt;
     if (fonts) {
@@ -280,16 +304,8 @@ void PanelFontCacheFile::save() {
     if (m_path.empty()) return;
     const std::size_t known = knownInStore();
     if (known == m_known) return;
-    Writer out;
-    out.bytes() = kMagic;
-    out.u32(kFormat);
-    out.text(programKey());
-    std::vector<std::pair<const FontDescription*, const StoredPanelFont*>> fonts;
-    for (const auto& [wanted, stored] : panelFontStore())
-        if (stored.file) fonts.emplace_back(&wanted, &stored);
-    out.u32(static_cast<std::uint32_t>(fonts.size()));
-    for (const auto& [wanted, stored] : fonts) writeFont(out, *wanted, *stored);
-    out.u32(checksum(out.bytes()));
+    std::string bytes = cacheBytes(false);
+    if (bytes.size() > m_most_bytes) bytes = cacheBytes(true);
 
     // A cache is only ever rebuilt, so a plain write and rename suffice: a run that reads a half
     // written file finds its checksum wrong.
@@ -299,7 +315,6 @@ void PanelFontCacheFile::save() {
     const std::string temporary = m_path + ".new" + std::to_string(::getpid());
     std::FILE* file = std::fopen(temporary.c_str(), "wb");
     if (file == nullptr) return;
-    const std::string& bytes = out.bytes();
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
     if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), m_path.c_str()) != 0)
         std::remove(temporary.c_str());

@@ -13,10 +13,14 @@ namespace vun {
 // The file is read when this is made, and written again when it goes, if the run added anything.
 // It is keyed by the program (its version and its file), Qt's version, the font configuration's
 // files and folders, and each font's file (path, size and time); a file that is missing, damaged
-// or stale is rebuilt silently, and one that cannot be written changes nothing.
+// or stale is rebuilt silently, and one that cannot be written changes nothing. A rewritten file
+// holds the fonts that still apply, and all their glyphs up to `most_bytes`; past that, only the
+// glyphs that this run drew, so that the file stays as small as one run's texts need.
 class PanelFontCacheFile {
 public:
-    explicit PanelFontCacheFile(std::string path);
+    static constexpr std::size_t kMostBytes = std::size_t{1} << 20;
+
+    explicit PanelFontCacheFile(std::string path, std::size_t most_bytes = kMostBytes);
     ~PanelFontCacheFile();
     PanelFontCacheFile(const PanelFontCacheFile&) = delete;
     PanelFontCacheFile& operator=(const PanelFontCacheFile&) = delete;
@@ -26,6 +30,7 @@ public:
 
 private:
     std::string m_path;
+    std::size_t m_most_bytes;
     std::size_t m_known = 0;
 };
 

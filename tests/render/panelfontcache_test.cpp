@@ -17,6 +17,8 @@
 #include "files/projectfile.h"
 #include "render/buttonstyle.h"
 #include "render/fontfile.h"
+#include "render/imagesurface.h"
+#include "render/panelfont.h"
 #include "render/renderfixture.h"
 #include "support/testfiles.h"
 
@@ -34,9 +36,14 @@ protected:
     PanelFontCache() {
         for (const char* name : {"page.vun", "lib.hob"})
             test::writeBytes(dir.file(name), test::readBytes(data(name)));
+        writeStylesPage(styles_page, {0, 1, 2, 3, 4});
+    }
+
+    // The page of the buttons `which` of five in plain, bold and struck-out text styles.
+    static void writeStylesPage(const std::string& path, const std::vector<int>& which) {
         auto design = test::startupDesign();
         const int styles[] = {1, 6, 103, 105, 0};
-        for (int i = 0; i < 5; ++i) {
+        for (const int i : which) {
             const int slot = test::addButton(*design, 40 + 60 * i, 40 + 35 * i);
             ButtonRecord& b = design->buttons[static_cast<std::size_t>(slot)];
             b.key = i + 1;
@@ -45,7 +52,7 @@ protected:
             b.textstyle = {styles[i], styles[i]};
             b.text = {"Pump " + std::to_string(i) + "\r\nOff", "On"};
         }
-        EXPECT_FALSE(writeProjectFile(*design, styles_page));
+        EXPECT_FALSE(writeProjectFile(*design, path));
     }
 
     static std::string data(const std::string& name) {
@@ -189,6 +196,74 @@ TEST_F(PanelFontCache, AFontThatAnotherFileGivesNowIsMeasuredAgain) {
         EXPECT_NE(after, before);
         EXPECT_EQ(after, render(styles_page, noCache()));
     }
+}
+
+// Entries that no longer apply are dropped when the file is written again: after the plain face's
+// file changed, a run that draws only the bold buttons leaves the file as a first run of that page
+// writes it, without the plain fonts.
+TEST_F(PanelFontCache, AFontWhoseFileChangedIsDroppedWhenTheFileIsWrittenAgain) {
+    const auto plain = fontFileOf(buttonFont(1));
+    const auto bold = fontFileOf(buttonFont(101));
+    if (!plain || !bold || plain->path == bold->path) GTEST_SKIP() << "no font configuration to copy from";
+    const std::string family = QFontInfo(QFont(q(kButtonFace))).family().toStdString();
+    std::filesystem::create_directory(dir.file("fonts"));
+    std::filesystem::copy_file(plain->path, dir.file("fonts/plain.ttf"));
+    std::filesystem::copy_file(bold->path, dir.file("fonts/bold.ttf"));
+    test::writeBytes(dir.file("fonts.conf"), "<?xml version=\"1.0\"?>\n<fontconfig>\n<dir>" +
+                                                 dir.file("fonts") + "</dir>\n<cachedir>" +
+                                                 dir.file("fontcache") + "</cachedir>\n<alias><family>" +
+                                                 kButtonFace + "</family><prefer><family>" + family +
+                                                 "</family></prefer></alias>\n</fontconfig>\n");
+    extra_env = {{"FONTCONFIG_FILE", dir.file("fonts.conf")}};
+    // The styles page without its plain and struck-out buttons: the same bold texts in the same places.
+    const std::string bold_page = dir.file("bold.vun");
+    writeStylesPage(bold_page, {2, 3});
+
+    const std::string alone = dir.file("alone");
+    render(bold_page, alone);
+    const std::string bold_alone = test::readBytes(alone + "/vun-cli/panelfonts");
+    ASSERT_FALSE(bold_alone.empty());
+    render(styles_page, cache);
+    ASSERT_NE(test::readBytes(cache_file), bold_alone);
+
+    std::filesystem::copy_file(bold->path, dir.file("fonts/plain.new"));
+    std::filesystem::rename(dir.file("fonts/plain.new"), dir.file("fonts/plain.ttf"));
+    const QImage picture = render(bold_page, cache);
+    EXPECT_EQ(test::readBytes(cache_file), bold_alone);
+    EXPECT_EQ(picture, render(bold_page, noCache()));
+}
+
+// A file past its bound keeps the fonts and only the glyphs that the run drew: byte for byte the
+// file that the run alone writes, and it draws every text as a run without any file does.
+TEST_F(PanelFontCache, AFilePastItsBoundKeepsOnlyTheGlyphsOfTheRun) {
+    const auto draw = [](const std::string& text) {
+        ImageSurface surface(300, 40, ColorRef{0});
+        surface.textLine(text, CanvasRect{0, 0, 300, 40}, buttonFont(3), ColorRef{0xFFFFFF});
+        return surface.image().copy();
+    };
+    // One run of the program: the fonts worked out anew, drawing with the cache file at `path`.
+    const auto run = [&](const std::string& path, const std::string& text,
+                         std::size_t most_bytes = PanelFontCacheFile::kMostBytes) {
+        forgetPanelFonts();
+        PanelFontCacheFile file(path, most_bytes);
+        return draw(text);
+    };
+    const std::string first = "Pump 1 On", second = "Valve 22 Off";
+    const std::string file = dir.file("bounded"), alone = dir.file("alone");
+    const QImage first_picture = run(file, first);
+    const std::string first_only = test::readBytes(file);
+    const QImage second_picture = run(alone, second);
+    const std::string second_only = test::readBytes(alone);
+    EXPECT_EQ(run(file, second), second_picture);
+    const std::string both = test::readBytes(file);
+    EXPECT_GT(both.size(), std::max(first_only.size(), second_only.size())) << "within its bound";
+
+    test::writeBytes(file, first_only);
+    EXPECT_EQ(run(file, second, both.size() - 1), second_picture);
+    EXPECT_EQ(test::readBytes(file), second_only);
+    EXPECT_EQ(run(file, first), first_picture);
+    EXPECT_EQ(run(file, second), second_picture);
+    forgetPanelFonts();
 }
 
 }  // namespace
