@@ -118,6 +118,10 @@
 <context>
     <name>vun::ButtonWindow</name>
     <message>
+        <source>A button text cannot hold a double quote: the page&apos;s script would end the text there</source>
+        <translation>Ein Button-Text kann kein doppeltes Anführungszeichen enthalten: das Skript der Seite würde den Text dort beenden</translation>
+    </message>
+    <message>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -975,6 +979,22 @@
 </context>
 <context>
     <name>vun::PanelPreviewWindow</name>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Running the page&apos;s scripts…</source>
+        <translation>Die Skripte der Seite laufen…</translation>
+    </message>
     <message>
         <source>Panel preview</source>
         <translation>Panel-Vorschau</translation>

@@ -143,7 +143,7 @@ void ButtonWindow::connectCommands() {
     // The text applies as it is typed, so that the canvas shows it at once; one run of typing is
     // one step.
     connect(m_text, &TextField::edited, this, [this] {
-        const std::string text = designText(m_text->fieldText());
+        const std::string text = typedText();
         editButton(tr("Text"), [&](ButtonRecord& b, int s) { b.text[s] = text; },
                    {MergeKind::Typing, m_target, m_document.mergeRun()});
     });
@@ -226,6 +226,15 @@ void ButtonWindow::positionFieldLeft(bool x) {
     field->setText(fieldText(x ? target().pos_x : target().pos_y));
 }
 
+std::string ButtonWindow::typedText() {
+    const TextFieldEntry entry = buttonTextFromField(designText(m_text->fieldText()));
+    if (entry.quote_left_out) {
+        m_text->leaveOut(QLatin1Char(kRefusedTextCharacter));
+        m_document.report(tr(kQuoteLeftOut));
+    }
+    return entry.text;
+}
+
 void ButtonWindow::enterPressed() {
     if (focusWidget() == m_pos_x || focusWidget() == m_pos_y) {
         positionFieldLeft(focusWidget() == m_pos_x);
@@ -237,7 +246,7 @@ void ButtonWindow::enterPressed() {
     const std::optional<int> distance = typedNumber(m_line_distance);
     const std::optional<int> bitmap = typedNumber(m_bitmap);
     const bool text_alone = m_text->fieldText().isEmpty() && !m_text->placeholderText().isEmpty();
-    const std::string text = designText(m_text->fieldText());
+    const std::string text = typedText();
     const auto typedFor = [&](const ButtonRecord& b) {
         const int s = stateIndex(b.style_status);
         return ButtonEnter{w.value_or(b.size_x), h.value_or(b.size_y), text_alone ? b.text[s] : text,

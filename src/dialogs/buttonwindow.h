@@ -42,6 +42,9 @@ protected:
 
 private:
     const ButtonRecord& target() const;
+    // The text field's text as the design keeps it, by the field's rule: a double quote taken out
+    // of the field, with a note in the status bar, and every line break CR LF.
+    std::string typedText();
     // One step of the button the window was filled from (the template slot when none): `change`
     // gets a copy of it and the element of the state it shows.
     // With several buttons selected, a change reaches every one of them, the key, the name and

@@ -5,6 +5,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -83,6 +85,16 @@ QString TextField::fieldText() const {
 void TextField::setFieldText(const QString& text) {
     m_setting = true;
     setPlainText(text);
+    m_setting = false;
+}
+
+void TextField::leaveOut(QChar c) {
+    m_setting = true;
+    QTextCursor found = document()->find(QString(c));
+    while (!found.isNull()) {
+        found.removeSelectedText();
+        found = document()->find(QString(c), found);
+    }
     m_setting = false;
 }
 

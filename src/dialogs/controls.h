@@ -51,6 +51,9 @@ public:
     QString fieldText() const;
     // Shows `text` without announcing it as an edit.
     void setFieldText(const QString& text);
+    // Takes every `c` out of the text without announcing it, keeping the cursor and the field's
+    // own undo steps.
+    void leaveOut(QChar c);
 
 signals:
     void edited();

@@ -101,6 +101,8 @@ public:
 
     // Tells the status bar that a value was not taken as typed.
     void report(const RuleNote& note) { noticeAll({note}); }
+    // Tells the status bar why a field did not take what was typed.
+    void report(const QString& text) { emit notice(text); }
 
     bool isSaved() const;
     // The window title with the "[*]" that stands for the unsaved mark: the program's name, and the

@@ -40,10 +40,12 @@ std::optional<int> sizeFromField(int typed, int res, bool width, int stored, std
     return std::nullopt;
 }
 
-std::optional<int> positionFromField(int typed, int size, int res, bool x, int stored, std::optional<RuleNote>& note) {
+std::optional<int> positionFromField(int typed, int size, int res, bool x, int stored,
+                                     std::optional<RuleNote>& note) {
     if (insidePage(typed, size, res)) return typed;
     const int half = size / 2;
-    note = RuleNote{x ? RuleNote::Field::PositionX : RuleNote::Field::PositionY, typed, half, res - 1 - half, stored};
+    note = RuleNote{x ? RuleNote::Field::PositionX : RuleNote::Field::PositionY, typed, half, res - 1 - half,
+                    stored};
     return std::nullopt;
 }
 
@@ -81,6 +83,22 @@ EnterRefusal applyButtonEnter(ButtonRecord& button, const ButtonEnter& typed, co
     button.textlinedistance[s] = typed.line_distance;
     button.bitmap[s] = typed.bitmap;
     return EnterRefusal::None;
+}
+
+TextFieldEntry buttonTextFromField(std::string_view typed) {
+    TextFieldEntry entry;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char c = typed[i];
+        if (c == kRefusedTextCharacter) {
+            entry.quote_left_out = true;
+        } else if (c == '\r' || c == '\n') {
+            entry.text += "\r\n";
+            if (c == '\r' && i + 1 < typed.size() && typed[i + 1] == '\n') ++i;
+        } else {
+            entry.text += c;
+        }
+    }
+    return entry;
 }
 
 bool stepButtonSize(ButtonRecord& button, int slot, bool width, bool grow) {

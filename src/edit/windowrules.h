@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/buttonorder.h"
@@ -92,6 +93,20 @@ struct ButtonEnter {
 };
 enum class EnterRefusal { None, Width, Height };
 EnterRefusal applyButtonEnter(ButtonRecord& button, const ButtonEnter& typed, const PageSettings& page);
+
+// The button text field takes no double quote, which would end the text's string in the page's
+// script, and takes a line break of any kind (a lone CR or LF, as a paste may bring one) as the
+// CR LF that the panel's texts hold. `typed` is the field's text in Windows-1252 bytes. When a
+// quote was left out, the status bar says why; the windows show that in their language, its
+// English text being the key of its translation.
+inline constexpr char kRefusedTextCharacter = '"';
+inline constexpr const char* kQuoteLeftOut =
+    "A button text cannot hold a double quote: the page's script would end the text there";
+struct TextFieldEntry {
+    std::string text;
+    bool quote_left_out = false;
+};
+TextFieldEntry buttonTextFromField(std::string_view typed);
 
 // The + and - size buttons: one step of `resizedBy` on the width or the height of an object;
 // the template slot has no size to step.

@@ -147,6 +147,10 @@ TEST(DesignerTranslationsTest, GermanTranslatesTheProgramsOwnTextsOnly) {
               QStringLiteral("kein Platz für einen weiteren Button: eine Seite fasst 299"));
     EXPECT_EQ(QCoreApplication::translate("vun::BargraphWindow", kNoRoomForBargraph).arg(kObjectsPerPage),
               QStringLiteral("kein Platz für einen weiteren Bargraph: eine Seite fasst 299"));
+    EXPECT_EQ(
+        QCoreApplication::translate("vun::ButtonWindow", kQuoteLeftOut),
+        QStringLiteral("Ein Button-Text kann kein doppeltes Anführungszeichen enthalten: das Skript der "
+                       "Seite würde den Text dort beenden"));
 }
 
 }  // namespace

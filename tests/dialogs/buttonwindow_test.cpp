@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+
 #include "app/canvaswidget.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindowlayout.h"
@@ -303,6 +305,28 @@ TEST_F(ButtonWindowTest, TypedLinesAreStoredWithCrLfInTheShownState) {
     EXPECT_EQ(button(1).text[1], "Pump\r\nl\xE4uft");
     click(w, kStateButton);
     EXPECT_EQ(field->fieldText(), QStringLiteral("Pump\nläuft")) << "the On text shows";
+}
+
+// A double quote would end the text in the page's script: the field does not take it and the
+// status bar says why; a pasted lone LF or CR becomes the CR LF line break.
+TEST_F(ButtonWindowTest, TheTextFieldTakesNoQuoteAndPastedLineBreaksBecomeCrLf) {
+    ButtonWindow* w = openOnAButton();
+    QStringList notices;
+    QObject::connect(&document(), &DesignDocument::notice, [&](const QString& text) { notices << text; });
+    auto* field = find<TextField>(w, kTextField);
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(field, QStringLiteral("say \"hi"));
+    EXPECT_EQ(button(1).text[0], "say hi");
+    EXPECT_EQ(field->fieldText(), QStringLiteral("say hi"));
+    EXPECT_EQ(field->textCursor().position(), 6) << "the cursor stays after what was typed";
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_EQ(notices.last(), QString::fromUtf8(kQuoteLeftOut));
+    for (const char* pasted : {"one\ntwo", "one\rtwo", "one\r\ntwo"}) {
+        field->clear();
+        QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+        field->paste();
+        EXPECT_EQ(button(1).text[0], "one\r\ntwo") << pasted;
+    }
 }
 
 TEST_F(ButtonWindowTest, EnterAppliesSizeTextLineDistanceAndBitmapButNotKeyOrName) {

@@ -95,6 +95,29 @@ TEST(WindowRules, EnterAppliesItsFieldsInOrderOrNothing) {
     EXPECT_EQ(t.size_x, 40 + kResizeStep);
 }
 
+// The text field leaves a double quote out, which would end the text's string in the script,
+// and makes every line break CR LF, whichever of CR and LF a paste brought.
+TEST(WindowRules, TheTextFieldTakesNoQuoteAndEveryLineBreakAsCrLf) {
+    const struct {
+        std::string_view typed;
+        std::string_view stored;
+        bool quote_left_out;
+    } cases[] = {
+        {"Pump\r\non", "Pump\r\non", false},
+        {"say \"hi\"", "say hi", true},
+        {"one\ntwo", "one\r\ntwo", false},
+        {"one\rtwo", "one\r\ntwo", false},
+        {"\r\r\n\n", "\r\n\r\n\r\n", false},
+        {"end\r", "end\r\n", false},
+        {"\"", "", true},
+    };
+    for (const auto& c : cases) {
+        const TextFieldEntry entry = buttonTextFromField(c.typed);
+        EXPECT_EQ(entry.text, c.stored) << c.typed;
+        EXPECT_EQ(entry.quote_left_out, c.quote_left_out) << c.typed;
+    }
+}
+
 TEST(WindowRules, AnySaveStatusAboveZeroSavesTheState) {
     for (const auto& [status, saves] : {std::pair{-1, false}, {0, false}, {1, true}, {2, true}}) {
         ButtonRecord b;
