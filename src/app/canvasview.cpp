@@ -22,6 +22,8 @@ namespace {
 // and milliseconds.
 constexpr int kAutoscrollMargin = 16;
 constexpr int kAutoscrollInterval = 30;
+// How long after a zoom the window may still take its new size.
+constexpr int kAnchorMilliseconds = 500;
 // The wheel's step: one notch (120) scrolls this many pixels.
 constexpr int kWheelPixels = 40;
 
@@ -35,7 +37,12 @@ CanvasView::CanvasView(CanvasWidget* canvas, QWidget* parent) : QScrollArea(pare
     setWidget(canvas);
     setFocusPolicy(Qt::NoFocus);
     canvas->installEventFilter(this);
+    // The window's own move after a zoom shifts the anchor too.
+    if (parent != nullptr) parent->window()->installEventFilter(this);
     m_autoscroll.setInterval(kAutoscrollInterval);
+    m_anchor_end.setSingleShot(true);
+    m_anchor_end.setInterval(kAnchorMilliseconds);
+    connect(&m_anchor_end, &QTimer::timeout, this, [this] { m_anchor.reset(); });
     connect(&m_autoscroll, &QTimer::timeout, this, &CanvasView::autoScroll);
 }
 
@@ -49,6 +56,10 @@ QSize CanvasView::sizeHint() const {
 }
 
 void CanvasView::zoomAbout(int zoom, const QPoint& anchor) {
+    zoomTo(zoom, anchor, true);
+}
+
+void CanvasView::zoomTo(int zoom, const QPoint& anchor, bool follow) {
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
     if (zoom == m_canvas->zoom()) return;
     const double dpr = m_canvas->devicePixelRatioF();
@@ -60,11 +71,38 @@ void CanvasView::zoomAbout(int zoom, const QPoint& anchor) {
     const QPointF moved = canvas_point * m_canvas->block() / dpr;
     horizontalScrollBar()->setValue(static_cast<int>(std::lround(moved.x() - anchor.x())));
     verticalScrollBar()->setValue(static_cast<int>(std::lround(moved.y() - anchor.y())));
+    m_anchor.reset();
+    if (follow) {
+        m_anchor.emplace(canvas_point, viewport()->mapToGlobal(anchor));
+        m_anchor_end.start();
+    }
     emit zoomChanged(zoom);
 }
 
+void CanvasView::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    keepAnchor();
+}
+
+// The menu bar takes fewer rows in a wider window: the view moves up in it.
+void CanvasView::moveEvent(QMoveEvent* event) {
+    QScrollArea::moveEvent(event);
+    keepAnchor();
+}
+
+void CanvasView::keepAnchor() {
+    if (!m_anchor) return;
+    const auto& [canvas_point, global] = *m_anchor;
+    const QPoint at = viewport()->mapFromGlobal(global);
+    const QPointF moved = canvas_point * m_canvas->block() / m_canvas->devicePixelRatioF();
+    horizontalScrollBar()->setValue(static_cast<int>(std::lround(moved.x() - at.x())));
+    verticalScrollBar()->setValue(static_cast<int>(std::lround(moved.y() - at.y())));
+    const QPoint shown = m_canvas->mapTo(viewport(), moved.toPoint());
+    if (shown != at) emit anchorMissed(at - shown);
+}
+
 void CanvasView::setZoom(int zoom) {
-    zoomAbout(zoom, viewport()->rect().center());
+    zoomTo(zoom, viewport()->rect().center(), false);
 }
 
 void CanvasView::showCanvasRect(const QRect& canvas) {
@@ -111,6 +149,7 @@ QPoint CanvasView::edgeStep(const QPoint& in_viewport) const {
 }
 
 bool CanvasView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::Move) keepAnchor();
     if (watched == m_canvas && event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
         const bool dragging = move->buttons() & Qt::LeftButton;

@@ -195,6 +195,9 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
         showZoom(zoom);
         fitToZoom();
     });
+    // The window moves by what its scroll bars cannot do, so that the point under the pointer stays.
+    connect(m_view, &CanvasView::anchorMissed, this,
+            [this](const QPoint& by) { move(insideScreen(pos() + by, frameSize())); });
     showZoom(m_canvas->zoom());
     connect(&m_flows, &ProjectFlows::projectFileUsed, this, &CanvasWindow::onProjectFileUsed);
     connect(m_canvas, &CanvasWidget::pointerMoved, this, &CanvasWindow::showPointer);

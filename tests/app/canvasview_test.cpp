@@ -91,23 +91,52 @@ TEST_F(CanvasViewTest, CtrlWheelZoomsAboutThePointUnderTheMouse) {
         d.page.res_x = 1024;
         d.page.res_y = 1024;
     });
+    QApplication::processEvents();
     CanvasView* view = window().view();
     QWidget* viewport = view->viewport();
     view->horizontalScrollBar()->setValue(150);
     view->verticalScrollBar()->setValue(90);
-    const QPoint mouse(201, 117);
+    const QPoint global = viewport->mapToGlobal(QPoint(201, 117));
     const auto underMouse = [&] {
-        return window().canvas()->canvasPoint(QPointF(window().canvas()->mapFrom(viewport, mouse)));
+        return window().canvas()->canvasPoint(QPointF(window().canvas()->mapFromGlobal(global)));
     };
     const QPoint before = underMouse();
     for (const int zoom : {2, 3, 2}) {
         const int notch = zoom > view->zoom() ? 120 : -120;
-        QWheelEvent wheel(QPointF(mouse), QPointF(viewport->mapToGlobal(mouse)), QPoint(), QPoint(0, notch),
-                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(QPointF(viewport->mapFromGlobal(global)), QPointF(global), QPoint(),
+                          QPoint(0, notch), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(viewport, &wheel);
+        QApplication::processEvents();
         EXPECT_EQ(view->zoom(), zoom);
         EXPECT_EQ(underMouse(), before) << zoom;
     }
+}
+
+// The window grows and shrinks with the zoom about the pointer, and moves so that the point under
+// it stays there; once it fills the screen, the scroll bars keep the point.
+TEST_F(CanvasViewTest, CtrlWheelKeepsThePointUnderTheMouseWhileTheWindowGrowsAndShrinks) {
+    start();
+    window().move(300, 200);
+    QApplication::processEvents();
+    QWidget* viewport = window().view()->viewport();
+    // A point that stays in reach at every zoom: at 3 × the window is nearly as tall as the screen.
+    const QPoint global = viewport->mapToGlobal(QPoint(101, 97));
+    const auto underMouse = [&] {
+        return window().canvas()->canvasPoint(QPointF(window().canvas()->mapFromGlobal(global)));
+    };
+    const QPoint before = underMouse();
+    for (const int zoom : {2, 3, 4, 3, 2, 1}) {
+        const QPoint mouse = viewport->mapFromGlobal(global);
+        const int notch = zoom > window().view()->zoom() ? 120 : -120;
+        QWheelEvent wheel(QPointF(mouse), QPointF(global), QPoint(), QPoint(0, notch), Qt::NoButton,
+                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(viewport, &wheel);
+        QApplication::processEvents();  // the window system tells of the window's new size
+        ASSERT_EQ(window().view()->zoom(), zoom);
+        EXPECT_EQ(underMouse(), before) << zoom;
+        EXPECT_TRUE(window().screen()->availableGeometry().contains(window().frameGeometry())) << zoom;
+    }
+    EXPECT_EQ(window().size().width(), 328) << "back to the page's size";
 }
 
 TEST_F(CanvasViewTest, APageTallerThanTheScreenOpensInsideItWithScrollBars) {
