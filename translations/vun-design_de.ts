@@ -114,6 +114,22 @@
         <source>no room for another bargraph: a page holds %1</source>
         <translation>kein Platz für einen weiteren Bargraph: eine Seite fasst %1</translation>
     </message>
+    <message>
+        <source>The x of the bargraph&apos;s centre on the page</source>
+        <translation>Die X-Koordinate der Mitte des Bargraphs auf der Seite</translation>
+    </message>
+    <message>
+        <source>The y of the bargraph&apos;s centre on the page</source>
+        <translation>Die Y-Koordinate der Mitte des Bargraphs auf der Seite</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Bargraph (and %1 more)</source>
+        <translation>Bargraph (und %1 weitere)</translation>
+    </message>
 </context>
 <context>
     <name>vun::ButtonWindow</name>
@@ -345,6 +361,26 @@
         <source>Give this button the style taken</source>
         <translation>Diesem Button den übernommenen Stil geben</translation>
     </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Button (and %1 more)</source>
+        <translation>Button (und %1 weitere)</translation>
+    </message>
+    <message>
+        <source>(several)</source>
+        <translation>(mehrere)</translation>
+    </message>
+    <message>
+        <source>The x of the button&apos;s centre on the page</source>
+        <translation>Die X-Koordinate der Mitte des Buttons auf der Seite</translation>
+    </message>
+    <message>
+        <source>The y of the button&apos;s centre on the page</source>
+        <translation>Die Y-Koordinate der Mitte des Buttons auf der Seite</translation>
+    </message>
 </context>
 <context>
     <name>vun::CanvasTool</name>
@@ -391,6 +427,22 @@
     <message>
         <source>Delete Selection</source>
         <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>%1 verschieben</translation>
+    </message>
+    <message>
+        <source>Move and Resize %1</source>
+        <translation>%1 verschieben und ihre Größe ändern</translation>
+    </message>
+    <message>
+        <source>Resize %1</source>
+        <translation>Größe von %1 ändern</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
     </message>
 </context>
 <context>
@@ -566,6 +618,94 @@
     <message>
         <source>The design has not been saved yet: there is no saved file to compare with.</source>
         <translation>Der Entwurf wurde noch nicht gespeichert: es gibt keine gespeicherte Datei zum Vergleichen.</translation>
+    </message>
+    <message>
+        <source>Align &amp;Left</source>
+        <translation>&amp;Links ausrichten</translation>
+    </message>
+    <message>
+        <source>Align &amp;Centre</source>
+        <translation>&amp;Zentriert ausrichten</translation>
+    </message>
+    <message>
+        <source>Align &amp;Right</source>
+        <translation>&amp;Rechts ausrichten</translation>
+    </message>
+    <message>
+        <source>Align &amp;Top</source>
+        <translation>&amp;Oben ausrichten</translation>
+    </message>
+    <message>
+        <source>Align &amp;Middle</source>
+        <translation>&amp;Mittig ausrichten</translation>
+    </message>
+    <message>
+        <source>Align &amp;Bottom</source>
+        <translation>&amp;Unten ausrichten</translation>
+    </message>
+    <message>
+        <source>Distribute &amp;Horizontally</source>
+        <translation>&amp;Horizontal verteilen</translation>
+    </message>
+    <message>
+        <source>Distribute &amp;Vertically</source>
+        <translation>&amp;Vertikal verteilen</translation>
+    </message>
+    <message>
+        <source>Same &amp;Width</source>
+        <translation>Gleiche &amp;Breite</translation>
+    </message>
+    <message>
+        <source>Same H&amp;eight</source>
+        <translation>Gleiche Höh&amp;e</translation>
+    </message>
+    <message>
+        <source>Same &amp;Size</source>
+        <translation>Gleiche &amp;Größe</translation>
+    </message>
+    <message>
+        <source>Scale &amp;Page…</source>
+        <translation>Seite &amp;skalieren…</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Aus&amp;schneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>&amp;Duplizieren</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Snap to &amp;Objects</source>
+        <translation>An Objekten &amp;einrasten</translation>
+    </message>
+    <message>
+        <source>%1 objects selected</source>
+        <translation>%1 Objekte ausgewählt</translation>
+    </message>
+    <message>
+        <source>Cut %1</source>
+        <translation>%1 ausschneiden</translation>
+    </message>
+    <message>
+        <source>Paste %1</source>
+        <translation>%1 einfügen</translation>
+    </message>
+    <message>
+        <source>Duplicate %1</source>
+        <translation>%1 duplizieren</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1093,105 @@
         <source>Page height %1 is outside %2: %3 stored</source>
         <translation>Seitenhöhe %1 liegt außerhalb %2: %3 gespeichert</translation>
     </message>
+    <message>
+        <source>X %1 puts the object partly outside the page (%2): %3 kept</source>
+        <translation>X %1 setzt das Objekt teilweise außerhalb der Seite (%2): %3 beibehalten</translation>
+    </message>
+    <message>
+        <source>Y %1 puts the object partly outside the page (%2): %3 kept</source>
+        <translation>Y %1 setzt das Objekt teilweise außerhalb der Seite (%2): %3 beibehalten</translation>
+    </message>
+    <message>
+        <source>Align %1 Left</source>
+        <translation>%1 links ausrichten</translation>
+    </message>
+    <message>
+        <source>Align %1 to the Centre</source>
+        <translation>%1 zentriert ausrichten</translation>
+    </message>
+    <message>
+        <source>Align %1 Right</source>
+        <translation>%1 rechts ausrichten</translation>
+    </message>
+    <message>
+        <source>Align %1 to the Top</source>
+        <translation>%1 oben ausrichten</translation>
+    </message>
+    <message>
+        <source>Align %1 to the Middle</source>
+        <translation>%1 mittig ausrichten</translation>
+    </message>
+    <message>
+        <source>Align %1 to the Bottom</source>
+        <translation>%1 unten ausrichten</translation>
+    </message>
+    <message>
+        <source>Same Width for %1</source>
+        <translation>Gleiche Breite für %1</translation>
+    </message>
+    <message>
+        <source>Same Height for %1</source>
+        <translation>Gleiche Höhe für %1</translation>
+    </message>
+    <message>
+        <source>Same Size for %1</source>
+        <translation>Gleiche Größe für %1</translation>
+    </message>
+    <message>
+        <source>Keys %1</source>
+        <translation>Keys %1</translation>
+    </message>
+    <message>
+        <source>Names %1</source>
+        <translation>Namen %1</translation>
+    </message>
+    <message>
+        <source>Keys %1 stay double: every key 1 … 255 is in use</source>
+        <translation>Keys %1 bleiben doppelt: jeder Key 1 … 255 ist vergeben</translation>
+    </message>
+    <message>
+        <source>Nothing pasted: %1 buttons and %2 bargraphs, but only %3 and %4 fit on this page</source>
+        <translation>Nichts eingefügt: %1 Buttons und %2 Bargraphs, aber nur %3 und %4 passen auf diese Seite</translation>
+    </message>
+    <message>
+        <source>1 Object</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <source>%1 Objects</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <source>Distribute %1 Horizontally</source>
+        <translation>%1 horizontal verteilen</translation>
+    </message>
+    <message>
+        <source>Distribute %1 Vertically</source>
+        <translation>%1 vertikal verteilen</translation>
+    </message>
+    <message>
+        <source>Scale Page to %1 × %2</source>
+        <translation>Seite auf %1 × %2 skalieren</translation>
+    </message>
+    <message>
+        <source>%1 of %2 Buttons</source>
+        <translation>%1 von %2 Buttons</translation>
+    </message>
+    <message>
+        <source>%1 of %2 Bargraphs</source>
+        <translation>%1 von %2 Bargraphs</translation>
+    </message>
+    <message>
+        <source>The clipboard holds no objects of a page</source>
+        <translation>Die Zwischenablage enthält keine Objekte einer Seite</translation>
+    </message>
+</context>
+<context>
+    <name>vun::FieldEdit</name>
+    <message>
+        <source>(several)</source>
+        <translation>(mehrere)</translation>
+    </message>
 </context>
 <context>
     <name>vun::HelpWindow</name>
@@ -1182,6 +1421,25 @@
     <message>
         <source>Bitmap library</source>
         <translation>Bitmapdatei</translation>
+    </message>
+</context>
+<context>
+    <name>vun::ScalePageDialog</name>
+    <message>
+        <source>Scale Page</source>
+        <translation>Seite skalieren</translation>
+    </message>
+    <message>
+        <source>Every object&apos;s place and size scale with the page.</source>
+        <translation>Ort und Größe jedes Objekts werden mit der Seite skaliert.</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include "app/fittinglabel.h"
 #include "app/pageswindow.h"
 #include "app/panelpreviewwindow.h"
+#include "app/windowplaces.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindow.h"
 #include "dialogs/checkwindow.h"
@@ -77,33 +78,11 @@ std::optional<QString> droppedProject(const QMimeData* data) {
     return path;
 }
 
-// Whether a window of `size` at `place` shows enough of itself on some screen to be taken hold of.
-bool placeOnScreen(const QPoint& place, const QSize& size) {
-    constexpr int kGrip = 24;
-    for (const QScreen* s : QGuiApplication::screens()) {
-        const QRect shown = s->availableGeometry().intersected(QRect(place, size));
-        if (shown.width() >= kGrip && shown.height() >= kGrip) return true;
-    }
-    return false;
-}
-
-// `place` moved as little as needed for a window of `size` to lie wholly inside the available area
-// of the screen that shows most of it: a place remembered on a larger screen keeps every control
-// within reach.
-QPoint insideScreen(const QPoint& place, const QSize& size) {
-    const QScreen* best = nullptr;
-    int shown = -1;
-    for (const QScreen* s : QGuiApplication::screens()) {
-        const QRect part = s->availableGeometry().intersected(QRect(place, size));
-        if (part.width() * part.height() > shown) {
-            shown = part.width() * part.height();
-            best = s;
-        }
-    }
-    if (best == nullptr) return place;
-    const QRect area = best->availableGeometry();
-    return QPoint(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() - size.width() + 1)),
-                  std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() - size.height() + 1)));
+// The available areas of the screens, for the rules of where windows stand.
+std::vector<QRect> screenAreas() {
+    std::vector<QRect> areas;
+    for (const QScreen* s : QGuiApplication::screens()) areas.push_back(s->availableGeometry());
+    return areas;
 }
 
 // The name under which a tool window's place is remembered.
@@ -197,7 +176,7 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     });
     // The window moves by what its scroll bars cannot do, so that the point under the pointer stays.
     connect(m_view, &CanvasView::anchorMissed, this,
-            [this](const QPoint& by) { move(insideScreen(pos() + by, frameSize())); });
+            [this](const QPoint& by) { move(insideScreen(pos() + by, frameSize(), screenAreas())); });
     showZoom(m_canvas->zoom());
     connect(&m_flows, &ProjectFlows::projectFileUsed, this, &CanvasWindow::onProjectFileUsed);
     connect(m_canvas, &CanvasWidget::pointerMoved, this, &CanvasWindow::showPointer);
@@ -403,7 +382,7 @@ void CanvasWindow::openHistoryWindow() {
         view->setEmptyLabel(tr("<opened>"));
         layout->addWidget(view);
     }
-    showToolWindow(m_history, is_new);
+    showToolWindow(m_history, is_new, FirstPlace::BesideCanvas);
 }
 
 void CanvasWindow::openSelectionWindow() {
@@ -447,7 +426,7 @@ void CanvasWindow::openCheckWindow() {
         m_check_window = new CheckWindow(m_document, *m_check, this);
         connect(m_check_window, &CheckWindow::objectChosen, this, &CanvasWindow::openWindowOf);
     }
-    showToolWindow(m_check_window, is_new);
+    showToolWindow(m_check_window, is_new, FirstPlace::BesideCanvas);
 }
 
 void CanvasWindow::openWindowOf(CheckObject object) {
@@ -497,7 +476,9 @@ void CanvasWindow::openCompareWindow(const std::string& path, bool follow_saved)
 }
 
 void CanvasWindow::openPanelPreviewWindow() {
-    if (m_preview == nullptr) m_preview = new PanelPreviewWindow(m_document, this);
+    const bool is_new = m_preview == nullptr;
+    if (is_new) m_preview = new PanelPreviewWindow(m_document, this);
+    if (is_new) placeBeside(m_preview);
     m_preview->show();
     m_preview->raise();
 }
@@ -520,12 +501,7 @@ FolderPages& CanvasWindow::folderPages() {
 void CanvasWindow::openPagesWindow() {
     const bool is_new = m_pages == nullptr;
     if (is_new) m_pages = new PagesWindow(m_document, m_flows, m_prompts, folderPages(), this);
-    showToolWindow(m_pages, is_new);
-    // A list of pages is tall: the first time it stands beside the canvas rather than over it.
-    if (is_new && !m_remembered.toolWindowPlace(placeName(m_pages))) {
-        const QPoint beside = frameGeometry().topRight() + QPoint(1, 0);
-        if (placeOnScreen(beside, m_pages->frameSize())) m_pages->move(beside);
-    }
+    showToolWindow(m_pages, is_new, FirstPlace::BesideCanvas);
     m_pages->activateWindow();
 }
 
@@ -541,19 +517,32 @@ void CanvasWindow::openHelpWindow() {
     HelpWindow::run(this);
 }
 
-void CanvasWindow::showToolWindow(QWidget* window, bool is_new) {
+void CanvasWindow::showToolWindow(QWidget* window, bool is_new, FirstPlace first) {
     bool remembered = false;
     if (is_new) {
         // The selection window comes back at its first place after each of its commands.
         const std::optional<QPoint> place =
             window == m_select ? std::nullopt : m_remembered.toolWindowPlace(placeName(window));
-        remembered = place && placeOnScreen(*place, window->frameSize());
+        remembered = place && placeOnScreen(*place, window->frameSize(), screenAreas());
         window->move(remembered ? *place : m_canvas->mapToGlobal(QPoint(0, 0)));
+        if (!remembered && first == FirstPlace::BesideCanvas) placeBeside(window);
     }
     window->show();
     // Shown, the window has its size: a place from a larger screen brings all of it onto this one.
-    if (remembered) window->move(insideScreen(window->pos(), window->frameSize()));
+    if (remembered) window->move(insideScreen(window->pos(), window->frameSize(), screenAreas()));
     window->raise();
+}
+
+void CanvasWindow::placeBeside(QWidget* window) {
+    const QScreen* s = screen();
+    if (s == nullptr) return;
+    // Not shown yet, the window has no frame of its own: it will have one as wide as this window's.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    // A window that was never resized takes the size it asks for as it is shown.
+    const QSize own = window->testAttribute(Qt::WA_Resized) ? window->size() : window->sizeHint();
+    const QSize size = own + frame;
+    if (const std::optional<QPoint> place = besideWindow(frameGeometry(), size, s->availableGeometry()))
+        window->move(*place);
 }
 
 void CanvasWindow::onSelectCommand(SelectCommand which) {

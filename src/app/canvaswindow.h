@@ -145,9 +145,15 @@ private:
     // Creates a property window on first use, then shows it.
     template <typename Window>
     void openPropertyWindow(Window*& window);
+    // Where a tool window stands the first time when no place is remembered for it: the property
+    // windows at the canvas's top-left corner, the windows that are read beside the page beside
+    // this window where the screen has room.
+    enum class FirstPlace { CanvasCorner, BesideCanvas };
     // Shows a tool window, placing it where it was last hidden, or when that place is off every
-    // screen or unknown, at the canvas's top-left corner, when it is new.
-    void showToolWindow(QWidget* window, bool is_new);
+    // screen or unknown, at its first place, when it is new.
+    void showToolWindow(QWidget* window, bool is_new, FirstPlace first = FirstPlace::CanvasCorner);
+    // Moves `window` beside this window, where the screen has room for it.
+    void placeBeside(QWidget* window);
     // The window's size that shows the whole canvas.
     QSize idealSize() const;
     // Fits the window to the canvas, within the screen's available area, and centres it there.

@@ -132,18 +132,18 @@ void CanvasWindow::cutSelection() {
     const std::string text = copiedObjects(m_document);
     if (text.empty()) return;
     QGuiApplication::clipboard()->setMimeData(objectsMimeData(text).release());
-    removeObjects(m_document, tr("Cut"));
+    removeObjects(m_document, tr("Cut %1"));
 }
 
 void CanvasWindow::pasteClipboard() {
     const std::optional<std::string> text = objectsText(QGuiApplication::clipboard()->mimeData());
-    showNote(pasteObjects(m_document, text.value_or(std::string()), tr("Paste")));
+    showNote(pasteObjects(m_document, text.value_or(std::string()), tr("Paste %1")));
 }
 
 void CanvasWindow::duplicateSelection() {
     const std::string text = copiedObjects(m_document);
     if (text.empty()) return;
-    showNote(pasteObjects(m_document, text, tr("Duplicate")));
+    showNote(pasteObjects(m_document, text, tr("Duplicate %1")));
 }
 
 void CanvasWindow::selectAllObjects() {

@@ -284,7 +284,7 @@ void ButtonWindow::keyFieldLeft() {
 void ButtonWindow::switchState() {
     const std::optional<int> next = switchedState(target());
     if (!next) {
-        m_prompts.inform(this, QStringLiteral("Nur Touch Object (Style = 0)"));
+        m_prompts.inform(this, QString::fromUtf8(kOnlyTouchArea));
         return;
     }
     editButton(
@@ -413,8 +413,7 @@ void ButtonWindow::CheckKeyAndName(int slot) {
     if (found.what == DoubleUse::What::None) return;
     m_style_label->setText(found.this_page ? displayName(design().project_title)
                                            : fromWindows1252(found.page));
-    m_name_label->setText(found.what == DoubleUse::What::Key ? QStringLiteral("double Key !")
-                                                             : QStringLiteral("double Name !"));
+    m_name_label->setText(QString::fromUtf8(doubleUseText(found.what)));
 }
 
 }  // namespace vun

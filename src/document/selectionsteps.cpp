@@ -198,17 +198,17 @@ std::string copiedObjects(const DesignDocument& document) {
     return snippetText(document.design(), objects);
 }
 
-bool removeObjects(DesignDocument& document, const QString& verb) {
+bool removeObjects(DesignDocument& document, const QString& what) {
     const Design& d = document.design();
     const int count = selectedCount(d);
     if (count == 0) return false;
-    return document.apply({.what = QStringLiteral("%1 %2").arg(verb, objectCount(count)),
+    return document.apply({.what = what.arg(objectCount(count)),
                            .scope = selectionRemovalScope(d),
                            .done = {StepFocus::Kind::None, 0}},
                           [](Design& design) { deleteSelection(design); });
 }
 
-QString pasteObjects(DesignDocument& document, std::string_view text, const QString& verb) {
+QString pasteObjects(DesignDocument& document, std::string_view text, const QString& what) {
     const std::optional<Snippet> snippet = readSnippet(text);
     if (!snippet) return DesignDocument::tr("The clipboard holds no objects of a page");
     const Design& d = document.design();
@@ -223,10 +223,9 @@ QString pasteObjects(DesignDocument& document, std::string_view text, const QStr
     for (std::size_t i = 0; i < plan.bargraphs.size(); ++i)
         scope.bargraphs.push_back(bargraphs + static_cast<int>(i));
     const int count = static_cast<int>(plan.buttons.size() + plan.bargraphs.size());
-    document.apply({.what = QStringLiteral("%1 %2").arg(verb, objectCount(count)),
-                    .scope = scope,
-                    .undone = StepFocus{StepFocus::Kind::None, 0}},
-                   [&plan](Design& design) { applyPaste(design, plan); });
+    document.apply(
+        {.what = what.arg(objectCount(count)), .scope = scope, .undone = StepFocus{StepFocus::Kind::None, 0}},
+        [&plan](Design& design) { applyPaste(design, plan); });
     return changesText(plan);
 }
 

@@ -47,10 +47,11 @@ bool changeSelectedBargraphs(
 
 // The selected objects as clipboard text; empty when nothing is selected.
 std::string copiedObjects(const DesignDocument& document);
-// Deletes the selected objects as one step named `verb` ("Cut", "Delete").
-bool removeObjects(DesignDocument& document, const QString& verb);
-// Pastes the objects of a clipboard text as one step named `verb` ("Paste", "Duplicate"); the
-// status bar's words for what it did or why it did nothing.
-QString pasteObjects(DesignDocument& document, std::string_view text, const QString& verb);
+// Deletes the selected objects as one step named `what` with the objects in place of its %1
+// ("Cut %1": "Cut 5 Objects").
+bool removeObjects(DesignDocument& document, const QString& what);
+// Pastes the objects of a clipboard text as one step named `what` with the objects in place of its
+// %1 ("Paste %1", "Duplicate %1"); the status bar's words for what it did or why it did nothing.
+QString pasteObjects(DesignDocument& document, std::string_view text, const QString& what);
 
 }  // namespace vun

@@ -123,8 +123,10 @@ inline constexpr const char* kNoRoomForBargraph = "no room for another bargraph:
 // shows Off; any other style is the style of the state shown.
 void setButtonStyle(ButtonRecord& button, int style);
 // The state that the state button switches to; nothing for a touch area without a picture, which
-// has no On state to show ("Nur Touch Object (Style = 0)").
+// has no On state to show, and the window says so in the words the panel's users know, in every
+// language.
 std::optional<int> switchedState(const ButtonRecord& button);
+inline constexpr const char* kOnlyTouchArea = "Nur Touch Object (Style = 0)";
 // The text style buttons of the state shown: the plain style keeps the weight, Normal and Bold
 // keep the style. False when nothing changes.
 bool setPlainTextStyle(ButtonRecord& button, int style);
@@ -174,5 +176,9 @@ struct DoubleUse {
     std::string page;  // the other page's name, when not this page
 };
 DoubleUse findDoubleUse(const Design& design, int slot, int key, const std::string& name);
+// What the button window's name label then says, in every language.
+inline const char* doubleUseText(DoubleUse::What what) {
+    return what == DoubleUse::What::Key ? "double Key !" : "double Name !";
+}
 
 }  // namespace vun

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -13,7 +14,12 @@
 
 #include "app/canvaswindow.h"
 #include "dialogs/buttonwindow.h"
+#include "dialogs/buttonwindowlayout.h"
+#include "dialogs/controls.h"
+#include "dialogs/dialoglayout.h"
+#include "document/selectionsteps.h"
 #include "edit/windowrules.h"
+#include "files/projectfile.h"
 #include "support/scriptedprompts.h"
 #include "support/testfiles.h"
 
@@ -151,6 +157,46 @@ TEST(DesignerTranslationsTest, GermanTranslatesTheProgramsOwnTextsOnly) {
         QCoreApplication::translate("vun::ButtonWindow", kQuoteLeftOut),
         QStringLiteral("Ein Button-Text kann kein doppeltes Anführungszeichen enthalten: das Skript der "
                        "Seite würde den Text dort beenden"));
+
+    // Texts of several objects, each put together from parts that different classes translate.
+    auto three = std::make_unique<Design>();
+    initDesign(*three);
+    for (int i = 0; i < 3; ++i) {
+        ButtonRecord b = three->buttons[0];
+        b.pos_x = 60 + 90 * i;
+        b.pos_y = 50 + 10 * i;
+        b.key = 10 + i;
+        b.name = "b" + std::to_string(i);
+        b.size_x = i == 2 ? 70 : 80;
+        insertButton(*three, b);
+    }
+    three->cur_button = 0;
+    const std::string path = dir.file("three.vun");
+    ASSERT_FALSE(writeProjectFile(*three, path));
+    DesignDocument several;
+    CanvasWindow several_window(several, prompts, settings);
+    several_window.start(path);
+    selectEverything(several);
+    several_window.findChild<QAction*>(QStringLiteral("actionAlignTop"))->trigger();
+    several_window.openButtonWindow();
+    const ButtonWindow* button_window = several_window.buttonWindow();
+    const struct {
+        QString shown;
+        QString want;
+    } texts[] = {
+        {several_window.findChild<QAction*>(QStringLiteral("actionScalePage"))->text(),
+         QStringLiteral("Seite &skalieren…")},
+        {several_window.findChild<QAction*>(QStringLiteral("actionCut"))->text(),
+         QStringLiteral("Aus&schneiden")},
+        {several.undoStack().undoText(), QStringLiteral("3 Objekte oben ausrichten")},
+        {several_window.findChild<QLabel*>(QStringLiteral("selectedCount"))->text(),
+         QStringLiteral("3 Objekte ausgewählt")},
+        {button_window->windowTitle(), QStringLiteral("Button (und 2 weitere)")},
+        {findControl<FieldEdit>(button_window, kSizeX)->placeholderText(), QStringLiteral("(mehrere)")},
+    };
+    for (const auto& t : texts) EXPECT_EQ(t.shown.toStdString(), t.want.toStdString());
+    several_window.findChild<QAction*>(QStringLiteral("actionCut"))->trigger();
+    EXPECT_EQ(several.undoStack().undoText(), QStringLiteral("3 Objekte ausschneiden"));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QTimer>
 
 #include "app/canvasfixture.h"
+#include "app/panelpreviewwindow.h"
+#include "dialogs/checkwindow.h"
 #include "app/selectionwindow.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindow.h"
@@ -142,6 +144,36 @@ TEST_F(ToolWindowsTest, HiddenToolWindowsShowAgainWhereTheyWere) {
     EXPECT_EQ(button->pos(), moved);
     EXPECT_TRUE(window().close());
     EXPECT_FALSE(button->isVisible()) << "the close command closes the tool windows";
+}
+
+// The windows that are read beside the page open beside it the first time; the property windows
+// at the canvas's corner, as their templates place them.
+TEST_F(ToolWindowsTest, TheCheckHistoryAndPreviewWindowsOpenBesideTheCanvas) {
+    start();
+    QApplication::processEvents();
+    const QRect main = window().frameGeometry();
+    const QRect area = window().screen()->availableGeometry();
+    const struct {
+        const char* what;
+        void (CanvasWindow::*open)();
+        QWidget* (*shown)(CanvasWindow&);
+    } windows[] = {
+        {"Check", &CanvasWindow::openCheckWindow,
+         [](CanvasWindow& w) -> QWidget* { return w.checkWindow(); }},
+        {"History", &CanvasWindow::openHistoryWindow,
+         [](CanvasWindow& w) -> QWidget* { return w.historyWindow(); }},
+        {"Panel preview", &CanvasWindow::openPanelPreviewWindow,
+         [](CanvasWindow& w) -> QWidget* { return w.panelPreviewWindow(); }},
+    };
+    for (const auto& w : windows) {
+        (window().*w.open)();
+        QApplication::processEvents();
+        const QRect shown = w.shown(window())->frameGeometry();
+        EXPECT_FALSE(shown.intersects(main)) << w.what << " over the page";
+        EXPECT_TRUE(area.contains(shown)) << w.what;
+    }
+    window().openButtonWindow();
+    EXPECT_EQ(window().buttonWindow()->pos(), window().canvas()->mapToGlobal(QPoint(0, 0)));
 }
 
 // Tool windows carry only a close box, cannot grow, and tell what each of their controls does.
