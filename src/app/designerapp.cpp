@@ -169,7 +169,11 @@ int runDesigner(int argc, char** argv) {
     CanvasWindow window(document, prompts, settings);
     AfterFirstPaint after(window.canvas(), command.quit_after_first_paint);
     window.start(command.project_path);
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // The run may end without the window's close (quit after the first paint, the session's
+    // end): no lock stays behind to ask the next designer about a window that is gone.
+    window.flows().unlockPage();
+    return code;
 }
 
 std::vector<std::unique_ptr<QTranslator>> installTranslations(const QLocale& locale) {

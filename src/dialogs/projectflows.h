@@ -40,6 +40,8 @@ public:
     void offerUnnamedRecovery(QWidget* parent);
     // The end of a run that lost nothing: the copy of the changes and the page's lock go.
     void releasePage();
+    // Any other end of the run: the page's lock goes, a copy of unsaved changes stays.
+    void unlockPage() { lockPage({}); }
 
     // Opens the project named on the command line. A path that does not exist yet names the new
     // page without a message; its first save creates the file.

@@ -17,6 +17,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <fstream>
+#include <sstream>
 
 #include "document/designdocument.h"
 #include "document/filenames.h"
@@ -76,6 +79,7 @@ bool readInfo(const Json& json, RecoveryInfo& info) {
         info.time_ms = json.at("time").get<std::int64_t>();
         info.pid = json.at("pid").get<std::int64_t>();
         info.host = json.at("host").get<std::string>();
+        info.started = json.value("started", std::int64_t{0});
         const Json& stamp = json.at("stamp");
         info.stamp.exists = stamp.at("exists").get<bool>();
         info.stamp.modified_ns = stamp.at("modified_ns").get<std::int64_t>();
@@ -101,10 +105,31 @@ std::string RecoveryStore::hostName() {
     return QSysInfo::machineHostName().toStdString();
 }
 
-bool RecoveryStore::isRunning(std::int64_t pid, const std::string& host) {
+std::int64_t RecoveryStore::processStart(std::int64_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (pid <= 0 || !std::getline(in, line)) return 0;
+    // The command name in parentheses may hold blanks and parentheses of its own; the fields
+    // after the last ')' begin with the third, the process state, and the start time is the 22nd.
+    const std::size_t name_end = line.rfind(')');
+    if (name_end == std::string::npos) return 0;
+    std::istringstream fields(line.substr(name_end + 1));
+    std::string field;
+    for (int i = 3; i <= 22; ++i) {
+        if (!(fields >> field)) return 0;
+    }
+    std::int64_t started = 0;
+    const auto [end, failed] = std::from_chars(field.data(), field.data() + field.size(), started);
+    return failed == std::errc() && end == field.data() + field.size() ? started : 0;
+}
+
+bool RecoveryStore::isRunning(std::int64_t pid, const std::string& host, std::int64_t started) {
     if (pid <= 0 || host != hostName()) return false;
     if (pid == processId()) return true;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    // The id may have gone to another program since the designer that wrote it stopped.
+    const std::int64_t now = started == 0 ? 0 : processStart(pid);
+    return now == 0 || now == started;
 }
 
 std::string RecoveryStore::ownStem(const std::string& page_path) const {
@@ -121,7 +146,8 @@ std::optional<FileError> RecoveryStore::write(std::string_view text, const Recov
          {{"exists", info.stamp.exists}, {"modified_ns", info.stamp.modified_ns}, {"size", info.stamp.size}}},
         {"time", info.time_ms},
         {"pid", info.pid},
-        {"host", info.host}};
+        {"host", info.host},
+        {"started", info.started}};
     return writeFileAtomically(stem + ".json", json.dump(2) + "\n");
 }
 
@@ -151,7 +177,9 @@ RecoveryStore::Found RecoveryStore::leftBehind(const std::string& page_path) con
             continue;
         }
         // The hash names the page; the path itself tells it apart from another with the same hash.
-        if (copy.info.page_path != pageText(page_path) || isRunning(copy.info.pid, copy.info.host)) continue;
+        if (copy.info.page_path != pageText(page_path) ||
+            isRunning(copy.info.pid, copy.info.host, copy.info.started))
+            continue;
         if (!QFile::exists(QString::fromStdString(copy.design_path))) {
             found.unreadable.push_back(FileError{copy.design_path, "the recovery copy is missing", ENOENT});
             continue;
@@ -176,7 +204,10 @@ void RecoveryStore::discard(const RecoveryCopy& copy) const {
 
 std::optional<FileError> RecoveryStore::lock(const std::string& page_path) const {
     QDir().mkpath(QString::fromStdString(m_folder));
-    const Json json{{"page", pageText(page_path)}, {"pid", processId()}, {"host", hostName()}};
+    const Json json{{"page", pageText(page_path)},
+                    {"pid", processId()},
+                    {"host", hostName()},
+                    {"started", processStart(processId())}};
     return writeFileAtomically(ownStem(page_path) + ".lock", json.dump(2) + "\n");
 }
 
@@ -194,10 +225,11 @@ std::optional<PageHolder> RecoveryStore::otherHolder(const std::string& page_pat
             if (json->at("page").get<std::string>() != pageText(page_path)) continue;
             holder.pid = json->at("pid").get<std::int64_t>();
             holder.host = json->at("host").get<std::string>();
+            holder.started = json->value("started", std::int64_t{0});
         } catch (const Json::exception&) {
             continue;
         }
-        if (holder.pid != processId() && isRunning(holder.pid, holder.host)) return holder;
+        if (holder.pid != processId() && isRunning(holder.pid, holder.host, holder.started)) return holder;
     }
     return std::nullopt;
 }
@@ -243,8 +275,12 @@ void RecoveryKeeper::writeCopy() {
     m_longest.stop();
     if (m_document.undoStack().isClean()) return;
     const Design& d = m_document.design();
-    RecoveryInfo info{pagePath(), d.project_stamp, QDateTime::currentMSecsSinceEpoch(),
-                      RecoveryStore::processId(), RecoveryStore::hostName()};
+    RecoveryInfo info{pagePath(),
+                      d.project_stamp,
+                      QDateTime::currentMSecsSinceEpoch(),
+                      RecoveryStore::processId(),
+                      RecoveryStore::hostName(),
+                      RecoveryStore::processStart(RecoveryStore::processId())};
     // A page renamed since the last copy leaves no copy under its old name.
     if (m_on_disk && *m_on_disk != info.page_path) removeCopy();
     m_on_disk = info.page_path;

@@ -22,13 +22,15 @@ class DesignDocument;
 
 // What the small file beside a recovery copy tells: the page it belongs to (empty for a page
 // without a name), the stamp of the page's file when the design was opened, when the copy was
-// written and by which process on which host.
+// written and by which process on which host, and when that process started (0: not known), so
+// that a process id used again by another program does not count as the designer that wrote it.
 struct RecoveryInfo {
     std::string page_path;
     FileStamp stamp;
     std::int64_t time_ms = 0;  // since the epoch
     std::int64_t pid = 0;
     std::string host;
+    std::int64_t started = 0;
 };
 
 // A recovery copy on disk: the design in the project file format and its info beside it.
@@ -42,6 +44,7 @@ struct RecoveryCopy {
 struct PageHolder {
     std::int64_t pid = 0;
     std::string host;
+    std::int64_t started = 0;
 };
 
 // The recovery copies of unsaved designs and the locks of open pages, in one folder. Each process
@@ -84,8 +87,12 @@ public:
     // This process and host, as copies and locks name them.
     static std::int64_t processId();
     static std::string hostName();
-    // Whether the process `pid` runs on this host, which only a process of `host` can.
-    static bool isRunning(std::int64_t pid, const std::string& host);
+    // When the process `pid` started, in the system's clock ticks since boot; 0 when that cannot
+    // be read.
+    static std::int64_t processStart(std::int64_t pid);
+    // Whether the process `pid` runs on this host, which only a process of `host` can, and is the
+    // one that started at `started` (0: any).
+    static bool isRunning(std::int64_t pid, const std::string& host, std::int64_t started = 0);
 
 private:
     std::string ownStem(const std::string& page_path) const;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <QAction>
 #include <QLabel>
 #include <QMenuBar>
@@ -85,16 +87,22 @@ TEST(DesignerCommandLineTest, VersionAndHelpNameTheProgram) {
     EXPECT_EQ(parsed.project_path, "a.vun");
 }
 
-// A run that measures start-up ends by itself once the canvas has been painted.
+// A run that measures start-up ends by itself once the canvas has been painted, and takes the
+// lock of its page with it although its window was never closed.
 TEST(DesignerProgramTest, AMeasuringRunEndsAtTheFirstPaint) {
+    test::TempDir dir;
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(dir.file("data")));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(VUN_DESIGN_PATH), {QStringLiteral("--quit-after-first-paint")});
+    process.start(QStringLiteral(VUN_DESIGN_PATH),
+                  {QStringLiteral("--quit-after-first-paint"), QString::fromStdString(dir.file("new.vun"))});
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.file("data")))
+        EXPECT_NE(entry.path().extension(), ".lock") << entry.path();
 }
 
 // Started where no display can be reached, the designer says so in one line instead of aborting.

@@ -189,6 +189,25 @@ TEST_F(RecoveryTest, ALockTellsOfAnotherDesignerOnThePageWhileItRuns) {
     EXPECT_EQ(holder->pid, other.processId());
     EXPECT_EQ(store.otherHolder(canonicalPath(dir.file("other.vun"))), std::nullopt);
 
+    // The lock tells when its designer started: a process that has its id but started at another
+    // time is some other program, which took the id of a designer that was killed.
+    const std::int64_t started = RecoveryStore::processStart(other.processId());
+    ASSERT_GT(started, 0);
+    ASSERT_NE(RecoveryStore::processStart(RecoveryStore::processId()), 0);
+    const auto withStart = [&](std::int64_t value) {
+        std::string edited = text;
+        const std::string own_start = std::to_string(RecoveryStore::processStart(RecoveryStore::processId()));
+        const std::size_t at = edited.find("\"started\": " + own_start);
+        EXPECT_NE(at, std::string::npos) << edited;
+        if (at != std::string::npos)
+            edited.replace(at, 11 + own_start.size(), "\"started\": " + std::to_string(value));
+        writeBytes(theirs, edited);
+    };
+    withStart(started + 1);
+    EXPECT_EQ(store.otherHolder(canonical), std::nullopt) << "the id went to another program";
+    withStart(started);
+    EXPECT_TRUE(store.otherHolder(canonical).has_value());
+
     other.kill();
     other.waitForFinished();
     EXPECT_EQ(store.otherHolder(canonical), std::nullopt) << "a lock that its designer left behind";
