@@ -15,6 +15,7 @@
 #include "files/projectfile.h"
 #include "project/projectload.h"
 #include "support/endedprocess.h"
+#include "support/otherdesigner.h"
 
 namespace vun::test {
 namespace {
@@ -157,12 +158,8 @@ TEST_F(RecoveryFlowsTest, APageOpenInAnotherDesignerIsOpenedOnlyWhenTheUserSaysS
     other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
     ASSERT_TRUE(other.waitForStarted());
     ASSERT_EQ(store.lock(canonicalPath(page)), std::nullopt);
-    for (const fs::path& file : filesOf(RecoveryStore::processId())) {
-        std::string text = readBytes(file.string());
-        const std::string pid = std::to_string(RecoveryStore::processId());
-        text.replace(text.find(pid), pid.size(), std::to_string(other.processId()));
-        writeBytes(file.string(), text);
-    }
+    for (const fs::path& file : filesOf(RecoveryStore::processId()))
+        writeBytes(file.string(), asLockOf(readBytes(file.string()), other.processId()));
     prompts.question_answers = {1};
     start(page);
     ASSERT_EQ(prompts.questions.size(), 1u);

@@ -18,6 +18,7 @@
 #include "document/filenames.h"
 #include "files/projectfile.h"
 #include "support/endedprocess.h"
+#include "support/otherdesigner.h"
 #include "support/testfiles.h"
 
 namespace vun::test {
@@ -180,10 +181,8 @@ TEST_F(RecoveryTest, ALockTellsOfAnotherDesignerOnThePageWhileItRuns) {
     const std::string own = store.folder() + "/" + files().front();
     const std::string theirs =
         own.substr(0, own.rfind('-') + 1) + std::to_string(other.processId()) + ".lock";
-    std::string text = readBytes(own);
-    const std::string pid = std::to_string(RecoveryStore::processId());
-    text.replace(text.find(pid), pid.size(), std::to_string(other.processId()));
-    writeBytes(theirs, text);
+    const std::string text = readBytes(own);
+    writeBytes(theirs, asLockOf(text, other.processId()));
     const std::optional<PageHolder> holder = store.otherHolder(canonical);
     ASSERT_TRUE(holder.has_value());
     EXPECT_EQ(holder->pid, other.processId());
@@ -193,20 +192,11 @@ TEST_F(RecoveryTest, ALockTellsOfAnotherDesignerOnThePageWhileItRuns) {
     // time is some other program, which took the id of a designer that was killed.
     const std::int64_t started = RecoveryStore::processStart(other.processId());
     ASSERT_GT(started, 0);
-    ASSERT_NE(RecoveryStore::processStart(RecoveryStore::processId()), 0);
-    const auto withStart = [&](std::int64_t value) {
-        std::string edited = text;
-        const std::string own_start = std::to_string(RecoveryStore::processStart(RecoveryStore::processId()));
-        const std::size_t at = edited.find("\"started\": " + own_start);
-        EXPECT_NE(at, std::string::npos) << edited;
-        if (at != std::string::npos)
-            edited.replace(at, 11 + own_start.size(), "\"started\": " + std::to_string(value));
-        writeBytes(theirs, edited);
-    };
-    withStart(started + 1);
+    writeBytes(theirs, asLockOf(text, other.processId(), started + 1));
     EXPECT_EQ(store.otherHolder(canonical), std::nullopt) << "the id went to another program";
-    withStart(started);
-    EXPECT_TRUE(store.otherHolder(canonical).has_value());
+    writeBytes(theirs, asLockOf(text, other.processId(), 0));
+    EXPECT_TRUE(store.otherHolder(canonical).has_value()) << "a lock that does not tell its start";
+    writeBytes(theirs, asLockOf(text, other.processId()));
 
     other.kill();
     other.waitForFinished();
