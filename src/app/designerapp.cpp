@@ -176,8 +176,11 @@ std::vector<std::unique_ptr<QTranslator>> installTranslations(const QLocale& loc
     std::vector<std::unique_ptr<QTranslator>> installed;
     if (locale.language() != QLocale::German) return installed;
     const QString qt_folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    const std::pair<QString, QString> files[] = {{QStringLiteral("vun-design"), QStringLiteral(":/i18n")},
-                                                 {QStringLiteral("qtbase"), qt_folder}};
+    // The designer's own texts, those whose English words come from the core, and Qt's.
+    const std::pair<QString, QString> files[] = {
+        {QStringLiteral("vun-design"), QStringLiteral(":/i18n")},
+        {QStringLiteral("vun-design-core"), QStringLiteral(":/i18n")},
+        {QStringLiteral("qtbase"), qt_folder}};
     for (const auto& [name, folder] : files) {
         auto translator = std::make_unique<QTranslator>();
         if (translator->load(locale, name, QStringLiteral("_"), folder) &&

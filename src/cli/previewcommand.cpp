@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -200,9 +201,13 @@ int runPreview(Invocation& call) {
                               kUsage);
     }
 
+    // The scripts are made and read while the application and the screen are set up.
+    const std::string page = previewPageName(path);
+    std::future<std::variant<ScriptProgram, ScriptError>> scripts = std::async(
+        std::launch::async | std::launch::deferred, [&] { return readPreviewScripts(*design, page); });
     const Drawing drawing = startDrawing(call);
     PanelScreen screen(*design);
-    PanelPreview preview(*design, previewPageName(path), screen);
+    PanelPreview preview(*design, page, screen, scripts.get());
     if (preview.loadError()) return fail(path + ": " + preview.loadError()->message());
     if (request.trace) {
         const ScriptProgram& program = preview.machine()->program();

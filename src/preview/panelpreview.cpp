@@ -24,18 +24,24 @@ std::vector<ScriptFile> previewScripts(const Design& design, const std::string& 
     };
 }
 
+std::variant<ScriptProgram, ScriptError> readPreviewScripts(const Design& design,
+                                                            const std::string& page_name) {
+    // A text that the generator refuses would put lines of its own into the scripts.
+    if (std::string refused = unwritableText(design); !refused.empty())
+        return ScriptError{{}, 0, {}, std::move(refused)};
+    return ScriptProgram::read(previewScripts(design, page_name));
+}
+
 PanelPreview::PanelPreview(const Design& design, const std::string& page_name, PanelDisplay& display)
+    : PanelPreview(design, page_name, display, readPreviewScripts(design, page_name)) {}
+
+PanelPreview::PanelPreview(const Design& design, const std::string& page_name, PanelDisplay& display,
+                           std::variant<ScriptProgram, ScriptError> read)
     : m_page(page_name) {
     for (const int slot : usedButtonSlots(design)) {
         const ButtonRecord& b = design.buttons[static_cast<std::size_t>(slot)];
         if (savesState(b)) m_saved.insert(b.key);
     }
-    // A text that the generator refuses would put lines of its own into the scripts.
-    if (std::string refused = unwritableText(design); !refused.empty()) {
-        m_load_error = ScriptError{{}, 0, {}, std::move(refused)};
-        return;
-    }
-    auto read = ScriptProgram::read(previewScripts(design, page_name));
     if (auto* error = std::get_if<ScriptError>(&read)) {
         m_load_error = std::move(*error);
         return;

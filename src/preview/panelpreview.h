@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "model/design.h"
@@ -24,6 +25,11 @@ std::string previewPageName(const std::string& project_path);
 // The script files that a save of the design writes and the panel reads, made in memory: the
 // standard variable file, the page's defines, the object library and the page script.
 std::vector<ScriptFile> previewScripts(const Design& design, const std::string& page_name);
+
+// The scripts of `design` made and read as the preview runs them, or why they cannot be: plain
+// work on the design alone, so that it may be done on a thread of its own.
+std::variant<ScriptProgram, ScriptError> readPreviewScripts(const Design& design,
+                                                            const std::string& page_name);
 
 // What a tap or a key press did: the key that was found, the routine it ran, and the error that
 // stopped the run.
@@ -40,6 +46,9 @@ struct TapResult {
 class PanelPreview {
 public:
     PanelPreview(const Design& design, const std::string& page_name, PanelDisplay& display);
+    // The preview of the scripts `read` as readPreviewScripts read them for the same design.
+    PanelPreview(const Design& design, const std::string& page_name, PanelDisplay& display,
+                 std::variant<ScriptProgram, ScriptError> read);
     PanelPreview(const PanelPreview&) = delete;
     PanelPreview& operator=(const PanelPreview&) = delete;
 
