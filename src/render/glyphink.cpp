@@ -14,24 +14,18 @@
 
 namespace vun {
 
-namespace {
-
-constexpr int kPhases = 64;
-
-}  // namespace
-
 GlyphInk::GlyphInk(const QFont& font, int ascent, int reach)
-    : m_font(font), m_ascent(ascent), m_reach(reach), m_glyphs(256 * kPhases) {}
+    : m_font(font), m_ascent(ascent), m_reach(reach) {}
 
 // The glyph is drawn alone, as the whole line would draw it there, black on white with the
 // painter set as for the canvas; every pixel that is not white is ink.
 void GlyphInk::rasterise(unsigned char byte, int phase) {
     noteFontConfigurationUsed();
     const char c = static_cast<char>(byte);
-    const QString glyph = fromWindows1252(std::string_view(&c, 1));
+    const QString text = fromWindows1252(std::string_view(&c, 1));
     const QFontMetrics metrics(m_font);
     const int margin = 2 * m_reach + 2;
-    const int width = metrics.horizontalAdvance(glyph) + 2 * margin;
+    const int width = metrics.horizontalAdvance(text) + 2 * margin;
     const int height = 2 * margin + m_reach;
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -41,9 +35,9 @@ void GlyphInk::rasterise(unsigned char byte, int phase) {
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(m_font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(margin + static_cast<double>(phase) / kPhases, margin + m_ascent), glyph);
+        painter.drawText(QPointF(margin + static_cast<double>(phase) / kPhases, margin + m_ascent), text);
     }
-    Glyph& g = m_glyphs[(std::size_t{byte} << 6) | static_cast<std::size_t>(phase)];
+    Glyph& g = glyph(byte, phase);
     g.first = static_cast<std::uint32_t>(m_runs.size());
     const QRgb white = qRgb(255, 255, 255);
     for (int y = 0; y < height; ++y) {
@@ -66,7 +60,7 @@ void GlyphInk::rasterise(unsigned char byte, int phase) {
 }
 
 void GlyphInk::restore(unsigned char byte, int phase, std::span<const InkRun> runs) {
-    Glyph& g = m_glyphs[(std::size_t{byte} << 6) | static_cast<std::size_t>(phase & (kPhases - 1))];
+    Glyph& g = glyph(byte, phase & static_cast<int>(kPhases - 1));
     if (g.known) return;
     g.first = static_cast<std::uint32_t>(m_runs.size());
     m_runs.insert(m_runs.end(), runs.begin(), runs.end());

@@ -5,7 +5,9 @@
 
 #include <QFont>
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -29,7 +31,7 @@ public:
 
     // The runs of `byte` drawn with the pen at phase `phase` (0 … 63) of a whole pixel.
     std::span<const InkRun> runs(unsigned char byte, int phase) {
-        Glyph& g = m_glyphs[(std::size_t{byte} << 6) | static_cast<std::size_t>(phase)];
+        Glyph& g = glyph(byte, phase);
         if (!g.known) rasterise(byte, phase);
         g.drawn = true;
         return std::span<const InkRun>(m_runs.data() + g.first, g.count);
@@ -39,12 +41,17 @@ public:
     void restore(unsigned char byte, int phase, std::span<const InkRun> runs);
     // Calls `glyph(byte, phase, runs)` for every glyph known so far, by byte and phase; or only
     // for those that this run of the program drew.
-    template <typename Glyph>
-    void forEachKnown(Glyph&& glyph, bool drawn_only = false) const {
-        for (std::size_t i = 0; i < m_glyphs.size(); ++i)
-            if (m_glyphs[i].known && (m_glyphs[i].drawn || !drawn_only))
-                glyph(static_cast<unsigned char>(i >> 6), static_cast<int>(i & 63),
-                      std::span<const InkRun>(m_runs.data() + m_glyphs[i].first, m_glyphs[i].count));
+    template <typename Visit>
+    void forEachKnown(Visit&& visit, bool drawn_only = false) const {
+        for (std::size_t byte = 0; byte < m_glyphs.size(); ++byte) {
+            if (!m_glyphs[byte]) continue;
+            for (std::size_t phase = 0; phase < kPhases; ++phase) {
+                const Glyph& g = (*m_glyphs[byte])[phase];
+                if (g.known && (g.drawn || !drawn_only))
+                    visit(static_cast<unsigned char>(byte), static_cast<int>(phase),
+                          std::span<const InkRun>(m_runs.data() + g.first, g.count));
+            }
+        }
     }
     // How many glyphs are known.
     std::size_t known() const { return m_known; }
@@ -56,13 +63,21 @@ private:
         std::uint32_t first = 0;
         std::uint32_t count = 0;
     };
+    static constexpr std::size_t kPhases = 64;
+    // The glyph of `byte` at `phase`; the phases of a byte are made when it is first asked for, as
+    // a page's texts use few of the 256.
+    Glyph& glyph(unsigned char byte, int phase) {
+        std::unique_ptr<std::array<Glyph, kPhases>>& row = m_glyphs[byte];
+        if (!row) row = std::make_unique<std::array<Glyph, kPhases>>();
+        return (*row)[static_cast<std::size_t>(phase)];
+    }
     void rasterise(unsigned char byte, int phase);
 
     QFont m_font;
     int m_ascent;
     int m_reach;
     // By byte and phase, where its runs stand in m_runs.
-    std::vector<Glyph> m_glyphs;
+    std::array<std::unique_ptr<std::array<Glyph, kPhases>>, 256> m_glyphs;
     std::vector<InkRun> m_runs;
     std::size_t m_known = 0;
 };

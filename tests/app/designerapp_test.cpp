@@ -139,7 +139,7 @@ TEST(DesignerTranslationsTest, GermanTranslatesTheProgramsOwnTextsOnly) {
         EXPECT_EQ(menuTitles(window).first(), QStringLiteral("&File"));
     }
     const auto german = installTranslations(QLocale(QLocale::German, QLocale::Germany));
-    ASSERT_EQ(german.size(), 2u) << "the designer's and Qt's translations";
+    ASSERT_EQ(german.size(), 3u) << "the designer's, the core's words and Qt's translations";
     DesignDocument document;
     CanvasWindow window(document, prompts, settings);
     EXPECT_EQ(menuTitles(window), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),

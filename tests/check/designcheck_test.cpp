@@ -304,6 +304,29 @@ TEST(DesignCheck, MessagesNameTheObjectBySlotKeyAndName) {
         "label");
 }
 
+// The windows translate a finding from its pattern and values; the English of both is the message,
+// and a value that holds a pattern's mark stays as it is.
+TEST(DesignCheck, TheMessageIsThePatternFilledWithItsValues) {
+    auto design = cleanDesign();
+    button(*design, 2).name = "pump %1%2";
+    button(*design, 2).key = 40;
+    const CheckFinding f = checkDesign(*design).front();
+    EXPECT_EQ(
+        f.message,
+        "button 2 (key 40, pump %1%2): has the same key as button 1 (key 40, pump): their routines share "
+        "labels");
+    EXPECT_EQ(englishText(f.label) + ": " + englishText(f.text), f.message);
+    EXPECT_STREQ(f.text.pattern, "has the same key as button %1 (key %2, %3): their routines share labels");
+    ASSERT_EQ(f.text.values.size(), 3u);
+    EXPECT_EQ(f.text.values[2].text, "pump");
+    EXPECT_FALSE(f.text.values[2].word) << "a name is not translated";
+    named(*design, "/p/a,b.vun");
+    const CheckFinding page = checkDesign(*design).front();
+    ASSERT_EQ(page.text.values.size(), 3u);
+    EXPECT_TRUE(page.text.values[2].word) << "the reader's fault is one of the check's words";
+    EXPECT_EQ(page.text.values[2].text, "a comma cannot stand in a panel label");
+}
+
 TEST(DesignCheck, ErrorsComeFirstThenWarningsEachInSlotOrder) {
     auto design = cleanDesign();
     design->page.res_x = 60;                     // page error; both buttons reach past it
