@@ -26,12 +26,18 @@ namespace {
 
 enum Control { kNewPage = 1, kDuplicate, kRename, kDelete, kNewWindow };
 
+// The program's own window, so its captions are translated, unlike those of the panel's windows.
 constexpr std::array kControls = {
-    ControlSpec{kNewPage, ControlKind::PushButton, "New Page", 4, 208, 64, 14},
-    ControlSpec{kDuplicate, ControlKind::PushButton, "Duplicate", 72, 208, 64, 14},
-    ControlSpec{kRename, ControlKind::PushButton, "Rename…", 140, 208, 64, 14},
-    ControlSpec{kDelete, ControlKind::PushButton, "Delete…", 4, 226, 64, 14},
-    ControlSpec{kNewWindow, ControlKind::PushButton, "Open in New Window", 72, 226, 132, 14},
+    ControlSpec{kNewPage, ControlKind::PushButton, QT_TRANSLATE_NOOP("vun::PagesWindow", "New Page"), 4, 208,
+                64, 14},
+    ControlSpec{kDuplicate, ControlKind::PushButton, QT_TRANSLATE_NOOP("vun::PagesWindow", "Duplicate"), 72,
+                208, 64, 14},
+    ControlSpec{kRename, ControlKind::PushButton, QT_TRANSLATE_NOOP("vun::PagesWindow", "Rename…"), 140, 208,
+                64, 14},
+    ControlSpec{kDelete, ControlKind::PushButton, QT_TRANSLATE_NOOP("vun::PagesWindow", "Delete…"), 4, 226,
+                64, 14},
+    ControlSpec{kNewWindow, ControlKind::PushButton,
+                QT_TRANSLATE_NOOP("vun::PagesWindow", "Open in New Window"), 72, 226, 132, 14},
 };
 constexpr int kWidth = 208, kHeight = 244;
 constexpr int kListX = 4, kListY = 4, kListW = 200, kListH = 200;
@@ -104,14 +110,17 @@ PagesWindow::PagesWindow(DesignDocument& document, ProjectFlows& flows, Prompts&
     const std::array<void (PagesWindow::*)(), 5> actions = {
         &PagesWindow::newPage, &PagesWindow::duplicateChosen, &PagesWindow::renameChosen,
         &PagesWindow::deleteChosen, &PagesWindow::openChosenInNewWindow};
-    for (std::size_t i = 0; i < actions.size(); ++i)
-        connect(static_cast<QAbstractButton*>(controls[i]), &QAbstractButton::clicked, this, actions[i]);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        auto* button = static_cast<QAbstractButton*>(controls[i]);
+        button->setText(tr(kControls[i].caption));
+        connect(button, &QAbstractButton::clicked, this, actions[i]);
+    }
     connect(m_list, &QListWidget::itemActivated, this, [this] { openChosen(); });
     connect(m_list, &QWidget::customContextMenuRequested, this, [this, actions](const QPoint& at) {
         QMenu menu(this);
         menu.addAction(tr("Open"), this, &PagesWindow::openChosen);
         for (std::size_t i = 0; i < actions.size(); ++i)
-            menu.addAction(QString::fromUtf8(kControls[i].caption), this, actions[i]);
+            menu.addAction(tr(kControls[i].caption), this, actions[i]);
         menu.exec(m_list->viewport()->mapToGlobal(at));
     });
     connect(&m_folder, &FolderPages::listingChanged, this, &PagesWindow::fill);
