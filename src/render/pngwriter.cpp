@@ -5,6 +5,10 @@
 
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -142,7 +146,7 @@ public:
             return r.index;
         return remember(colour);
     }
-    QList<QRgb> table() const { return m_table; }
+    const QList<QRgb>& table() const { return m_table; }
 
 private:
     int remember(QRgb colour) {
@@ -171,21 +175,93 @@ private:
     QList<QRgb> m_table;
 };
 
+// Indexes `width` pixels of `in` into `out` one at a time; false past 256 colours.
+bool indexEach(Palette& palette, const QRgb* in, uchar* __restrict out, int width) {
+    for (int x = 0; x < width; ++x) {
+        const int index = palette.indexOf(in[x]);
+        if (index < 0) [[unlikely]]
+            return false;
+        out[x] = static_cast<uchar>(index);
+    }
+    return true;
+}
+
+#if defined(__SSE2__)
+
+// Pages have a handful of colours: while there are at most 16, eight pixels at a time are
+// compared with every one of them, without a branch, and only a group holding a colour not seen
+// before goes to the palette pixel by pixel.
+class FewColours {
+public:
+    static constexpr qsizetype kMost = 16;
+
+    // Indexes the row while the palette holds few colours; how many pixels it did, false past 256.
+    bool indexRow(Palette& palette, const QRgb* in, uchar* __restrict out, int width, int& done) {
+        // The palette knows a colour by its red, green and blue alone.
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        int x = 0;
+        for (; x + 8 <= width && m_count <= kMost; x += 8) {
+            const __m128i low =
+                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), opaque);
+            const __m128i high =
+                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x + 4)), opaque);
+            __m128i low_index = _mm_setzero_si128();
+            __m128i high_index = _mm_setzero_si128();
+            __m128i low_known = _mm_setzero_si128();
+            __m128i high_known = _mm_setzero_si128();
+            for (qsizetype k = 0; k < m_count; ++k) {
+                const __m128i low_is = _mm_cmpeq_epi32(low, m_colours[k]);
+                const __m128i high_is = _mm_cmpeq_epi32(high, m_colours[k]);
+                low_index = _mm_or_si128(low_index, _mm_and_si128(low_is, m_indices[k]));
+                high_index = _mm_or_si128(high_index, _mm_and_si128(high_is, m_indices[k]));
+                low_known = _mm_or_si128(low_known, low_is);
+                high_known = _mm_or_si128(high_known, high_is);
+            }
+            if (_mm_movemask_epi8(_mm_and_si128(low_known, high_known)) == 0xFFFF) [[likely]] {
+                const __m128i words = _mm_packs_epi32(low_index, high_index);
+                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(words, words));
+            } else {
+                if (!indexEach(palette, in + x, out + x, 8)) return false;
+                learn(palette.table());
+            }
+        }
+        done = x;
+        return true;
+    }
+
+private:
+    void learn(const QList<QRgb>& table) {
+        for (; m_count < table.size() && m_count < kMost; ++m_count) {
+            m_colours[m_count] = _mm_set1_epi32(static_cast<int>(table[m_count]));
+            m_indices[m_count] = _mm_set1_epi32(static_cast<int>(m_count));
+        }
+        if (table.size() > kMost) m_count = kMost + 1;
+    }
+
+    qsizetype m_count = 0;
+    __m128i m_colours[kMost];
+    __m128i m_indices[kMost];
+};
+
+#endif
+
 }  // namespace
 
 std::optional<QList<QRgb>> indexColours(const QImage& picture, const QRect& area, uchar* rows,
                                         qsizetype stride) {
     Palette palette;
+#if defined(__SSE2__)
+    FewColours few;
+#endif
     const int width = area.width();
     for (int y = 0; y < area.height(); ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(area.top() + y)) + area.left();
-        uchar* __restrict out = rows + y * stride;
-        for (int x = 0; x < width; ++x) {
-            const int index = palette.indexOf(in[x]);
-            if (index < 0) [[unlikely]]
-                return std::nullopt;
-            out[x] = static_cast<uchar>(index);
-        }
+        uchar* out = rows + y * stride;
+        int done = 0;
+#if defined(__SSE2__)
+        if (!few.indexRow(palette, in, out, width, done)) return std::nullopt;
+#endif
+        if (!indexEach(palette, in + done, out + done, width - done)) return std::nullopt;
     }
     return palette.table();
 }
