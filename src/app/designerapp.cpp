@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <utility>
 
 #include "app/canvaswidget.h"
@@ -153,6 +154,13 @@ int runDesigner(int argc, char** argv) {
             break;
     }
 
+    // The project file is read beside the application's start; the load takes the read if the
+    // file is still as it was. A thread that cannot start leaves the read to the load.
+    std::future<ProjectReadAhead> ahead;
+    if (command.project_path)
+        ahead =
+            std::async(std::launch::async | std::launch::deferred, readProjectAhead, *command.project_path);
+
     const QtMessageHandler previous = qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
@@ -164,6 +172,7 @@ int runDesigner(int argc, char** argv) {
     // The panel fonts of earlier runs, before the canvas first draws, and kept again at the end.
     PanelFontCacheFile fonts(panelFontCachePath());
     DesignDocument document;
+    if (ahead.valid()) document.expectLoad(std::move(ahead));
     QtPrompts prompts;
     QSettings settings;
     CanvasWindow window(document, prompts, settings);
