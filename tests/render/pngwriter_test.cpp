@@ -113,6 +113,20 @@ TEST(PngWriter, ListsColoursInTheOrderTheyAppear) {
     }
 }
 
+// Rows of one colour, and then a row that brings many more at once: the rows before it are
+// written again at the depth that the new colours need.
+TEST(PngWriter, WidensTheRowsBeforeARowOfMoreColours) {
+    const std::pair<int, int> cases[] = {{2, 1}, {3, 2}, {5, 4}, {17, 8}, {300, 8}};
+    for (const auto& [colours, depth] : cases) {
+        QImage picture(301, 9, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 20, 30));
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, 6, qRgb(x % (colours - 1), 0, 200));
+        const std::string png = encodePng(picture, picture.rect());
+        EXPECT_EQ(depthAndType(png), std::make_pair(depth, colours < 256 ? 3 : 2)) << colours;
+        EXPECT_TRUE(decoded(png) == picture) << colours;
+    }
+}
+
 // A part that reaches beyond the picture is cut to it; one that lies beyond it gives nothing.
 TEST(PngWriter, KeepsToThePicture) {
     const QImage picture = pictureOf(5, 20, 10);
