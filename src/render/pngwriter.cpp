@@ -200,54 +200,79 @@ bool indexEach(Palette& palette, const QRgb* in, uchar* __restrict out, int widt
 // before goes to the palette pixel by pixel.
 class FewColours {
 public:
-    static constexpr qsizetype kMost = 16;
+    static constexpr int kMost = 16;
 
     // Indexes the row while the palette holds few colours; how many pixels it did, false past 256.
     bool indexRow(Palette& palette, const QRgb* in, uchar* __restrict out, int width, int& done) {
-        // The palette knows a colour by its red, green and blue alone.
-        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
         int x = 0;
-        for (; x + 8 <= width && m_count <= kMost; x += 8) {
-            const __m128i low =
-                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), opaque);
-            const __m128i high =
-                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x + 4)), opaque);
-            __m128i low_index = _mm_setzero_si128();
-            __m128i high_index = _mm_setzero_si128();
-            __m128i low_known = _mm_setzero_si128();
-            __m128i high_known = _mm_setzero_si128();
-            for (qsizetype k = 0; k < m_count; ++k) {
-                const __m128i low_is = _mm_cmpeq_epi32(low, m_colours[k]);
-                const __m128i high_is = _mm_cmpeq_epi32(high, m_colours[k]);
-                low_index = _mm_or_si128(low_index, _mm_and_si128(low_is, m_indices[k]));
-                high_index = _mm_or_si128(high_index, _mm_and_si128(high_is, m_indices[k]));
-                low_known = _mm_or_si128(low_known, low_is);
-                high_known = _mm_or_si128(high_known, high_is);
-            }
-            if (_mm_movemask_epi8(_mm_and_si128(low_known, high_known)) == 0xFFFF) [[likely]] {
-                const __m128i words = _mm_packs_epi32(low_index, high_index);
-                _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(words, words));
-            } else {
-                if (!indexEach(palette, in + x, out + x, 8)) return false;
-                learn(palette.table());
-            }
+        while (x + 8 <= width && m_count <= kMost) {
+            x = runWith(m_count, in, out, x, width);
+            if (x + 8 > width) break;
+            if (!indexEach(palette, in + x, out + x, 8)) return false;
+            learn(palette.table());
+            x += 8;
         }
         done = x;
         return true;
     }
 
 private:
-    void learn(const QList<QRgb>& table) {
-        for (; m_count < table.size() && m_count < kMost; ++m_count) {
-            m_colours[m_count] = _mm_set1_epi32(static_cast<int>(table[m_count]));
-            m_indices[m_count] = _mm_set1_epi32(static_cast<int>(m_count));
+    // Indexes groups of eight pixels from `x` on, with `Count` colours known, up to the first group
+    // that holds another colour; where it stopped.
+    struct Colours {
+        __m128i each[kMost];
+    };
+
+    template <int Count>
+    static int run(const Colours& known, const QRgb* in, uchar* __restrict out, int x, int width) {
+        const __m128i* colours = known.each;
+        // The palette knows a colour by its red, green and blue alone.
+        const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+        const __m128i zero = _mm_setzero_si128();
+        // Before the first colour is known no pixel has it: the palette's colours are opaque.
+        const __m128i first = Count > 0 ? colours[0] : zero;
+        for (; x + 8 <= width; x += 8) {
+            const __m128i low =
+                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), opaque);
+            const __m128i high =
+                _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x + 4)), opaque);
+            __m128i low_index = zero;
+            __m128i high_index = zero;
+            for (int k = 1; k < Count; ++k) {
+                const __m128i index = _mm_set1_epi32(k);
+                low_index = _mm_or_si128(low_index, _mm_and_si128(_mm_cmpeq_epi32(low, colours[k]), index));
+                high_index =
+                    _mm_or_si128(high_index, _mm_and_si128(_mm_cmpeq_epi32(high, colours[k]), index));
+            }
+            // A pixel left at index 0 is known only when it has the first colour.
+            const __m128i unknown = _mm_or_si128(
+                _mm_andnot_si128(_mm_cmpeq_epi32(low, first), _mm_cmpeq_epi32(low_index, zero)),
+                _mm_andnot_si128(_mm_cmpeq_epi32(high, first), _mm_cmpeq_epi32(high_index, zero)));
+            if (_mm_movemask_epi8(unknown) != 0) [[unlikely]]
+                return x;
+            const __m128i words = _mm_packs_epi32(low_index, high_index);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(words, words));
         }
+        return x;
+    }
+
+    int runWith(int count, const QRgb* in, uchar* out, int x, int width) const {
+        using Run = int (*)(const Colours&, const QRgb*, uchar*, int, int);
+        static constexpr auto kRuns = []<int... Counts>(std::integer_sequence<int, Counts...>) {
+            return std::array<Run, sizeof...(Counts)>{&run<Counts>...};
+        }
+        (std::make_integer_sequence<int, kMost + 1>());
+        return kRuns[static_cast<std::size_t>(count)](m_colours, in, out, x, width);
+    }
+
+    void learn(const QList<QRgb>& table) {
+        for (; m_count < table.size() && m_count < kMost; ++m_count)
+            m_colours.each[m_count] = _mm_set1_epi32(static_cast<int>(table[m_count]));
         if (table.size() > kMost) m_count = kMost + 1;
     }
 
-    qsizetype m_count = 0;
-    __m128i m_colours[kMost];
-    __m128i m_indices[kMost];
+    int m_count = 0;
+    Colours m_colours;
 };
 
 #endif
