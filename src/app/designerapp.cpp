@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <utility>
 
 #include "app/canvaswidget.h"
@@ -153,9 +155,21 @@ int runDesigner(int argc, char** argv) {
             break;
     }
 
+    // The project file is read beside the application's start; the load takes the read if the
+    // file is still as it was. A thread that cannot start leaves the read to the load.
+    std::future<ProjectReadAhead> ahead;
+    if (command.project_path)
+        ahead =
+            std::async(std::launch::async | std::launch::deferred, readProjectAhead, *command.project_path);
+
     const QtMessageHandler previous = qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    // Qt fills its font database from the system's font configuration at the first text, the
+    // longest step before the first paint; it is filled here beside the window's making instead.
+    // The database's functions are thread-safe, and the window's first text waits for it.
+    const std::future<void> font_database =
+        std::async(std::launch::async | std::launch::deferred, [] { (void)QFontDatabase::families(); });
     QApplication::setOrganizationName(QStringLiteral("vun-design"));
     QApplication::setApplicationName(QStringLiteral("vun-design"));
     // The installed desktop entry, so that desktops group the windows under the program's icon.
@@ -164,6 +178,7 @@ int runDesigner(int argc, char** argv) {
     // The panel fonts of earlier runs, before the canvas first draws, and kept again at the end.
     PanelFontCacheFile fonts(panelFontCachePath());
     DesignDocument document;
+    if (ahead.valid()) document.expectLoad(std::move(ahead));
     QtPrompts prompts;
     QSettings settings;
     CanvasWindow window(document, prompts, settings);

@@ -201,12 +201,17 @@ int runPreview(Invocation& call) {
                               kUsage);
     }
 
-    // The scripts are made and read while the application and the screen are set up.
+    // The scripts are made and read, and the screen's image is laid out, each on a thread of its
+    // own while the application is set up: the screen's megabytes cost the process their first
+    // touch, page by page.
     const std::string page = previewPageName(path);
     std::future<std::variant<ScriptProgram, ScriptError>> scripts = std::async(
         std::launch::async | std::launch::deferred, [&] { return readPreviewScripts(*design, page); });
+    std::future<std::unique_ptr<PanelScreen>> screen_made = std::async(
+        std::launch::async | std::launch::deferred, [&] { return std::make_unique<PanelScreen>(*design); });
     const Drawing drawing = startDrawing(call);
-    PanelScreen screen(*design);
+    const std::unique_ptr<PanelScreen> made = screen_made.get();
+    PanelScreen& screen = *made;
     PanelPreview preview(*design, page, screen, scripts.get());
     if (preview.loadError()) return fail(path + ": " + preview.loadError()->message());
     if (request.trace) {

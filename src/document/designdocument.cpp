@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <algorithm>
+#include <exception>
 
 #include "codegen/definesfile.h"
 #include "document/designcommands.h"
@@ -317,10 +318,34 @@ QString DesignDocument::projectPath() const {
 
 LoadResult DesignDocument::load(const std::string& path) {
     commitPendingEdits();
+    if (std::optional<LoadResult> ahead = takeReadAhead(path)) return std::move(*ahead);
     // The read goes into a copy: a file that cannot be read leaves the open design as it was.
     auto candidate = std::make_unique<Design>(*m_design);
     LoadResult result = loadProject(*candidate, path);
     if (result.ok()) adopt(std::move(candidate));
+    return result;
+}
+
+void DesignDocument::expectLoad(std::future<ProjectReadAhead> ahead) {
+    m_ahead = std::move(ahead);
+}
+
+std::optional<LoadResult> DesignDocument::takeReadAhead(const std::string& path) {
+    if (!m_ahead.valid()) return std::nullopt;
+    std::optional<ProjectReadAhead> ahead;
+    try {
+        ahead = m_ahead.get();
+    } catch (const std::exception&) {
+        // A read that could not run beside the start is done again here.
+        return std::nullopt;
+    }
+    // Only a read that went well is taken: a file that fails is read again for its message, and
+    // a file changed since is read as it is now.
+    if (m_announced != 0 || ahead->path != path || !ahead->read.ok() || !ahead->design ||
+        fileStamp(path) != ahead->read.stamp)
+        return std::nullopt;
+    LoadResult result = finishProjectLoad(*ahead->design, path, std::move(ahead->read));
+    if (result.ok()) adopt(std::move(ahead->design));
     return result;
 }
 
@@ -425,6 +450,7 @@ std::optional<FileError> DesignDocument::save(const std::string& path, SaveRepor
 }
 
 void DesignDocument::announce(const DesignUpdate& update) {
+    ++m_announced;
     if (update.what.testFlag(DesignChange::Name)) emit titleChanged(title());
     if (update.what) emit changed(update);
 }

@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -114,6 +115,11 @@ public:
     // Reads the project at `path`. Only a read that succeeds replaces the design, names the project,
     // clears the selection and empties the undo stack; one that fails changes nothing.
     LoadResult load(const std::string& path);
+    // A read of a project file begun before the document was made (see `readProjectAhead`): the
+    // next load of that path takes its design instead of reading the file again, if nothing has
+    // changed the document since it was made and the file is still as it was read. Otherwise
+    // the load reads the file as ever, with its messages.
+    void expectLoad(std::future<ProjectReadAhead> ahead);
     // Reads the page's file again as one undo step named `what`: undo gives back the design as it
     // was, and the design counts as saved where the file's state is. A read that fails changes
     // nothing.
@@ -165,12 +171,17 @@ private:
     Design& stepDesign() override { return *m_design; }
     void stepApplied(DesignUpdate update, StepFocus focus) override;
     void announce(const DesignUpdate& update);
+    // The read begun beforehand, when it still applies: the load it gives, with the design adopted.
+    std::optional<LoadResult> takeReadAhead(const std::string& path);
     void noticeAll(const std::vector<RuleNote>& notes);
 
     std::unique_ptr<Design> m_design;
     QUndoStack m_stack;
     bool m_committing = false;
     quint64 m_merge_run = 0;
+    // How many changes have been announced; none means the design is still the one made at start.
+    quint64 m_announced = 0;
+    std::future<ProjectReadAhead> m_ahead;
 };
 
 // A button as the undo steps name it: its slot, and its name where it has one ("4 (light)").

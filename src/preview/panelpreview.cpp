@@ -16,12 +16,14 @@ std::string previewPageName(const std::string& project_path) {
 }
 
 std::vector<ScriptFile> previewScripts(const Design& design, const std::string& page_name) {
-    return {
-        ScriptFile{kVariableFileName, std::string(variableFileText())},
-        ScriptFile{page_name + "_.hok", pageDefinesText(design)},
-        ScriptFile{kObjectLibraryName, std::string(objectLibraryText())},
-        ScriptFile{page_name + ".hok", pageScriptText(design, page_name)},
-    };
+    // Each text is moved into place: a list of them would be copied, and the page's is large.
+    std::vector<ScriptFile> files;
+    files.reserve(4);
+    files.push_back(ScriptFile{kVariableFileName, std::string(variableFileText())});
+    files.push_back(ScriptFile{page_name + "_.hok", pageDefinesText(design)});
+    files.push_back(ScriptFile{kObjectLibraryName, std::string(objectLibraryText())});
+    files.push_back(ScriptFile{page_name + ".hok", pageScriptText(design, page_name)});
+    return files;
 }
 
 std::variant<ScriptProgram, ScriptError> readPreviewScripts(const Design& design,

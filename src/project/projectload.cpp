@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "codegen/definesfile.h"
 #include "codegen/scriptgenerator.h"
@@ -58,10 +60,22 @@ std::string resolvedPath(const std::string& path) {
 }
 
 LoadResult loadProject(Design& design, const std::string& path) {
+    ProjectReadResult read = readProjectFile(design, path);
+    return finishProjectLoad(design, path, std::move(read));
+}
+
+ProjectReadAhead readProjectAhead(const std::string& path) {
+    ProjectReadAhead ahead{path, std::make_unique<Design>(), {}};
+    initDesign(*ahead.design);
+    ahead.read = readProjectFile(*ahead.design, path);
+    return ahead;
+}
+
+LoadResult finishProjectLoad(Design& design, const std::string& path, ProjectReadResult read) {
     design.project_path = path;
     design.project_title = fileNameOf(path);
     LoadResult result;
-    result.project = readProjectFile(design, path);
+    result.project = std::move(read);
     design.stamp_path = resolvedPath(path);
     design.project_stamp = result.project.stamp;
     if (!result.ok()) return result;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,23 @@ struct LoadResult {
 // project, reads the file, then the bitmap library it names, and leaves the design unselected and
 // snapped. A file that cannot be read or has the wrong header leaves the cleared design.
 LoadResult loadProject(Design& design, const std::string& path);
+
+// The part of `loadProject` after the project file's read, for a file read into `design` as
+// `read` beforehand: names the project, then reads what it refers to as a load does.
+LoadResult finishProjectLoad(Design& design, const std::string& path, ProjectReadResult read);
+
+// A project file read before the designer was ready for it, on a thread of its own while the
+// program starts: the design that the read gives from the start-up design, and the read's result.
+// The file is read alone; its naming and what it refers to are left to `finishProjectLoad`.
+struct ProjectReadAhead {
+    std::string path;
+    std::unique_ptr<Design> design;
+    ProjectReadResult read;
+};
+
+// Reads the project file at `path` into a fresh start-up design. Touches nothing but the file and
+// the design it makes, so that it can run beside the program's start.
+ProjectReadAhead readProjectAhead(const std::string& path);
 
 // The same for a project file already read as `text` with `stamp`, without the folder's defines
 // file: the pages of a folder are read side by side and checked against each other instead.

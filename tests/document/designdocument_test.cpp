@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <random>
 
@@ -75,6 +76,13 @@ std::unique_ptr<Design> randomDesign(std::mt19937& rng) {
     d->foreign.defines_count = 2;
     d->cur_button = d->cur_bargraph = 0;
     return d;
+}
+
+// A read ahead that is over before the test goes on.
+std::future<ProjectReadAhead> readNow(const std::string& path) {
+    std::promise<ProjectReadAhead> done;
+    done.set_value(readProjectAhead(path));
+    return done.get_future();
 }
 
 // A bitmap library of one record named `name`, as a file holds it.
@@ -415,6 +423,96 @@ TEST_F(DesignDocumentTest, ALoadThatFailsChangesNothingAndOneThatSucceedsEmpties
     EXPECT_EQ(design().cur_button, 0);
     EXPECT_EQ(document().undoStack().count(), 0);
     EXPECT_TRUE(document().isSaved());
+}
+
+// A read begun before the document gives the load that a read at the load gives: the same stored
+// state, names and stamps, the bitmap library it names included.
+TEST_F(DesignDocumentTest, AReadAheadLoadsAsAPlainLoadDoes) {
+    std::mt19937 rng(7);
+    std::unique_ptr<Design> source = randomDesign(rng);
+    source->page.last_bmp_filename = "lib.hob";
+    writeBytes(dir.file("lib.hob"), bitmapLibrary("logo", 9));
+    const std::string path = dir.file("page.vun");
+    writeBytes(path, projectFileText(*source));
+
+    DesignDocument plain;
+    ASSERT_TRUE(plain.load(path).ok());
+    DesignDocument ahead;
+    ahead.expectLoad(std::async(std::launch::async, readProjectAhead, path));
+    const LoadResult result = ahead.load(path);
+    ASSERT_TRUE(result.ok());
+    EXPECT_FALSE(result.bitmap_library.has_value());
+    EXPECT_EQ(ahead.design().bitmaps.count, 1);
+    // Every read of a library counts as new.
+    StoredState taken(ahead.design());
+    StoredState read(plain.design());
+    taken.bitmaps.revision = read.bitmaps.revision = 0;
+    EXPECT_TRUE(taken == read);
+    EXPECT_EQ(ahead.design().project_title, "page.vun");
+    EXPECT_EQ(ahead.design().project_path, path);
+    EXPECT_EQ(ahead.design().stamp_path, plain.design().stamp_path);
+    EXPECT_EQ(ahead.design().project_stamp, plain.design().project_stamp);
+    EXPECT_TRUE(ahead.isSaved());
+    EXPECT_EQ(ahead.undoStack().count(), 0);
+}
+
+// The read ahead is taken only while it still stands for the file and the document: otherwise the
+// load reads the file as it is now. The file's second content keeps its size and time, so only a
+// load that reads it again can see it.
+TEST_F(DesignDocumentTest, AReadAheadIsTakenOnlyWhileItStillApplies) {
+    enum class Then { Nothing, FileChanged, DocumentChanged, OtherPathLoaded, ReadFailed };
+    const struct {
+        const char* what;
+        Then then;
+        int res_x;
+    } cases[] = {
+        {"nothing changed: the read is taken", Then::Nothing, 400},
+        {"the file changed since", Then::FileChanged, 5000},
+        {"the document changed first", Then::DocumentChanged, 500},
+        {"another file is loaded", Then::OtherPathLoaded, 600},
+        {"the read failed", Then::ReadFailed, 500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.file("page.vun");
+        const std::string other = dir.file("other.vun");
+        std::filesystem::remove(path);
+        writeBytes(other, projectText({"res_x:600"}));
+        if (c.then != Then::ReadFailed) writeBytes(path, projectText({"res_x:400"}));
+        DesignDocument document;
+        document.expectLoad(readNow(path));
+        std::error_code no_file;
+        const auto time = std::filesystem::last_write_time(path, no_file);
+        writeBytes(path, projectText({c.then == Then::FileChanged ? "res_x:5000" : "res_x:500"}));
+        if (!no_file) std::filesystem::last_write_time(path, time);
+        if (c.then == Then::DocumentChanged) document.insertButtonFrom(0);
+        ASSERT_TRUE(document.load(c.then == Then::OtherPathLoaded ? other : path).ok());
+        EXPECT_EQ(document.design().page.res_x, c.res_x);
+        // Once looked at, the read is gone: a second load reads the file.
+        if (c.then == Then::Nothing) {
+            ASSERT_TRUE(document.load(path).ok());
+            EXPECT_EQ(document.design().page.res_x, 500);
+        }
+    }
+}
+
+// A read ahead of a file that fails tells what the read at the load tells.
+TEST_F(DesignDocumentTest, AReadAheadOfAFileThatFailsReportsAsALoadDoes) {
+    const std::string wrong = dir.file("wrong.vun");
+    writeBytes(wrong, "HoK-VUN-V9.99\n");
+    for (const std::string& path : {wrong, dir.file("missing.vun"), dir.path().string()}) {
+        SCOPED_TRACE(path);
+        DesignDocument plain;
+        const LoadResult expected = plain.load(path);
+        DesignDocument document;
+        document.expectLoad(std::async(std::launch::async, readProjectAhead, path));
+        const LoadResult result = document.load(path);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.project.status, expected.project.status);
+        EXPECT_EQ(result.project.reason, expected.project.reason);
+        EXPECT_EQ(result.project.error_number, expected.project.error_number);
+        EXPECT_EQ(document.design().project_title, "");
+    }
 }
 
 TEST_F(DesignDocumentTest, ASaveWhoseScriptsFailLeavesTheDesignUnsaved) {

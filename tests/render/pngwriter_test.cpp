@@ -7,6 +7,9 @@
 
 #include <QImage>
 
+#include <algorithm>
+#include <vector>
+
 #include "model/design.h"
 #include "render/pagepainter.h"
 
@@ -60,6 +63,67 @@ TEST(PngWriter, WritesTheFewestBitsAndKeepsEveryPixel) {
         if (indexed) {
             EXPECT_TRUE(back == indexed->convertToFormat(QImage::Format_RGB32)) << c.colours;
         }
+    }
+}
+
+// The palette of the file, in the order of its entries.
+std::vector<QRgb> paletteOf(const std::string& png) {
+    const std::size_t at = png.find("PLTE");
+    if (at == std::string::npos) return {};
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(png.at(i)); };
+    const std::size_t size = (byte(at - 4) << 24) | (byte(at - 3) << 16) | (byte(at - 2) << 8) | byte(at - 1);
+    std::vector<QRgb> colours;
+    for (std::size_t i = at + 4; i < at + 4 + size; i += 3)
+        colours.push_back(qRgb(byte(i), byte(i + 1), byte(i + 2)));
+    return colours;
+}
+
+// A wide picture of `colours` colours on a background, each first seen further down and at
+// scattered columns, some of them in the last pixels of a row; with `alpha` as the top byte of
+// every pixel, which an RGB32 picture ignores.
+QImage scatteredPicture(int colours, unsigned alpha) {
+    QImage picture(203, 70, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const int seen = std::min(colours - 1, y / 3);
+            const int i = (x * 31 + y * 17) % 11 < 3 ? (x * 7 + y) % (seen + 1) : 0;
+            row[x] = (alpha << 24) | ((static_cast<unsigned>(i) * 0x9E3779B1u) & 0xFFFFFFu);
+        }
+        if (y % 3 == 2) row[picture.width() - 1 - y % 5] = (alpha << 24) | 0x123456u;
+    }
+    return picture;
+}
+
+// The palette lists the colours in the order in which the rows first show them, whatever the top
+// byte of the pixels holds.
+TEST(PngWriter, ListsColoursInTheOrderTheyAppear) {
+    for (const int colours : {2, 5, 15, 16, 40}) {
+        const QImage picture = scatteredPicture(colours, 0xFF);
+        std::vector<QRgb> expected;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (std::find(expected.begin(), expected.end(), picture.pixel(x, y)) == expected.end())
+                    expected.push_back(picture.pixel(x, y));
+        const std::string png = encodePng(picture, picture.rect());
+        EXPECT_EQ(paletteOf(png), expected) << colours;
+        EXPECT_TRUE(decoded(png) == picture) << colours;
+        EXPECT_EQ(encodePng(scatteredPicture(colours, 0x00), picture.rect()), png) << colours;
+        EXPECT_EQ(encodePng(scatteredPicture(colours, 0x5A), picture.rect()), png) << colours;
+    }
+}
+
+// Rows of one colour, and then a row that brings many more at once: the rows before it are
+// written again at the depth that the new colours need.
+TEST(PngWriter, WidensTheRowsBeforeARowOfMoreColours) {
+    const std::pair<int, int> cases[] = {{2, 1}, {3, 2}, {5, 4}, {17, 8}, {300, 8}};
+    for (const auto& [colours, depth] : cases) {
+        QImage picture(301, 9, QImage::Format_RGB32);
+        picture.fill(qRgb(10, 20, 30));
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, 6, qRgb(x % (colours - 1), 0, 200));
+        const std::string png = encodePng(picture, picture.rect());
+        EXPECT_EQ(depthAndType(png), std::make_pair(depth, colours < 256 ? 3 : 2)) << colours;
+        EXPECT_TRUE(decoded(png) == picture) << colours;
     }
 }
 
