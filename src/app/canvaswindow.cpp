@@ -116,6 +116,9 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     setCentralWidget(m_view);
     m_canvas->setZoom(m_remembered.zoom().value_or(kMinZoom));
 
+    // The menus measure no text; made before the status bar's first measure, they are made while
+    // the font database is still being filled at start.
+    buildMenus();
     m_pointer = pointerLabel(this);
     m_current = new FittingLabel(this);
     m_zoom = new QLabel(this);
@@ -153,7 +156,6 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     });
     statusBar()->addPermanentWidget(m_zoom);
     statusBar()->setSizeGripEnabled(false);
-    buildMenus();
 
     setWindowTitle(m_document.title());
     setWindowModified(!m_document.isSaved());

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -164,6 +165,11 @@ int runDesigner(int argc, char** argv) {
     const QtMessageHandler previous = qInstallMessageHandler(reportUnreachableDisplay);
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
+    // Qt fills its font database from the system's font configuration at the first text, the
+    // longest step before the first paint; it is filled here beside the window's making instead.
+    // The database's functions are thread-safe, and the window's first text waits for it.
+    const std::future<void> font_database =
+        std::async(std::launch::async | std::launch::deferred, [] { (void)QFontDatabase::families(); });
     QApplication::setOrganizationName(QStringLiteral("vun-design"));
     QApplication::setApplicationName(QStringLiteral("vun-design"));
     // The installed desktop entry, so that desktops group the windows under the program's icon.
