@@ -42,6 +42,22 @@ const CommandRow kCommands[] = {
     {"return", ScriptOp::Return, 0},
 };
 
+// The command of that keyword, or null: the commands are looked up among those of its length.
+const CommandRow* commandNamed(std::string_view keyword) {
+    static const auto kByLength = [] {
+        std::vector<std::vector<const CommandRow*>> rows;
+        for (const CommandRow& row : kCommands) {
+            if (rows.size() <= row.keyword.size()) rows.resize(row.keyword.size() + 1);
+            rows[row.keyword.size()].push_back(&row);
+        }
+        return rows;
+    }();
+    if (keyword.size() >= kByLength.size()) return nullptr;
+    for (const CommandRow* row : kByLength[keyword.size()])
+        if (row->keyword.front() == keyword.front() && row->keyword == keyword) return row;
+    return nullptr;
+}
+
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -310,11 +326,7 @@ std::optional<Refusal> LineReader::read(ScriptLine& line, std::string_view raw) 
         setName(line, rest);
         return std::nullopt;
     }
-    const auto* row = std::find_if(std::begin(kCommands), std::end(kCommands), [&](const CommandRow& r) {
-        return r.keyword.size() == keyword.size() && r.keyword.front() == keyword.front() &&
-               r.keyword == keyword;
-    });
-    if (row != std::end(kCommands)) {
+    if (const CommandRow* row = commandNamed(keyword)) {
         line.op = row->op;
         const Pieces parts = rest.empty() ? Pieces{} : commaParts(rest);
         if (static_cast<int>(parts.size()) != row->operands)

@@ -217,12 +217,12 @@ public:
     }
 
 private:
-    // Indexes groups of eight pixels from `x` on, with `Count` colours known, up to the first group
-    // that holds another colour; where it stopped.
     struct Colours {
         __m128i each[kMost];
     };
 
+    // Indexes groups of eight pixels from `x` on, with `Count` colours known, up to the first group
+    // that holds another colour; where it stopped.
     template <int Count>
     static int run(const Colours& known, const QRgb* in, uchar* __restrict out, int x, int width) {
         const __m128i* colours = known.each;
