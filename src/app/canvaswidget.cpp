@@ -36,6 +36,7 @@ const QImage& CanvasWidget::picture() {
 
 // The picture is drawn again where the design changed, and only that part of the widget repaints.
 void CanvasWidget::refresh() {
+    if (m_drawn_ahead) settleDrawnAhead();
     const PageUpdate drawn = m_damage.bringUpToDate(m_document.design(), m_surface);
     if (drawn.whole) {
         update();
@@ -46,7 +47,27 @@ void CanvasWidget::refresh() {
                                static_cast<int>(a.b - a.t))));
 }
 
+void CanvasWidget::drawAhead(const Design& design) {
+    const CanvasSize size = canvasSize(design);
+    if (m_surface.width() != size.width || m_surface.height() != size.height)
+        m_surface.resize(size.width, size.height);
+    m_damage.redrawAll(design, m_surface);
+    m_drawn_ahead = true;
+}
+
+// The picture is the document's once its size is; what differs is drawn again as after any change.
+void CanvasWidget::settleDrawnAhead() {
+    m_drawn_ahead = false;
+    const CanvasSize size = canvasSize(m_document.design());
+    if (m_surface.width() != size.width || m_surface.height() != size.height) {
+        m_surface.resize(size.width, size.height);
+        m_damage.forget();
+    }
+    m_damage.bringUpToDate(m_document.design(), m_surface);
+}
+
 void CanvasWidget::paintEvent(QPaintEvent* event) {
+    if (m_drawn_ahead) settleDrawnAhead();
     if (!m_damage.holdsPicture()) {
         m_damage.redrawAll(m_document.design(), m_surface);
         if (event->rect() != rect()) update();

@@ -35,6 +35,10 @@ public:
     const QImage& picture();
     // Brings the picture up to date with the design and repaints what changed.
     void refresh();
+    // Draws `design`, a page about to be loaded, into the picture while the window is still being
+    // made; its load then finds the picture drawn. Whatever the document holds instead by the
+    // next update or paint is drawn then, as any change is.
+    void drawAhead(const Design& design);
 
     // The zoom: every canvas pixel of the 1 × picture is shown as a block of whole device pixels.
     int zoom() const { return m_zoom; }
@@ -75,6 +79,8 @@ private:
     void updateSnapTolerance();
     void paintMarks(QPainter& painter);
     void fitPage();
+    // The picture drawn ahead made to stand for the document's design again.
+    void settleDrawnAhead();
     // Passes an editing rule's window requests on; true when the rule consumed the event.
     bool carryOut(const EditResult& result);
 
@@ -82,6 +88,7 @@ private:
     CanvasTool& m_tool;
     ImageSurface m_surface;
     PageDamage m_damage;
+    bool m_drawn_ahead = false;
     int m_zoom = 1;
     QRegion m_overlay;
     std::vector<int> m_marked_buttons;

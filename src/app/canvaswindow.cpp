@@ -112,6 +112,9 @@ CanvasWindow::CanvasWindow(DesignDocument& document, Prompts& prompts, QSettings
     setObjectName(QStringLiteral("CanvasWindow"));
     setAcceptDrops(true);
     m_canvas = new CanvasWidget(document, m_tool, this);
+    // A page read beside the start is drawn while Qt's fonts are still being set up, before the
+    // first text below waits for them; the load then finds its picture drawn.
+    if (const std::unique_ptr<Design> ahead = m_document.readAheadDesign()) m_canvas->drawAhead(*ahead);
     m_view = new CanvasView(m_canvas, this);
     setCentralWidget(m_view);
     m_canvas->setZoom(m_remembered.zoom().value_or(kMinZoom));

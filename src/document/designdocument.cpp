@@ -330,22 +330,37 @@ void DesignDocument::expectLoad(std::future<ProjectReadAhead> ahead) {
     m_ahead = std::move(ahead);
 }
 
-std::optional<LoadResult> DesignDocument::takeReadAhead(const std::string& path) {
-    if (!m_ahead.valid()) return std::nullopt;
-    std::optional<ProjectReadAhead> ahead;
-    try {
-        ahead = m_ahead.get();
-    } catch (const std::exception&) {
-        // A read that could not run beside the start is done again here.
-        return std::nullopt;
+ProjectReadAhead* DesignDocument::finishedReadAhead() {
+    if (m_ahead.valid()) {
+        try {
+            m_ready = m_ahead.get();
+        } catch (const std::exception&) {
+            // A read that could not run beside the start is done again by the load.
+            m_ready.reset();
+        }
     }
+    return m_ready ? &*m_ready : nullptr;
+}
+
+std::unique_ptr<Design> DesignDocument::readAheadDesign() {
+    const ProjectReadAhead* ahead = finishedReadAhead();
+    if (ahead == nullptr || m_announced != 0 || !ahead->read.ok() || !ahead->design) return nullptr;
+    auto design = std::make_unique<Design>(*ahead->design);
+    finishProjectLoad(*design, ahead->path, ahead->read);
+    return design;
+}
+
+std::optional<LoadResult> DesignDocument::takeReadAhead(const std::string& path) {
+    if (finishedReadAhead() == nullptr) return std::nullopt;
+    ProjectReadAhead ahead = std::move(*m_ready);
+    m_ready.reset();
     // Only a read that went well is taken: a file that fails is read again for its message, and
     // a file changed since is read as it is now.
-    if (m_announced != 0 || ahead->path != path || !ahead->read.ok() || !ahead->design ||
-        fileStamp(path) != ahead->read.stamp)
+    if (m_announced != 0 || ahead.path != path || !ahead.read.ok() || !ahead.design ||
+        fileStamp(path) != ahead.read.stamp)
         return std::nullopt;
-    LoadResult result = finishProjectLoad(*ahead->design, path, std::move(ahead->read));
-    if (result.ok()) adopt(std::move(ahead->design));
+    LoadResult result = finishProjectLoad(*ahead.design, path, std::move(ahead.read));
+    if (result.ok()) adopt(std::move(ahead.design));
     return result;
 }
 

@@ -120,6 +120,10 @@ public:
     // changed the document since it was made and the file is still as it was read. Otherwise
     // the load reads the file as ever, with its messages.
     void expectLoad(std::future<ProjectReadAhead> ahead);
+    // The design that the read begun beforehand gives once it is loaded, for a picture of it drawn
+    // ahead of the load: a copy, finished as a load finishes it. None without such a read, when it
+    // failed, or once the document has changed.
+    std::unique_ptr<Design> readAheadDesign();
     // Reads the page's file again as one undo step named `what`: undo gives back the design as it
     // was, and the design counts as saved where the file's state is. A read that fails changes
     // nothing.
@@ -173,6 +177,8 @@ private:
     void announce(const DesignUpdate& update);
     // The read begun beforehand, when it still applies: the load it gives, with the design adopted.
     std::optional<LoadResult> takeReadAhead(const std::string& path);
+    // The read begun beforehand, waited for; null when there is none or it could not run.
+    ProjectReadAhead* finishedReadAhead();
     void noticeAll(const std::vector<RuleNote>& notes);
 
     std::unique_ptr<Design> m_design;
@@ -182,6 +188,7 @@ private:
     // How many changes have been announced; none means the design is still the one made at start.
     quint64 m_announced = 0;
     std::future<ProjectReadAhead> m_ahead;
+    std::optional<ProjectReadAhead> m_ready;
 };
 
 // A button as the undo steps name it: its slot, and its name where it has one ("4 (light)").

@@ -6,14 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <QPixmap>
 #include <QProcess>
+#include <QScreen>
 
 #include <filesystem>
+#include <future>
 
 #include "app/canvasfixture.h"
 #include "document/recovery.h"
 #include "files/projectfile.h"
 #include "project/projectload.h"
+#include "render/pagepainter.h"
 #include "support/endedprocess.h"
 #include "support/otherdesigner.h"
 
@@ -58,6 +62,15 @@ protected:
         EXPECT_TRUE(loadProject(*changed, page).ok());
         changed->buttons[1].pos_x += 40;
         return changed;
+    }
+
+    // The page's lock as `other`, a process started here that stands for another designer, holds it.
+    void holdPageIn(QProcess& other) {
+        other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        ASSERT_TRUE(other.waitForStarted());
+        ASSERT_EQ(store.lock(canonicalPath(page)), std::nullopt);
+        for (const fs::path& file : filesOf(RecoveryStore::processId()))
+            writeBytes(file.string(), asLockOf(readBytes(file.string()), other.processId()));
     }
 
     std::string page;
@@ -155,11 +168,7 @@ TEST_F(RecoveryFlowsTest, NoToSavingAndACleanExitLeaveNothingBehind) {
 
 TEST_F(RecoveryFlowsTest, APageOpenInAnotherDesignerIsOpenedOnlyWhenTheUserSaysSo) {
     QProcess other;
-    other.start(QStringLiteral("sleep"), {QStringLiteral("30")});
-    ASSERT_TRUE(other.waitForStarted());
-    ASSERT_EQ(store.lock(canonicalPath(page)), std::nullopt);
-    for (const fs::path& file : filesOf(RecoveryStore::processId()))
-        writeBytes(file.string(), asLockOf(readBytes(file.string()), other.processId()));
+    holdPageIn(other);
     prompts.question_answers = {1};
     start(page);
     ASSERT_EQ(prompts.questions.size(), 1u);
@@ -215,6 +224,57 @@ TEST_F(SaveFlowsTest, AFailedSaveAsKeepsTheOldNameAndTheOverwriteQuestionOffersS
     EXPECT_EQ(readBytes(other), projectFileText(design()));
     EXPECT_EQ(design().project_title, "other.vun");
 }
+
+// What may come between a read of the page begun beside the start and its load.
+enum class BeforeTheLoad { Nothing, FileChanged, HeldElsewhereAndCancelled };
+
+class ReadAheadStartTest : public RecoveryFlowsTest, public testing::WithParamInterface<BeforeTheLoad> {
+protected:
+    // What reaches the screen of the canvas.
+    QImage shownCanvas() {
+        QApplication::processEvents();
+        const QPoint at = window().canvas()->mapTo(&window(), QPoint(0, 0));
+        const QPixmap shot = window().screen()->grabWindow(window().winId());
+        return shot.toImage()
+            .copy(QRect(at, window().canvas()->size()))
+            .convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+// A page read beside the start is drawn before the window's first paint; the screen then shows the
+// design that the start left in the document, whether the read was taken or not.
+TEST_P(ReadAheadStartTest, TheScreenShowsTheDesignThatTheStartOpened) {
+    QProcess other;
+    std::promise<ProjectReadAhead> read;
+    read.set_value(readProjectAhead(page));
+    document().expectLoad(read.get_future());
+    if (GetParam() == BeforeTheLoad::FileChanged) {
+        std::unique_ptr<Design> wider = changedPage();
+        wider->page.res_x = 200;
+        writeBytes(page, projectFileText(*wider));
+    } else if (GetParam() == BeforeTheLoad::HeldElsewhereAndCancelled) {
+        holdPageIn(other);
+        prompts.question_answers = {1};
+    }
+    start(page);
+    auto expected = std::make_unique<Design>();
+    initDesign(*expected);
+    if (GetParam() != BeforeTheLoad::HeldElsewhereAndCancelled) {
+        ASSERT_TRUE(loadProject(*expected, page).ok());
+        EXPECT_EQ(design().project_title, "start.vun");
+    } else {
+        EXPECT_TRUE(design().project_title.empty());
+    }
+    EXPECT_EQ(design().page.res_x, expected->page.res_x);
+    EXPECT_EQ(shownCanvas(), canvasPicture(*expected));
+    EXPECT_EQ(window().canvas()->picture(), canvasPicture(*expected));
+    other.kill();
+    other.waitForFinished();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReadAheadStartTest,
+                         testing::Values(BeforeTheLoad::Nothing, BeforeTheLoad::FileChanged,
+                                         BeforeTheLoad::HeldElsewhereAndCancelled));
 
 }  // namespace
 }  // namespace vun::test
