@@ -309,7 +309,10 @@ TEST_F(PanelFontCache, AFontThatAnotherFileGivesNowIsMeasuredAgain) {
         EXPECT_EQ(render(styles_page, cache), before);
 
         c.change();
-        const QImage after = render(styles_page, cache);
+        const Run measured_again = run({QStringLiteral("render"), q(styles_page)}, cache);
+        EXPECT_TRUE(measured_again.configured) << "a listed file that changed is not drawn from";
+        const QImage after = QImage::fromData(QByteArray::fromStdString(measured_again.picture))
+                                 .convertToFormat(QImage::Format_RGB32);
         EXPECT_NE(after, before);
         EXPECT_EQ(after, render(styles_page, noCache()));
     }
