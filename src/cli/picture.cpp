@@ -10,6 +10,7 @@
 #include "cli/commands.h"
 #include "files/atomicfile.h"
 #include "project/projectload.h"
+#include "render/buttonstyle.h"
 #include "render/fontfile.h"
 #include "render/pagepainter.h"
 #include "render/pngwriter.h"
@@ -80,7 +81,12 @@ Drawing startDrawing(Invocation& call) {
     qInstallMessageHandler(reportSeriousQtMessages);
     Drawing drawing;
     drawing.app = std::make_unique<QGuiApplication>(call.argc, call.argv);
-    drawing.fonts = std::make_unique<PanelFontCacheFile>(panelFontCachePath());
+    // The cache is the program's, whatever its file is called.
+    QGuiApplication::setApplicationName(QStringLiteral("vun-cli"));
+    // Where the run has to load a font, it loads the panel's faces straight from their files when
+    // the cache lists them and the font configuration sets nothing for them.
+    drawing.fonts = std::make_unique<PanelFontCacheFile>(panelFontCachePath(), PanelFontCacheFile::kMostBytes,
+                                                         everyButtonFont());
     return drawing;
 }
 

@@ -61,4 +61,12 @@ FontDescription buttonFont(int textstyle) {
     return FontDescription{kButtonFace, f.height, f.width, f.weight, !known};
 }
 
+std::vector<FontDescription> everyButtonFont() {
+    std::vector<FontDescription> fonts;
+    for (const FontRow& row : kFonts) fonts.push_back(buttonFont(row.textstyle));
+    fonts.push_back(
+        FontDescription{kButtonFace, kOtherFont.height, kOtherFont.width, kOtherFont.weight, true});
+    return fonts;
+}
+
 }  // namespace vun

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "render/drawsurface.h"
 
@@ -25,6 +26,8 @@ FrameStyle frameStyle(int style_form);
 
 // The font of `textstyle`; values outside the table give the struck-out fallback.
 FontDescription buttonFont(int textstyle);
+// Every font that buttonFont gives, the fallback's included.
+std::vector<FontDescription> everyButtonFont();
 
 inline constexpr const char* kButtonFace = "courier new";
 

@@ -3,6 +3,7 @@
 
 #include "render/panelfont.h"
 
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -30,7 +31,8 @@ const QImage& measuringDevice() {
 }
 
 QFont baseFont(const FontDescription& wanted) {
-    QFont font(QString::fromLatin1(wanted.face.data(), static_cast<qsizetype>(wanted.face.size())));
+    const std::string family = panelFontFamily(wanted);
+    QFont font(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);
     font.setWeight(wanted.weight <= 0 ? QFont::Normal : QFont::Weight(std::clamp(wanted.weight, 1, 1000)));
@@ -199,6 +201,50 @@ PanelFont panelFontFrom(const FontDescription& wanted, const PanelFontMeasure& m
 
 PanelFont makePanelFont(const FontDescription& wanted) {
     return panelFontFrom(wanted, measurePanelFont(wanted));
+}
+
+namespace {
+
+// One face to list for each face and weight of `drawn`, checked at every size that working out its
+// fonts may try: up to the tallest of them.
+std::vector<FaceToList> facesToList(const std::vector<FontDescription>& drawn) {
+    std::vector<FaceToList> faces;
+    for (const FontDescription& wanted : drawn) {
+        const int largest = std::clamp(wanted.height, 1, kLargestPixelSize);
+        const auto it = std::find_if(faces.begin(), faces.end(), [&](const FaceToList& f) {
+            return f.face == wanted.face && f.weight == wanted.weight;
+        });
+        if (it == faces.end()) {
+            faces.push_back(FaceToList{wanted.face, wanted.weight, largest});
+        } else {
+            it->largest = std::max(it->largest, largest);
+        }
+    }
+    return faces;
+}
+
+}  // namespace
+
+void listPanelFontFiles(const std::vector<FontDescription>& drawn) {
+    listFontFilesOnceConfigured(facesToList(drawn));
+}
+
+std::vector<ListedFontFile> listedPanelFontFiles() {
+    const auto listed = listedFontFiles();
+    if (!listed) return {};
+    std::vector<ListedFontFile> files;
+    for (const std::optional<ListedFontFile>& file : *listed) {
+        if (!file) return {};
+        files.push_back(*file);
+        // Qt drew the face's fonts from a face of the file's family and style, as fontconfig chose.
+        ListedFontFile& l = files.back();
+        QFont font = baseFont(FontDescription{l.face, l.same_up_to, 0, l.weight, false});
+        font.setPixelSize(std::max(l.same_up_to, 1));
+        const QFontInfo drawn_from(font);
+        if (drawn_from.family().toStdString() != l.family || drawn_from.styleName().toStdString() != l.style)
+            l.same_up_to = 0;
+    }
+    return files;
 }
 
 std::map<FontDescription, StoredPanelFont>& panelFontStore() {

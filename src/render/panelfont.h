@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "render/drawsurface.h"
 #include "render/textlayout.h"
@@ -58,6 +59,15 @@ struct FontFileStamp {
     std::int64_t modified_ns = 0;
     bool operator==(const FontFileStamp&) const = default;
 };
+
+struct ListedFontFile;
+// Has the font files that the system's font configuration chooses for the fonts `drawn` listed,
+// one for each face and weight, each checked at the sizes that working out the fonts tries, once
+// the run sets up the configuration (listFontFilesOnceConfigured).
+void listPanelFontFiles(const std::vector<FontDescription>& drawn);
+// The files listed so, each checked against the face that Qt drew from; waits for them. Nothing
+// where the run did not set up the configuration or a face has no file.
+std::vector<ListedFontFile> listedPanelFontFiles();
 
 // One font of the process: its measure, the font made from it and the file it came from, when
 // that is known.

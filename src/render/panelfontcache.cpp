@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -27,18 +28,22 @@ namespace vun {
 namespace {
 
 constexpr char kMagic[] = "VUN panel fonts\n";
-constexpr std::uint32_t kFormat = 1;
+constexpr std::uint32_t kFormat = 2;
 
-// The program as it runs: its version, and its own file, which changes with every build; and
-// the font configuration, which may choose other faces once a font is installed.
+// What the font files chosen depend on: Qt, and the font configuration, which may choose other
+// faces once a font is installed, and set other settings for them.
+std::string filesKey() {
+    return std::string("Qt ").append(qVersion()).append("\n").append(fontConfigurationStamp());
+}
+
+// What the measures and glyphs depend on besides: the program as it runs, its version and its
+// own file, which changes with every build.
 std::string programKey() {
     std::string key(kTitleBase);
-    key.append("\nQt ").append(qVersion());
     if (const auto self = stampOf("/proc/self/exe")) {
         key.append("\n").append(std::to_string(self->size));
         key.append(" ").append(std::to_string(self->modified_ns));
     }
-    key.append("\n").append(fontConfigurationStamp());
     return key;
 }
 
@@ -167,12 +172,27 @@ void writeFont(Writer& out, const FontDescription& wanted, const StoredPanelFont
     for (std::size_t i = 0; i < 4; ++i) out.bytes()[count_at + i] = static_cast<char>(glyphs >> (8 * i));
 }
 
-// The whole file of the fonts in the store that came from a file, with all their glyphs or only
-// those drawn by this run.
-std::string cacheBytes(bool drawn_only) {
+void writeFile(Writer& out, const ListedFontFile& listed) {
+    out.text(listed.face);
+    out.i32(listed.weight);
+    out.text(listed.file.path);
+    out.i64(listed.file.size);
+    out.i64(listed.file.modified_ns);
+    out.i32(listed.index);
+    out.text(listed.family);
+    out.text(listed.style);
+    out.i32(listed.same_up_to);
+}
+
+// The whole file: the font files listed, and the fonts in the store that came from a file, with
+// all their glyphs or only those drawn by this run.
+std::string cacheBytes(const std::vector<ListedFontFile>& files, bool drawn_only) {
     Writer out;
     out.bytes() = kMagic;
     out.u32(kFormat);
+    out.text(filesKey());
+    out.u32(static_cast<std::uint32_t>(files.size()));
+    for (const ListedFontFile& listed : files) writeFile(out, listed);
     out.text(programKey());
     std::vector<std::pair<const FontDescription*, const StoredPanelFont*>> fonts;
     for (const auto& [wanted, stored] : panelFontStore())
@@ -234,24 +254,62 @@ std::optional<ReadFont> readFont(Reader& in) {
     return f;
 }
 
-// The fonts of a whole cache file written by this very program; nothing for any other file.
-std::optional<std::vector<ReadFont>> readCache(const std::string& bytes) {
+ListedFontFile readFile(Reader& in) {
+    ListedFontFile listed;
+    listed.face = in.text();
+    listed.weight = in.i32();
+    listed.file.path = in.text();
+    listed.file.size = in.i64();
+    listed.file.modified_ns = in.i64();
+    listed.index = in.i32();
+    listed.family = in.text();
+    listed.style = in.text();
+    listed.same_up_to = in.i32();
+    return listed;
+}
+
+// What a whole, undamaged cache file holds for this run: the font files, where the font
+// configuration is the one they were listed under, and the fonts too, where this very program
+// wrote them.
+struct ReadCache {
+    std::optional<std::vector<ListedFontFile>> files;
+    std::optional<std::vector<ReadFont>> fonts;
+};
+
+ReadCache readCache(const std::string& bytes) {
     const std::size_t magic = sizeof kMagic - 1;
-    if (bytes.size() < magic + 4 || bytes.compare(0, magic, kMagic) != 0) return std::nullopt;
+    if (bytes.size() < magic + 4 || bytes.compare(0, magic, kMagic) != 0) return {};
     const std::string_view body(bytes.data(), bytes.size() - 4);
     Reader tail(std::string_view(bytes).substr(bytes.size() - 4));
-    if (tail.u32() != checksum(body)) return std::nullopt;
+    if (tail.u32() != checksum(body)) return {};
     Reader in(body.substr(magic));
-    if (in.u32() != kFormat || in.text() != programKey()) return std::nullopt;
+    if (in.u32() != kFormat || in.text() != filesKey()) return {};
+    ReadCache read;
+    std::vector<ListedFontFile> files;
+    const std::size_t listed = in.count(1);
+    for (std::size_t i = 0; i < listed && in.ok(); ++i) files.push_back(readFile(in));
+    if (!in.ok()) return {};
+    read.files = std::move(files);
+    if (in.text() != programKey()) return read;
     std::vector<ReadFont> fonts;
     const std::size_t count = in.count(1);
     for (std::size_t i = 0; i < count; ++i) {
         auto font = readFont(in);
-        if (!font) return std::nullopt;
+        if (!font) return read;
         fonts.push_back(std::move(*font));
     }
-    if (!in.done()) return std::nullopt;
-    return fonts;
+    if (in.done()) read.fonts = std::move(fonts);
+    return read;
+}
+
+// Whether `files` lists a file for every font in `drawn` that stands as listed, checked at its size.
+bool listsEvery(const std::vector<ListedFontFile>& files, const std::vector<FontDescription>& drawn) {
+    return std::all_of(drawn.begin(), drawn.end(), [&](const FontDescription& wanted) {
+        return std::any_of(files.begin(), files.end(), [&](const ListedFontFile& l) {
+            return l.face == wanted.face && l.weight == wanted.weight &&
+                   (l.same_up_to == 0 || wanted.height <= l.same_up_to) && stampOf(l.file.path) == l.file;
+        });
+    });
 }
 
 std::size_t knownInStore() {
@@ -274,10 +332,18 @@ std::optional<std::string> readWhole(const std::string& path) {
 
 }  // namespace
 
-PanelFontCacheFile::PanelFontCacheFile(std::string path, std::size_t most_bytes)
-    : m_path(std::move(path)), m_most_bytes(most_bytes) {
+PanelFontCacheFile::PanelFontCacheFile(std::string path, std::size_t most_bytes,
+                                       std::vector<FontDescription> drawn)
+    : m_path(std::move(path)), m_most_bytes(most_bytes), m_drawn(std::move(drawn)) {
     const std::optional<std::string> bytes = m_path.empty() ? std::nullopt : readWhole(m_path);
-    const auto fonts = bytes ? readCache(*bytes) : std::nullopt;
+    const ReadCache read = bytes ? readCache(*bytes) : ReadCache{};
+    if (read.files) m_files = *read.files;
+    m_files_current = read.files && listsEvery(m_files, m_drawn);
+    // Before any font is made: they ask for the families of the files they are drawn from.
+    if (m_files_current && !m_drawn.empty()) drawFromListedFiles(m_files, m_drawn);
+    // Only a run that sets up the system's font configuration anyway lists the files it chooses.
+    if (!m_files_current && !m_drawn.empty()) listPanelFontFiles(m_drawn);
+    const auto& fonts = read.fonts;
     if (fonts) {
         auto& store = panelFontStore();
         for (const ReadFont& f : *fonts) {
@@ -302,10 +368,18 @@ PanelFontCacheFile::~PanelFontCacheFile() {
 
 void PanelFontCacheFile::save() {
     if (m_path.empty()) return;
+    bool files_changed = false;
+    if (!m_files_current && !m_drawn.empty()) {
+        std::vector<ListedFontFile> files = listedPanelFontFiles();
+        if (!files.empty()) {
+            m_files = std::move(files);
+            m_files_current = files_changed = true;
+        }
+    }
     const std::size_t known = knownInStore();
-    if (known == m_known) return;
-    std::string bytes = cacheBytes(false);
-    if (bytes.size() > m_most_bytes) bytes = cacheBytes(true);
+    if (known == m_known && !files_changed) return;
+    std::string bytes = cacheBytes(m_files, false);
+    if (bytes.size() > m_most_bytes) bytes = cacheBytes(m_files, true);
 
     // A cache is only ever rebuilt, so a plain write and rename suffice: a run that reads a half
     // written file finds its checksum wrong.

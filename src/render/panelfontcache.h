@@ -5,6 +5,10 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
+
+#include "render/drawsurface.h"
+#include "render/fontfile.h"
 
 namespace vun {
 
@@ -16,11 +20,17 @@ namespace vun {
 // or stale is rebuilt silently, and one that cannot be written changes nothing. A rewritten file
 // holds the fonts that still apply, and all their glyphs up to `most_bytes`; past that, only the
 // glyphs that this run drew, so that the file stays as small as one run's texts need.
+// Given the fonts that the run may draw (`drawn`), it also lists the font file that the font
+// configuration chooses for each, keyed by the configuration alone, so that the list outlives the
+// program's builds; a later run that has to load a font, and whose fonts the list holds, each
+// drawing from its file as under the configuration, draws them from those files alone, without
+// setting up the configuration.
 class PanelFontCacheFile {
 public:
     static constexpr std::size_t kMostBytes = std::size_t{1} << 20;
 
-    explicit PanelFontCacheFile(std::string path, std::size_t most_bytes = kMostBytes);
+    explicit PanelFontCacheFile(std::string path, std::size_t most_bytes = kMostBytes,
+                                std::vector<FontDescription> drawn = {});
     ~PanelFontCacheFile();
     PanelFontCacheFile(const PanelFontCacheFile&) = delete;
     PanelFontCacheFile& operator=(const PanelFontCacheFile&) = delete;
@@ -32,6 +42,9 @@ private:
     std::string m_path;
     std::size_t m_most_bytes;
     std::size_t m_known = 0;
+    std::vector<FontDescription> m_drawn;
+    std::vector<ListedFontFile> m_files;
+    bool m_files_current = false;
 };
 
 // Where the program keeps its panel font cache: a file in the user's cache folder for it; empty

@@ -292,6 +292,9 @@ public:
 #endif
         return indexEach(m_palette, in + done, out + done, width - done);
     }
+    // Writes the row straight as one bit a pixel while the palette holds at most two colours and
+    // the row has no other; false, with `out` left half written, when it has.
+    bool packTwo(const QRgb* in, uchar* out, int width) const;
     const QList<QRgb>& table() const {
         return m_palette.table();
     }
@@ -302,6 +305,61 @@ private:
     FewColours m_few;
 #endif
 };
+
+#if defined(__SSE2__)
+
+// The byte with its bits in the other order: the eight pixels of a group give their bits first
+// pixel lowest, and a PNG row holds the first pixel highest.
+constexpr std::array<unsigned char, 256> kReversed = [] {
+    std::array<unsigned char, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        unsigned r = 0;
+        for (int i = 0; i < 8; ++i) r |= ((b >> i) & 1u) << (7 - i);
+        table[b] = static_cast<unsigned char>(r);
+    }
+    return table;
+}();
+
+bool RowIndexer::packTwo(const QRgb* in, uchar* out, int width) const {
+    const QList<QRgb>& colours = table();
+    if (colours.empty() || colours.size() > 2) return false;
+    const QRgb second = colours.size() == 2 ? colours[1] : 0;  // no opaque pixel has 0
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i first = _mm_set1_epi32(static_cast<int>(colours[0]));
+    const __m128i other = _mm_set1_epi32(static_cast<int>(second));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        const __m128i low = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x)), opaque);
+        const __m128i high =
+            _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x + 4)), opaque);
+        const __m128i low_other = _mm_cmpeq_epi32(low, other);
+        const __m128i high_other = _mm_cmpeq_epi32(high, other);
+        const __m128i known = _mm_and_si128(_mm_or_si128(_mm_cmpeq_epi32(low, first), low_other),
+                                            _mm_or_si128(_mm_cmpeq_epi32(high, first), high_other));
+        if (_mm_movemask_epi8(known) != 0xFFFF) return false;
+        const int bits = _mm_movemask_ps(_mm_castsi128_ps(low_other)) |
+                         (_mm_movemask_ps(_mm_castsi128_ps(high_other)) << 4);
+        *out++ = kReversed[static_cast<std::size_t>(bits)];
+    }
+    if (x < width) {
+        unsigned byte = 0;
+        for (int k = 0; k < 8; ++k) {
+            const QRgb pixel = x + k < width ? in[x + k] | 0xFF000000u : colours[0];
+            if (pixel != colours[0] && pixel != second) return false;
+            byte = (byte << 1) | (pixel == second ? 1u : 0u);
+        }
+        *out = static_cast<unsigned char>(byte);
+    }
+    return true;
+}
+
+#else
+
+bool RowIndexer::packTwo(const QRgb*, uchar*, int) const {
+    return false;
+}
+
+#endif
 
 const QRgb* rowOf(const QImage& picture, const QRect& area, int y) {
     return reinterpret_cast<const QRgb*>(picture.constScanLine(area.top() + y)) + area.left();
@@ -322,6 +380,13 @@ public:
         unsigned char* row = m_data.get() + y * stride();
         row[0] = 0;
         packRow(m_bits, indices, row + 1, m_width);
+    }
+    // Row `y` to be written at one bit a pixel, while the rows are that narrow; null otherwise.
+    unsigned char* bitRow(std::size_t y) {
+        if (m_bits != 1) return nullptr;
+        unsigned char* row = m_data.get() + y * stride();
+        row[0] = 0;
+        return row + 1;
     }
     int bits() const { return m_bits; }
     const unsigned char* data() const { return m_data.get(); }
@@ -367,7 +432,11 @@ std::string encodePng(const QImage& image, const QRect& wanted) {
     std::vector<unsigned char> line(width);
     bool indexed = true;
     for (std::size_t y = 0; y < height && indexed; ++y) {
-        indexed = indexer.index(rowOf(picture, area, static_cast<int>(y)), line.data(), area.width());
+        const QRgb* in = rowOf(picture, area, static_cast<int>(y));
+        // A page of two colours, as the panel's screen is, skips the index of a byte a pixel.
+        if (unsigned char* bits = rows.bitRow(y); bits != nullptr && indexer.packTwo(in, bits, area.width()))
+            continue;
+        indexed = indexer.index(in, line.data(), area.width());
         if (indexed) rows.put(y, line.data(), indexer.table().size());
     }
 

@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QProcess>
+#include <QStringList>
 
 #include <filesystem>
 #include <functional>
@@ -82,6 +83,55 @@ protected:
                                          const std::string& program = VUN_CLI_PATH) const {
         return {render(stored_page, cache_home, program), render(styles_page, cache_home, program)};
     }
+    // What one run of `program` with `args` and the cache folder under `cache_home` gives: its exit
+    // code, the bytes of the picture written to `out`, and whether it set up the system's font
+    // configuration (fontconfig, asked to, names every configuration file that it reads).
+    struct Run {
+        int exit_code = -1;
+        std::string picture;
+        bool configured = false;
+    };
+    Run run(QStringList args, const std::string& cache_home,
+            const std::string& program = VUN_CLI_PATH) const {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), q(cache_home));
+        env.insert(QStringLiteral("FC_DEBUG"), QStringLiteral("1024"));
+        for (const auto& [name, value] : extra_env) env.insert(q(name), q(value));
+        process.setProcessEnvironment(env);
+        const std::string out = dir.file("run.png");
+        std::filesystem::remove(out);
+        process.start(q(program), args << QStringLiteral("-o") << q(out));
+        process.waitForFinished(60000);
+        return {process.exitCode(), std::filesystem::exists(out) ? test::readBytes(out) : "",
+                process.readAllStandardOutput().contains("Loading config file")};
+    }
+    // A build of the program other than this one: its cache lists the font files, and its fonts
+    // are of no use to this one.
+    std::string otherBuild() const {
+        const std::string other = dir.file("other/vun-cli");
+        if (!std::filesystem::exists(other)) {
+            std::filesystem::create_directories(dir.file("other"));
+            std::filesystem::copy_file(VUN_CLI_PATH, other);
+            std::filesystem::permissions(other, std::filesystem::perms::owner_all);
+        }
+        return other;
+    }
+    // The cache file that another build writes for the stored page.
+    std::string cacheOfAnotherBuild() const {
+        const std::string home = dir.file("other-cache");
+        std::filesystem::remove_all(home);
+        EXPECT_EQ(run({QStringLiteral("render"), q(stored_page)}, home, otherBuild()).exit_code, 0);
+        return test::readBytes(home + "/vun-cli/panelfonts");
+    }
+    // A font configuration that adds `rule` to the system's.
+    void configureBesideTheSystem(const std::string& rule) {
+        test::writeBytes(dir.file("beside.conf"),
+                         "<?xml version=\"1.0\"?>\n<fontconfig>\n<include>/etc/fonts/fonts.conf</include>\n" +
+                             rule + "\n</fontconfig>\n");
+        extra_env = {{"FONTCONFIG_FILE", dir.file("beside.conf")}};
+    }
+
     // Where a cache folder that cannot be made leaves every font to be worked out anew.
     std::string noCache() const {
         test::writeBytes(dir.file("not-a-folder"), "");
@@ -110,9 +160,7 @@ TEST_F(PanelFontCache, EveryStateOfTheFileGivesTheSamePictures) {
     EXPECT_EQ(renderBoth(cache), std::make_pair(stored, styles)) << "drawn from the cache";
     EXPECT_EQ(test::readBytes(cache_file), first) << "a run that adds nothing leaves the file";
 
-    const std::string other_build = dir.file("vun-cli-copy");
-    std::filesystem::copy_file(VUN_CLI_PATH, other_build);
-    std::filesystem::permissions(other_build, std::filesystem::perms::owner_all);
+    const std::string other_build = otherBuild();
     const struct {
         const char* name;
         std::function<void()> damage;
@@ -143,6 +191,75 @@ TEST_F(PanelFontCache, EveryStateOfTheFileGivesTheSamePictures) {
         } else {
             EXPECT_EQ(test::readBytes(cache_file), first) << "rebuilt";
         }
+    }
+}
+
+// A run that has to load its fonts, with the font files listed by another build, loads them from
+// those files without setting up the font configuration, and draws every project, rendered and
+// previewed, as a run without any cache does; so does the run after it, from the cache.
+TEST_F(PanelFontCache, FontsLoadedFromTheirFilesDrawAsTheConfiguredOnes) {
+    const std::string listed = cacheOfAnotherBuild();
+    ASSERT_FALSE(listed.empty());
+    std::filesystem::create_directories(dir.file("cache/vun-cli"));
+    std::vector<std::string> projects{styles_page};
+    for (const std::string& folder :
+         {std::string(VUN_TEST_DATA), std::string(VUN_TEST_DATA) + "/../../examples"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.path().extension() == ".vun") projects.push_back(entry.path().string());
+    for (const std::string& project : projects) {
+        for (const char* command : {"render", "preview"}) {
+            SCOPED_TRACE(std::string(command) + " " + project);
+            const QStringList args{QString::fromLatin1(command), q(project)};
+            const Run configured = run(args, noCache());
+            if (project == styles_page) {
+                EXPECT_TRUE(configured.configured);
+            }
+            test::writeBytes(cache_file, listed);
+            const Run from_files = run(args, cache);
+            EXPECT_FALSE(from_files.configured);
+            EXPECT_EQ(from_files.exit_code, configured.exit_code);
+            EXPECT_EQ(from_files.picture, configured.picture);
+            const Run warm = run(args, cache);
+            EXPECT_FALSE(warm.configured);
+            EXPECT_EQ(warm.picture, configured.picture);
+        }
+    }
+}
+
+// A font configuration that sets, for the panel's faces, anything that the fonts are drawn by, at
+// any size that working them out tries, keeps the run with it: the same pictures as without any
+// cache. A setting for other faces changes nothing of the kind.
+TEST_F(PanelFontCache, AConfigurationThatSetsAnythingForTheFacesIsKept) {
+    const struct {
+        const char* name;
+        std::string rule;
+        bool configured;
+    } cases[] = {
+        {"autohinting", "<match target=\"font\"><edit name=\"autohint\"><bool>true</bool></edit></match>",
+         true},
+        {"emboldening", "<match target=\"font\"><edit name=\"embolden\"><bool>true</bool></edit></match>",
+         true},
+        {"autohinting the small sizes that the size search tries",
+         "<match target=\"font\"><test name=\"pixelsize\" compare=\"less\"><double>9</double></test>"
+         "<edit name=\"autohint\"><bool>true</bool></edit></match>",
+         true},
+        {"autohinting another face",
+         "<match target=\"font\"><test name=\"family\"><string>DejaVu Sans</string></test>"
+         "<edit name=\"autohint\"><bool>true</bool></edit></match>",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        configureBesideTheSystem(c.rule);
+        const std::string listed = cacheOfAnotherBuild();
+        ASSERT_FALSE(listed.empty());
+        std::filesystem::create_directories(dir.file("cache/vun-cli"));
+        const Run configured = run({QStringLiteral("render"), q(styles_page)}, noCache());
+        ASSERT_EQ(configured.exit_code, 0);
+        test::writeBytes(cache_file, listed);
+        const Run with_list = run({QStringLiteral("render"), q(styles_page)}, cache);
+        EXPECT_EQ(with_list.configured, c.configured);
+        EXPECT_EQ(with_list.picture, configured.picture);
     }
 }
 
@@ -192,7 +309,10 @@ TEST_F(PanelFontCache, AFontThatAnotherFileGivesNowIsMeasuredAgain) {
         EXPECT_EQ(render(styles_page, cache), before);
 
         c.change();
-        const QImage after = render(styles_page, cache);
+        const Run measured_again = run({QStringLiteral("render"), q(styles_page)}, cache);
+        EXPECT_TRUE(measured_again.configured) << "a listed file that changed is not drawn from";
+        const QImage after = QImage::fromData(QByteArray::fromStdString(measured_again.picture))
+                                 .convertToFormat(QImage::Format_RGB32);
         EXPECT_NE(after, before);
         EXPECT_EQ(after, render(styles_page, noCache()));
     }

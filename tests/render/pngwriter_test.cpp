@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
 #include <QImage>
 
 #include <algorithm>
@@ -124,6 +125,54 @@ TEST(PngWriter, WidensTheRowsBeforeARowOfMoreColours) {
         const std::string png = encodePng(picture, picture.rect());
         EXPECT_EQ(depthAndType(png), std::make_pair(depth, colours < 256 ? 3 : 2)) << colours;
         EXPECT_TRUE(decoded(png) == picture) << colours;
+    }
+}
+
+// The rows of the file as written before compression: each one's filter byte and its pixels.
+std::string inflatedRows(const std::string& png, std::size_t size) {
+    const std::size_t at = png.find("IDAT");
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(png.at(i)); };
+    const std::size_t length =
+        (byte(at - 4) << 24) | (byte(at - 3) << 16) | (byte(at - 2) << 8) | byte(at - 1);
+    std::string rows(size, '\0');
+    uLongf written = static_cast<uLongf>(size);
+    if (uncompress(reinterpret_cast<Bytef*>(rows.data()), &written,
+                   reinterpret_cast<const Bytef*>(png.data() + at + 4), static_cast<uLong>(length)) != Z_OK ||
+        written != size)
+        return {};
+    return rows;
+}
+
+// Each row is a zero filter byte and the palette indices of its pixels, the first pixel in the
+// highest bits, and the bits past the last pixel clear; for every width around a byte's end.
+TEST(PngWriter, RowsHoldTheIndicesFirstPixelHighestAndNothingPastTheLast) {
+    for (const int colours : {2, 3, 5, 17}) {
+        for (const int width : {1, 2, 7, 8, 9, 15, 16, 17, 33}) {
+            QImage picture(width, 4, QImage::Format_RGB32);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < width; ++x) {
+                    const int i = x == width - 1 ? colours - 1 : (x * 3 + y) % colours;
+                    picture.setPixel(x, y, qRgb(40 * i % 256, 200, i));
+                }
+            const std::string png = encodePng(picture, picture.rect());
+            const std::vector<QRgb> palette = paletteOf(png);
+            const int depth = depthAndType(png).first;
+            std::string expected;
+            for (int y = 0; y < picture.height(); ++y) {
+                expected += '\0';
+                std::string row((static_cast<std::size_t>(width * depth) + 7) / 8, '\0');
+                for (int x = 0; x < width; ++x) {
+                    const auto index = static_cast<unsigned>(
+                        std::find(palette.begin(), palette.end(), picture.pixel(x, y)) - palette.begin());
+                    const int bit = x * depth;
+                    row[static_cast<std::size_t>(bit / 8)] |=
+                        static_cast<char>(index << (8 - depth - bit % 8));
+                }
+                expected += row;
+            }
+            EXPECT_EQ(inflatedRows(png, expected.size()), expected)
+                << colours << " colours, " << width << " wide";
+        }
     }
 }
 
