@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "benchdesign.h"
 #include "cli/statejson.h"
@@ -15,6 +16,7 @@
 #include "render/imagesurface.h"
 #include "render/pagepainter.h"
 #include "render/panelscreen.h"
+#include "render/pngwriter.h"
 
 namespace {
 
@@ -77,6 +79,22 @@ void BM_PreviewBuildUpFullPage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PreviewBuildUpFullPage)->Unit(benchmark::kMicrosecond);
+
+// The PNG of the built page as vun-cli preview writes it: two colours, one bit a pixel.
+void BM_WritePngPreviewFullPage(benchmark::State& state) {
+    const auto design = fullPage();
+    vun::PanelScreen screen(*design);
+    vun::PanelPreview preview(*design, "start", screen);
+    if (auto error = preview.powerCycle()) state.SkipWithError(error->message().c_str());
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string png = vun::encodePng(screen.surface().image(), screen.pictureArea());
+        bytes = png.size();
+        benchmark::DoNotOptimize(png.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_WritePngPreviewFullPage)->Unit(benchmark::kMicrosecond);
 
 // One tap on the built page, switching button 100 on and off in turn.
 void BM_PreviewTapFullPage(benchmark::State& state) {
