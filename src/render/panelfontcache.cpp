@@ -386,6 +386,11 @@ PanelFontCacheFile::~PanelFontCacheFile() {
 
 void PanelFontCacheFile::save() {
     if (m_path.empty()) return;
+    // A list whose files could not be loaded is listed again, now that the configuration is set up.
+    if (m_files_current && !m_drawn.empty() && listedFontFilesFailed()) {
+        m_files_current = false;
+        listPanelFontFiles(m_drawn);
+    }
     bool files_changed = false;
     if (!m_files_current && !m_drawn.empty()) {
         std::vector<ListedFontFile> files = listedPanelFontFiles();
