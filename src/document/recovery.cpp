@@ -208,7 +208,8 @@ std::optional<FileError> RecoveryStore::lock(const std::string& page_path) const
                     {"pid", processId()},
                     {"host", hostName()},
                     {"started", processStart(processId())}};
-    return writeFileAtomically(ownStem(page_path) + ".lock", json.dump(2) + "\n");
+    return writeFileAtomically(ownStem(page_path) + ".lock", json.dump(2) + "\n", nullptr, LinkRule::InFolder,
+                               Durability::Unsynced);
 }
 
 void RecoveryStore::unlock(const std::string& page_path) const {

@@ -227,8 +227,8 @@ std::optional<FileError> outsideLink(const std::string& path) {
 }
 
 std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view contents,
-                                             FileStamp* written, LinkRule links) {
-    FolderSave save;
+                                             FileStamp* written, LinkRule links, Durability durability) {
+    FolderSave save(durability);
     if (auto error = save.write(path, contents, false, written, links)) return error;
     return save.finish();
 }
@@ -320,7 +320,7 @@ std::optional<FileError> FolderSave::write(const std::string& path, std::string_
     // Keep the owner and group where the process may; a group of its own at least.
     if (replacing && ::fchown(fd, st.st_uid, st.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
     if (!writeAll(fd, contents)) return fail(errno, true);
-    if (::fsync(fd) != 0) return fail(errno, true);
+    if (m_durability == Durability::Synced && ::fsync(fd) != 0) return fail(errno, true);
     struct stat done {};
     if (written != nullptr && ::fstat(fd, &done) != 0) return fail(errno, true);
     if (::close(fd) != 0) return fail(errno, false);
@@ -386,7 +386,7 @@ std::optional<FileError> FolderSave::finish() {
 std::optional<FileError> FolderSave::syncAndRelease() {
     std::optional<FileError> first;
     for (const Folder& f : m_folders) {
-        if (!f.renamed) continue;
+        if (!f.renamed || m_durability == Durability::Unsynced) continue;
         auto error = syncFolder(f.name, f.lock.folderFd());
         if (error && !first) first = std::move(error);
     }

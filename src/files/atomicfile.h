@@ -22,6 +22,11 @@ namespace vun {
 // himself, as the project file, may be a link to anywhere.
 enum class LinkRule { InFolder, Anywhere };
 
+// Whether a write waits until its file and folder are on the disk. A file that means nothing once
+// the program is gone, such as the lock of a page that a designer holds open, needs the rename's
+// whole-file guarantee but not a power loss's: a crash ends the holder with it.
+enum class Durability { Synced, Unsynced };
+
 // Why a write to `path` may not go through the symbolic link that stands there under
 // `LinkRule::InFolder`: a link that leads nowhere, or to a file in another folder.
 std::optional<FileError> outsideLink(const std::string& path);
@@ -32,10 +37,11 @@ std::optional<FileError> outsideLink(const std::string& path);
 // refused, and so is a file that its owner may not write. A symbolic link is followed as `links`
 // allows and the file it names replaced in its own folder; mode, owner and group of a replaced
 // file are kept. The write holds the lock of that folder (see `FolderLock`); `written`, when
-// given, receives the stamp of the new file.
+// given, receives the stamp of the new file. `Durability::Unsynced` leaves out both syncs.
 std::optional<FileError> writeFileAtomically(const std::string& path, std::string_view contents,
                                              FileStamp* written = nullptr,
-                                             LinkRule links = LinkRule::InFolder);
+                                             LinkRule links = LinkRule::InFolder,
+                                             Durability durability = Durability::Synced);
 
 // The files of one save, replaced as one set under the lock of every folder that the save writes
 // into, taken before its first write there and held to its end: saves side by side take turns,
@@ -47,6 +53,7 @@ std::optional<FileError> writeFileAtomically(const std::string& path, std::strin
 class FolderSave {
 public:
     FolderSave() = default;
+    explicit FolderSave(Durability durability) : m_durability(durability) {}
     ~FolderSave();
     FolderSave(const FolderSave&) = delete;
     FolderSave& operator=(const FolderSave&) = delete;
@@ -99,6 +106,7 @@ private:
     std::vector<Folder> m_folders;
     std::vector<Pending> m_pending;
     bool m_failed = false;
+    Durability m_durability = Durability::Synced;
 };
 
 // The call that makes a rename durable by syncing the folder that holds it. Tests put their own

@@ -18,6 +18,7 @@
 #include "document/filenames.h"
 #include "files/projectfile.h"
 #include "support/endedprocess.h"
+#include "support/foldersyncs.h"
 #include "support/otherdesigner.h"
 #include "support/testfiles.h"
 
@@ -172,7 +173,12 @@ TEST_F(RecoveryTest, CopiesOfProcessesThatStoppedAreFoundNewestFirst) {
 
 TEST_F(RecoveryTest, ALockTellsOfAnotherDesignerOnThePageWhileItRuns) {
     const std::string canonical = canonicalPath(page);
-    ASSERT_EQ(store.lock(canonical), std::nullopt);
+    {
+        // A lock means nothing once its designer is gone, so opening a page waits for no disk.
+        const FolderSyncs synced;
+        ASSERT_EQ(store.lock(canonical), std::nullopt);
+        EXPECT_EQ(synced.count(), 0);
+    }
     EXPECT_EQ(store.otherHolder(canonical), std::nullopt) << "this process's own lock";
 
     QProcess other;

@@ -194,6 +194,12 @@ TEST(AtomicFile, ASaveReplacesItsFilesAsOneSet) {
     EXPECT_FALSE(save.finish().has_value());
     EXPECT_EQ(synced.count(), 1);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+
+    // A write that need not outlive a power loss still replaces the file whole, and syncs nothing.
+    ASSERT_FALSE(writeFileAtomically(dir.file("a"), "3", nullptr, LinkRule::InFolder, Durability::Unsynced));
+    EXPECT_EQ(test::readBytes(dir.file("a")), "3");
+    EXPECT_EQ(synced.count(), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(AtomicFile, AReadOnlyFileIsRefusedAndKept) {
