@@ -41,6 +41,7 @@ struct FontLoading {
     std::atomic<bool> started = false;
     bool system = false;
     std::vector<ListedFontFile> listed;  // when the run draws from listed files
+    bool listed_failed = false;          // the listed files could not all be loaded
     std::vector<FaceToList> to_list;
     std::future<std::vector<std::optional<ListedFontFile>>> listing;
 };
@@ -352,7 +353,10 @@ void noteFontConfigurationUsed() {
     const std::lock_guard lock(loading.mutex);
     if (loading.started.load()) return;
 #ifdef VUN_HAVE_FONTCONFIG
-    if (!loading.listed.empty() && !loadListedFiles(loading.listed)) loading.listed.clear();
+    if (!loading.listed.empty() && !loadListedFiles(loading.listed)) {
+        loading.listed.clear();
+        loading.listed_failed = true;
+    }
     loading.system = loading.listed.empty();
     // Qt sets the configuration up next in any case; set up here, it is there for the listing.
     if (loading.system && !loading.to_list.empty() && FcInit() == FcTrue) startListing(loading);
@@ -360,6 +364,12 @@ void noteFontConfigurationUsed() {
     loading.system = true;
 #endif
     loading.started.store(true, std::memory_order_release);
+}
+
+bool listedFontFilesFailed() {
+    FontLoading& loading = fontLoading();
+    const std::lock_guard lock(loading.mutex);
+    return loading.listed_failed;
 }
 
 void listFontFilesOnceConfigured(std::vector<FaceToList> faces) {

@@ -58,6 +58,9 @@ std::optional<std::vector<std::optional<ListedFontFile>>> listedFontFiles();
 // draws as under the configuration, and no font has been loaded yet; otherwise changes nothing.
 // Whether it will.
 bool drawFromListedFiles(const std::vector<ListedFontFile>& files, const std::vector<FontDescription>& drawn);
+// Whether this run was to draw from listed files and could not load them all, so that it set up
+// the system's font configuration instead.
+bool listedFontFilesFailed();
 // The family that this run's Qt fonts ask for to draw `wanted`: the family of its listed file
 // where the run draws from listed files, its face otherwise.
 std::string panelFontFamily(const FontDescription& wanted);

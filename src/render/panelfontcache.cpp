@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -319,6 +320,22 @@ std::size_t knownInStore() {
     return known;
 }
 
+// Whether a file at `path` could be written: the nearest folder on its way that stands is a
+// folder that may be written to.
+bool mayWrite(const std::string& path) {
+    std::string folder = path;
+    while (!folder.empty()) {
+        const std::size_t slash = folder.rfind('/');
+        folder =
+            slash == std::string::npos ? std::string(".") : folder.substr(0, std::max<std::size_t>(slash, 1));
+        struct stat status {};
+        if (::stat(folder.c_str(), &status) == 0)
+            return S_ISDIR(status.st_mode) && ::access(folder.c_str(), W_OK) == 0;
+        if (folder == "/" || folder == ".") return false;
+    }
+    return false;
+}
+
 // The bytes of the regular file at `path`, read whole.
 std::optional<std::string> readWhole(const std::string& path) {
     const auto stamp = stampOf(path);
@@ -341,8 +358,9 @@ PanelFontCacheFile::PanelFontCacheFile(std::string path, std::size_t most_bytes,
     m_files_current = read.files && listsEvery(m_files, m_drawn);
     // Before any font is made: they ask for the families of the files they are drawn from.
     if (m_files_current && !m_drawn.empty()) drawFromListedFiles(m_files, m_drawn);
-    // Only a run that sets up the system's font configuration anyway lists the files it chooses.
-    if (!m_files_current && !m_drawn.empty()) listPanelFontFiles(m_drawn);
+    // Only a run that sets up the system's font configuration anyway lists the files it chooses,
+    // and only where it can keep the list.
+    if (!m_files_current && !m_drawn.empty() && mayWrite(m_path)) listPanelFontFiles(m_drawn);
     const auto& fonts = read.fonts;
     if (fonts) {
         auto& store = panelFontStore();
@@ -368,6 +386,11 @@ PanelFontCacheFile::~PanelFontCacheFile() {
 
 void PanelFontCacheFile::save() {
     if (m_path.empty()) return;
+    // A list whose files could not be loaded is listed again, now that the configuration is set up.
+    if (m_files_current && !m_drawn.empty() && listedFontFilesFailed()) {
+        m_files_current = false;
+        listPanelFontFiles(m_drawn);
+    }
     bool files_changed = false;
     if (!m_files_current && !m_drawn.empty()) {
         std::vector<ListedFontFile> files = listedPanelFontFiles();

@@ -274,7 +274,18 @@ TEST_P(ReadAheadStartTest, TheScreenShowsTheDesignThatTheStartOpened) {
 
 INSTANTIATE_TEST_SUITE_P(, ReadAheadStartTest,
                          testing::Values(BeforeTheLoad::Nothing, BeforeTheLoad::FileChanged,
-                                         BeforeTheLoad::HeldElsewhereAndCancelled));
+                                         BeforeTheLoad::HeldElsewhereAndCancelled),
+                         [](const testing::TestParamInfo<BeforeTheLoad>& case_info) -> std::string {
+                             switch (case_info.param) {
+                                 case BeforeTheLoad::Nothing:
+                                     return "NothingBetween";
+                                 case BeforeTheLoad::FileChanged:
+                                     return "FileChanged";
+                                 case BeforeTheLoad::HeldElsewhereAndCancelled:
+                                     return "HeldElsewhereAndCancelled";
+                             }
+                             return "Unknown";
+                         });
 
 }  // namespace
 }  // namespace vun::test
