@@ -361,6 +361,7 @@ bool RowIndexer::packTwo(const QRgb*, uchar*, int) const {
 
 #endif
 
+// The first pixel of row `y` of `area`.
 const QRgb* rowOf(const QImage& picture, const QRect& area, int y) {
     return reinterpret_cast<const QRgb*>(picture.constScanLine(area.top() + y)) + area.left();
 }
