@@ -23,6 +23,7 @@
 #include "app/canvaszoom.h"
 #include "app/previewpicture.h"
 #include "document/designdocument.h"
+#include "render/pagepainter.h"
 #include "render/textcodec.h"
 
 namespace vun {
@@ -96,6 +97,9 @@ PanelPreviewWindow::PanelPreviewWindow(DesignDocument& document, QWidget* parent
     m_picture = new PreviewPicture;
     connect(m_picture, &PreviewPicture::tapped, this, &PanelPreviewWindow::tapAt);
     connect(m_picture, &PreviewPicture::extentChanged, this, &PanelPreviewWindow::fitToScreen);
+    // The window is placed before the page's scripts have run: it takes the page's room at once.
+    const CanvasSize extent = canvasSize(m_document.design());
+    m_picture->reserve(QSize(extent.width, extent.height));
     m_zoom = new QLabel;
     connect(m_picture, &PreviewPicture::zoomChanged, this,
             [this](int zoom) { m_zoom->setText(tr("%1 %").arg(zoom * 100)); });

@@ -59,15 +59,26 @@ int PreviewPicture::block() const {
 
 void PreviewPicture::setPicture(const QImage& picture) {
     m_picture = picture;
+    if (!picture.isNull()) m_extent = picture.size();
+    fit();
+    m_page->update();
+}
+
+void PreviewPicture::reserve(QSize size) {
+    if (!m_picture.isNull()) return;
+    m_extent = size;
+    fit();
+}
+
+void PreviewPicture::fit() {
     const double dpr = m_page->devicePixelRatioF();
-    const QSize shown(zoomedLength(picture.width(), block(), dpr),
-                      zoomedLength(picture.height(), block(), dpr));
+    const QSize shown(zoomedLength(m_extent.width(), block(), dpr),
+                      zoomedLength(m_extent.height(), block(), dpr));
     if (shown != m_page->size()) {
         m_page->resize(shown);
         updateGeometry();
         emit extentChanged();
     }
-    m_page->update();
 }
 
 void PreviewPicture::zoomAbout(int zoom, const QPoint& anchor) {
@@ -78,7 +89,8 @@ void PreviewPicture::zoomAbout(int zoom, const QPoint& anchor) {
                           verticalScrollBar()->value() + anchor.y());
     const QPointF page_point = content * dpr / block();
     m_zoom = zoom;
-    setPicture(m_picture);
+    fit();
+    m_page->update();
     const QPointF moved = page_point * block() / dpr;
     horizontalScrollBar()->setValue(static_cast<int>(std::lround(moved.x() - anchor.x())));
     verticalScrollBar()->setValue(static_cast<int>(std::lround(moved.y() - anchor.y())));

@@ -20,6 +20,9 @@ public:
     explicit PreviewPicture(QWidget* parent = nullptr);
 
     void setPicture(const QImage& picture);
+    // Before the first picture, takes the room of one of `size`, so that a window placed by its
+    // size does not grow when the picture comes.
+    void reserve(QSize size);
     const QImage& picture() const { return m_picture; }
     int zoom() const { return m_zoom; }
     // Zooms to `zoom`, kept within the canvas's steps, so that the page point under `anchor` (a
@@ -42,9 +45,13 @@ protected:
 private:
     class Page;
     int block() const;
+    // Sizes the page to the extent at the zoom.
+    void fit();
 
     Page* m_page;
     QImage m_picture;
+    // The picture's size in the panel's pixels: the picture's, or before it the one reserved.
+    QSize m_extent;
     int m_zoom = 1;
 };
 

@@ -11,10 +11,10 @@
 
 #include "app/canvasfixture.h"
 #include "app/panelpreviewwindow.h"
-#include "dialogs/checkwindow.h"
 #include "app/selectionwindow.h"
 #include "dialogs/bargraphwindow.h"
 #include "dialogs/buttonwindow.h"
+#include "dialogs/checkwindow.h"
 #include "dialogs/dialoglayout.h"
 #include "dialogs/helpwindow.h"
 #include "dialogs/settingswindow.h"
@@ -151,8 +151,11 @@ TEST_F(ToolWindowsTest, HiddenToolWindowsShowAgainWhereTheyWere) {
 TEST_F(ToolWindowsTest, TheCheckHistoryAndPreviewWindowsOpenBesideTheCanvas) {
     start();
     QApplication::processEvents();
-    const QRect main = window().frameGeometry();
+    // At the screen's top, where the preview at its page's size has room only below the page.
     const QRect area = window().screen()->availableGeometry();
+    window().move(window().frameGeometry().left(), area.top());
+    QApplication::processEvents();
+    const QRect main = window().frameGeometry();
     const struct {
         const char* what;
         void (CanvasWindow::*open)();
@@ -168,6 +171,8 @@ TEST_F(ToolWindowsTest, TheCheckHistoryAndPreviewWindowsOpenBesideTheCanvas) {
     for (const auto& w : windows) {
         (window().*w.open)();
         QApplication::processEvents();
+        // The preview is placed before its page has run: the picture that then comes keeps off the page.
+        if (w.shown(window()) == window().panelPreviewWindow()) window().panelPreviewWindow()->finishRuns();
         const QRect shown = w.shown(window())->frameGeometry();
         EXPECT_FALSE(shown.intersects(main)) << w.what << " over the page";
         EXPECT_TRUE(area.contains(shown)) << w.what;
