@@ -342,9 +342,13 @@ ProjectReadAhead* DesignDocument::finishedReadAhead() {
     return m_ready ? &*m_ready : nullptr;
 }
 
+bool DesignDocument::stillApplies(const ProjectReadAhead& ahead) const {
+    return m_announced == 0 && ahead.read.ok() && ahead.design != nullptr;
+}
+
 std::unique_ptr<Design> DesignDocument::readAheadDesign() {
     const ProjectReadAhead* ahead = finishedReadAhead();
-    if (ahead == nullptr || m_announced != 0 || !ahead->read.ok() || !ahead->design) return nullptr;
+    if (ahead == nullptr || !stillApplies(*ahead)) return nullptr;
     auto design = std::make_unique<Design>(*ahead->design);
     finishProjectLoad(*design, ahead->path, ahead->read);
     return design;
@@ -356,8 +360,7 @@ std::optional<LoadResult> DesignDocument::takeReadAhead(const std::string& path)
     m_ready.reset();
     // Only a read that went well is taken: a file that fails is read again for its message, and
     // a file changed since is read as it is now.
-    if (m_announced != 0 || ahead.path != path || !ahead.read.ok() || !ahead.design ||
-        fileStamp(path) != ahead.read.stamp)
+    if (!stillApplies(ahead) || ahead.path != path || fileStamp(path) != ahead.read.stamp)
         return std::nullopt;
     LoadResult result = finishProjectLoad(*ahead.design, path, std::move(ahead.read));
     if (result.ok()) adopt(std::move(ahead.design));

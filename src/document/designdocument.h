@@ -179,6 +179,8 @@ private:
     std::optional<LoadResult> takeReadAhead(const std::string& path);
     // The read begun beforehand, waited for; null when there is none or it could not run.
     ProjectReadAhead* finishedReadAhead();
+    // Whether a read begun beforehand went well and nothing has changed the document since.
+    bool stillApplies(const ProjectReadAhead& ahead) const;
     void noticeAll(const std::vector<RuleNote>& notes);
 
     std::unique_ptr<Design> m_design;
